@@ -1,0 +1,2 @@
+// Pantrydash entry point.
+int main() { return 0; }

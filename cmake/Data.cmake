@@ -1,0 +1,14 @@
+# The shipped data folder is copied next to the executable at build time,
+# together with the fonts taken from Debian's font packages (never committed).
+set(PD_FONT_FILES
+  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+  /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf
+  /usr/share/fonts/truetype/noto/NotoSans-Bold.ttf)
+add_custom_target(pd_data ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PD_ROOT}/data ${PD_DATA_OUT}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PD_DATA_OUT}/Fonts/Files
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PD_FONT_FILES} ${PD_DATA_OUT}/Fonts/Files/
+  COMMENT "Copying shipped data and fonts"
+  VERBATIM)
+add_dependencies(pantrydash pd_data)
