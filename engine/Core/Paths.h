@@ -1,0 +1,26 @@
+#pragma once
+// Where files live.
+// - DataFolder: the shipped data. Set by the app's --data option, else the
+//   environment variable PANTRYDASH_DATA, else "<executable folder>/data".
+// - PersistentFolder: the player's writable folder. Set explicitly (tests),
+//   else PANTRYDASH_PERSISTENT, else $XDG_DATA_HOME/pantrydash, else
+//   ~/.local/share/pantrydash. Created when first asked for.
+// Paths are UTF-8 texts without a trailing slash.
+#include <string>
+
+namespace engine {
+
+class Paths {
+ public:
+  static std::string DataFolder();
+  static void SetDataFolder(std::string folder);
+  static std::string PersistentFolder();
+  static void SetPersistentFolder(std::string folder);
+  // Back to the defaults above (tests).
+  static void Reset();
+  static std::string ExecutableFolder();
+  // a + "/" + b, without doubling the slash.
+  static std::string Combine(const std::string& a, const std::string& b);
+};
+
+}  // namespace engine
