@@ -41,7 +41,8 @@ std::string FoldCase(std::string_view text) {
     uint32_t cp = c;
     size_t len = 1;
     if (c >= 0xF0 && i + 3 < text.size() + 0) {
-      cp = ((c & 0x07u) << 18) | ((text[i + 1] & 0x3Fu) << 12) | ((text[i + 2] & 0x3Fu) << 6) | (text[i + 3] & 0x3Fu);
+      cp = ((c & 0x07u) << 18) | ((text[i + 1] & 0x3Fu) << 12) | ((text[i + 2] & 0x3Fu) << 6) |
+           (text[i + 3] & 0x3Fu);
       len = 4;
     } else if (c >= 0xE0 && i + 2 < text.size()) {
       cp = ((c & 0x0Fu) << 12) | ((text[i + 1] & 0x3Fu) << 6) | (text[i + 2] & 0x3Fu);
@@ -54,19 +55,26 @@ std::string FoldCase(std::string_view text) {
       ++i;
       continue;
     }
-    if (cp >= 'A' && cp <= 'Z') cp += 32;
-    else if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) cp += 32;     // Latin-1
-    else if (cp >= 0x410 && cp <= 0x42F) cp += 32;                  // Cyrillic А-Я
-    else if (cp >= 0x400 && cp <= 0x40F) cp += 80;                  // Cyrillic Ѐ-Џ
+    if (cp >= 'A' && cp <= 'Z')
+      cp += 32;
+    else if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
+      cp += 32;  // Latin-1
+    else if (cp >= 0x410 && cp <= 0x42F)
+      cp += 32;  // Cyrillic А-Я
+    else if (cp >= 0x400 && cp <= 0x40F)
+      cp += 80;  // Cyrillic Ѐ-Џ
     AppendUtf8(out, cp);
     i += len;
   }
   return out;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return FoldCase(a) == FoldCase(b); }
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  return FoldCase(a) == FoldCase(b);
+}
 
-EnumInfo::EnumInfo(std::string fullName, std::vector<EnumMember> members, std::vector<bool> canonical, bool flags)
+EnumInfo::EnumInfo(std::string fullName, std::vector<EnumMember> members, std::vector<bool> canonical,
+                   bool flags)
     : _fullName(std::move(fullName)), _members(std::move(members)), _flags(flags) {
   auto dot = _fullName.rfind('.');
   _simpleName = dot == std::string::npos ? _fullName : _fullName.substr(dot + 1);

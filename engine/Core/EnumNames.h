@@ -73,7 +73,9 @@ template <class E>
 struct EnumTraits;  // specialised by PD_ENUM_NAMES
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumTraits<E>::Info(); };
+concept NamedEnum = std::is_enum_v<E> && requires {
+  EnumTraits<E>::Info();
+};
 
 template <class E>
 struct EnumEntry {
@@ -136,7 +138,8 @@ class EnumValue {
  public:
   EnumValue() = default;
   template <NamedEnum E>
-  EnumValue(E value) : _info(&EnumOf<E>()), _value(static_cast<int64_t>(value)) {}  // NOLINT: implicit on purpose
+  EnumValue(E value)
+      : _info(&EnumOf<E>()), _value(static_cast<int64_t>(value)) {}  // NOLINT: implicit on purpose
   EnumValue(const EnumInfo* info, int64_t value) : _info(info), _value(value) {}
 
   bool IsEmpty() const { return _info == nullptr; }
@@ -154,13 +157,13 @@ class EnumValue {
 
 }  // namespace engine
 
-#define PD_ENUM_NAMES_IMPL(E, FULL, FLAGS, ...)                                                   \
-  template <>                                                                                     \
-  struct engine::EnumTraits<E> {                                                                  \
-    static const ::engine::EnumInfo& Info() {                                                     \
+#define PD_ENUM_NAMES_IMPL(E, FULL, FLAGS, ...)                                                     \
+  template <>                                                                                       \
+  struct engine::EnumTraits<E> {                                                                    \
+    static const ::engine::EnumInfo& Info() {                                                       \
       static const ::engine::EnumInfo info = ::engine::MakeEnumInfo<E>(FULL, {__VA_ARGS__}, FLAGS); \
-      return info;                                                                                \
-    }                                                                                             \
+      return info;                                                                                  \
+    }                                                                                               \
   };
 
 #define PD_ENUM_NAMES(E, FULL, ...) PD_ENUM_NAMES_IMPL(E, FULL, false, __VA_ARGS__)

@@ -29,9 +29,12 @@ std::string SimpleFromFull(const std::string& full) {
   size_t start = 0;
   for (size_t i = 0; i < full.size(); ++i) {
     char c = full[i];
-    if (c == '<') ++depth;
-    else if (c == '>' && depth > 0) --depth;
-    else if (c == '.' && depth == 0) start = i + 1;
+    if (c == '<')
+      ++depth;
+    else if (c == '>' && depth > 0)
+      --depth;
+    else if (c == '.' && depth == 0)
+      start = i + 1;
   }
   return full.substr(start);
 }
@@ -40,7 +43,8 @@ std::string SimpleFromFull(const std::string& full) {
 
 std::string Demangle(const std::type_info& type) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> p(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  std::unique_ptr<char, void (*)(void*)> p(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                           std::free);
   return status == 0 && p ? std::string(p.get()) : std::string(type.name());
 }
 
@@ -62,7 +66,8 @@ std::string TypeNames::Full(std::type_index type) {
   }
   // type_index keeps only the mangled name; demangle that.
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> p(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  std::unique_ptr<char, void (*)(void*)> p(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                           std::free);
   std::string name = status == 0 && p ? std::string(p.get()) : std::string(type.name());
   std::string out;
   for (size_t i = 0; i < name.size(); ++i) {
@@ -76,7 +81,9 @@ std::string TypeNames::Full(std::type_index type) {
   return out;
 }
 
-std::string TypeNames::Simple(std::type_index type) { return SimpleFromFull(Full(type)); }
+std::string TypeNames::Simple(std::type_index type) {
+  return SimpleFromFull(Full(type));
+}
 
 std::optional<std::type_index> TypeNames::FindByFull(std::string_view fullName) {
   auto& r = GetRegistry();

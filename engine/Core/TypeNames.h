@@ -52,10 +52,10 @@ std::string Demangle(const std::type_info& type);
 
 #define PD_TYPE_NAME_CAT2(a, b) a##b
 #define PD_TYPE_NAME_CAT(a, b) PD_TYPE_NAME_CAT2(a, b)
-#define PD_TYPE_NAME(T, FULL)                                                              \
-  template <>                                                                              \
-  struct engine::TypeNameTraits<T> {                                                       \
-    static constexpr std::string_view kFullName = FULL;                                    \
-  };                                                                                       \
+#define PD_TYPE_NAME(T, FULL)                                                               \
+  template <>                                                                               \
+  struct engine::TypeNameTraits<T> {                                                        \
+    static constexpr std::string_view kFullName = FULL;                                     \
+  };                                                                                        \
   [[maybe_unused]] static const bool PD_TYPE_NAME_CAT(pdTypeNameRegistered_, __COUNTER__) = \
       (::engine::TypeNames::Register(typeid(T), FULL), true);

@@ -13,8 +13,8 @@ struct Unnamed {};
 PD_ENUM_NAMES(names_test::Fruit, "Test.Fruit", {"Apple", names_test::Fruit::Apple},
               {"Pear", names_test::Fruit::Pear}, {"Kiwi", names_test::Fruit::Kiwi, true},
               {"Сherry", names_test::Fruit::Сherry})
-PD_FLAGS_ENUM_NAMES(names_test::Bits, "Test.Bits", {"None", names_test::Bits::None}, {"A", names_test::Bits::A},
-                    {"B", names_test::Bits::B}, {"C", names_test::Bits::C})
+PD_FLAGS_ENUM_NAMES(names_test::Bits, "Test.Bits", {"None", names_test::Bits::None},
+                    {"A", names_test::Bits::A}, {"B", names_test::Bits::B}, {"C", names_test::Bits::C})
 PD_TYPE_NAME(names_test::Sample, "Game.Tests.Sample")
 
 using namespace names_test;
@@ -36,9 +36,16 @@ TEST(EnumNames, Parse) {
     std::optional<int64_t> expected;
   };
   const Case cases[] = {
-      {"Pear", false, 3},  {"pear", false, std::nullopt}, {"pear", true, 3},      {" Kiwi ", false, 3},
-      {"7", false, 7},     {"сHERRY", true, 7},           {"Сherry", false, 7},   {"", true, std::nullopt},
-      {"Plum", true, std::nullopt}, {"1x", false, std::nullopt},
+      {"Pear", false, 3},
+      {"pear", false, std::nullopt},
+      {"pear", true, 3},
+      {" Kiwi ", false, 3},
+      {"7", false, 7},
+      {"сHERRY", true, 7},
+      {"Сherry", false, 7},
+      {"", true, std::nullopt},
+      {"Plum", true, std::nullopt},
+      {"1x", false, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(engine::EnumOf<Fruit>().Parse(c.text, c.ignoreCase), c.expected) << c.text;
