@@ -1,2 +1,55 @@
-// Pantrydash entry point.
-int main() { return 0; }
+// Pantrydash entry point: parses the command line, opens the platform (a
+// window, or nothing with --headless), builds the start scene with its root
+// object "Controller" and runs the frame loop until the game quits or the
+// --frames count is reached.
+#include <cstdio>
+#include <exception>
+#include <optional>
+
+#include "engine/Core/Paths.h"
+#include "engine/Platform/Platform.h"
+#include "engine/Runtime/AppArgs.h"
+#include "engine/Runtime/Application.h"
+#include "engine/Runtime/Loop.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+
+int main(int argc, char** argv) {
+  engine::AppArgs args;
+  if (!args.Parse(argc, argv)) {
+    std::fprintf(stderr, "pantrydash: %s\n%s", args.Error().c_str(),
+                 engine::AppArgs::Usage("pantrydash").c_str());
+    return 2;
+  }
+  if (args.Help()) {
+    std::fputs(engine::AppArgs::Usage("pantrydash").c_str(), stdout);
+    return 0;
+  }
+  if (auto data = args.DataDir()) engine::Paths::SetDataFolder(*data);
+
+  try {
+    engine::PlatformOptions options;
+    options.mode = args.Headless() ? engine::PlatformMode::Headless : engine::PlatformMode::Windowed;
+    engine::Platform platform(options);
+    // Headless runs are deterministic: virtual time, 1/60 s a frame, no sleeping.
+    engine::Loop loop(args.Headless() ? engine::LoopClock::Virtual : engine::LoopClock::Real);
+    platform.Attach(loop);
+
+    int exitCode = 0;
+    {
+      engine::Scene scene("Start");
+      engine::GameObject* controller = engine::GameObject::Create("Controller");
+
+      // >>> The plug-in modules' load hooks run here, before the first scene starts.
+      // >>> The game's start component is added here, on "Controller":
+      //       controller->AddComponent<game::GameStartBehaviour>();
+      (void)controller;
+
+      exitCode = loop.Run(args.Frames());
+    }  // the scene closes first: OnDisable / OnDestroy of every object
+    return exitCode;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "pantrydash: %s\n", e.what());
+    return 1;
+  }
+}

@@ -12,3 +12,7 @@ add_custom_target(pd_data ALL
   COMMENT "Copying shipped data and fonts"
   VERBATIM)
 add_dependencies(pantrydash pd_data)
+# The configuration parts generated from the sheets (tools/CMakeLists.txt).
+if(TARGET pd_config)
+  add_dependencies(pantrydash pd_config)
+endif()

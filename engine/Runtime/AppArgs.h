@@ -1,0 +1,50 @@
+#pragma once
+// engine::AppArgs: the command line of the app.
+//   --headless       no window; the loop runs on the virtual clock, 1/60 s a frame
+//   --frames N       stop after N frames (quit callbacks run) and exit 0
+//   --data DIR       the shipped data folder (engine::Paths)
+// More flags are added to the table in AppArgs.cpp (name, value name, help).
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class AppArgs {
+ public:
+  struct Flag {
+    std::string_view name;
+    std::string_view value;  // the value's name in the help ("N"); empty: takes none
+    std::string_view help;
+    bool TakesValue() const { return !value.empty(); }
+  };
+  // Every known flag.
+  static const std::vector<Flag>& Flags();
+
+  // False on an unknown flag, a missing value or a bad number; Error() then
+  // says what was wrong.
+  bool Parse(int argc, const char* const* argv);
+  bool Parse(const std::vector<std::string>& args);
+  const std::string& Error() const { return _error; }
+  // "usage: ..." with one line per flag.
+  static std::string Usage(std::string_view program);
+
+  bool Has(std::string_view flag) const;
+  // The value given to a flag that takes one.
+  std::optional<std::string> Value(std::string_view flag) const;
+
+  bool Headless() const { return Has("--headless"); }
+  bool Help() const { return Has("--help"); }
+  std::optional<int64_t> Frames() const { return _frames; }
+  std::optional<std::string> DataDir() const { return Value("--data"); }
+
+ private:
+  std::map<std::string, std::string, std::less<>> _values;
+  std::optional<int64_t> _frames;
+  std::string _error;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/Runtime/AppArgs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AppArgsParse, KnownFlags) {
+  engine::AppArgs args;
+  ASSERT_TRUE(args.Parse({"--headless", "--frames", "600", "--data=/tmp/d"}));
+  EXPECT_TRUE(args.Headless());
+  EXPECT_EQ(args.Frames(), 600);
+  EXPECT_EQ(args.DataDir(), "/tmp/d");
+  EXPECT_FALSE(args.Has("--help"));
+
+  engine::AppArgs none;
+  ASSERT_TRUE(none.Parse(std::vector<std::string>{}));
+  EXPECT_FALSE(none.Headless());
+  EXPECT_FALSE(none.Frames().has_value());
+  EXPECT_FALSE(none.DataDir().has_value());
+}
+
+TEST(AppArgsParse, BadInputIsRefusedWithAReason) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--frames"},       {"--frames", "ten"}, {"--frames", "-1"},
+      {"--frames", "5x"}, {"--bogus"},         {"--headless=yes"},
+  };
+  for (const auto& c : cases) {
+    engine::AppArgs args;
+    EXPECT_FALSE(args.Parse(c)) << c.front();
+    EXPECT_FALSE(args.Error().empty());
+  }
+  EXPECT_NE(engine::AppArgs::Usage("pantrydash").find("--frames"), std::string::npos);
+}
+
+}  // namespace
