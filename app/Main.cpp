@@ -8,6 +8,7 @@
 
 #include "engine/Core/Paths.h"
 #include "engine/Platform/Platform.h"
+#include "engine/Render/RenderSystem.h"
 #include "engine/Runtime/AppArgs.h"
 #include "engine/Runtime/Application.h"
 #include "engine/Runtime/Loop.h"
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
     // Headless runs are deterministic: virtual time, 1/60 s a frame, no sleeping.
     engine::Loop loop(args.Headless() ? engine::LoopClock::Virtual : engine::LoopClock::Real);
     platform.Attach(loop);
+    engine::RenderSystem renderer(&platform);
+    renderer.Attach(loop);
+    if (auto shot = args.Value("--screenshot")) renderer.RequestScreenshot(*shot, args.Frames().value_or(1));
 
     int exitCode = 0;
     {

@@ -9,6 +9,7 @@ const std::vector<AppArgs::Flag>& AppArgs::Flags() {
       {"--headless", "", "run without a window, on the virtual clock (1/60 s a frame)"},
       {"--frames", "N", "stop after N frames and exit 0"},
       {"--data", "DIR", "the shipped data folder"},
+      {"--screenshot", "FILE", "save the frame drawn at the last of --frames (else the first) as PNG"},
       {"--help", "", "print this help"},
   };
   return flags;

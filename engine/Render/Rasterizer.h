@@ -1,0 +1,69 @@
+#pragma once
+// Software rasteriser of textured, coloured triangles into a pixel buffer,
+// with clipping rectangles, coverage masks and the built-in pixel effects.
+// Everything on screen (sprites, UI, text) ends up here.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Render/PixelBuffer.h"
+#include "engine/Render/PixelEffect.h"
+
+namespace engine {
+
+struct RasterVertex {
+  float x = 0, y = 0;                // target pixels, y down
+  float u = 0, v = 0;                // texture coordinates, 0..1, v = 0 at the top row
+  float r = 1, g = 1, b = 1, a = 1;  // colour multiplier
+  float lx = 0, ly = 0;              // position inside the graphic's own rect, 0..1 (effects)
+};
+
+struct RasterClip {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open
+  bool Empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+class Rasterizer {
+ public:
+  explicit Rasterizer(PixelBuffer& target);
+
+  PixelBuffer& Target() { return _target; }
+  void Clear(Rgba8 colour) { _target.Fill(colour); }
+
+  // Clipping rectangles nest: each push intersects with the current one.
+  void PushClip(RasterClip clip);
+  void PopClip();
+  RasterClip CurrentClip() const { return _clips.back(); }
+
+  // Coverage masks nest: geometry drawn between BeginMask and EndMask becomes
+  // the new mask (its alpha times the enclosing mask); PopMask drops it.
+  void BeginMask();
+  void EndMask();
+  void PopMask();
+  int MaskDepth() const { return static_cast<int>(_masks.size()); }
+
+  // Triangles by index triples; `texture` may be null (plain colour).
+  void DrawTriangles(const RasterVertex* vertices, size_t vertexCount, const uint32_t* indices,
+                     size_t indexCount, const PixelBuffer* texture, const PixelEffect& effect = {});
+  // Draws quads given as four vertices each (top-left, top-right, bottom-right, bottom-left).
+  void DrawQuads(const RasterVertex* vertices, size_t vertexCount, const PixelBuffer* texture,
+                 const PixelEffect& effect = {});
+
+  // Pixels drawn since construction (for diagnostics and the benchmark).
+  uint64_t PixelsShaded() const { return _shaded; }
+
+ private:
+  void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                    const PixelBuffer* texture, const PixelEffect& effect);
+  bool TryDrawAxisQuad(const RasterVertex* q, const PixelBuffer* texture, const PixelEffect& effect);
+  void Mosaic(RasterClip area, float tile);
+  inline void Shade(int x, int y, float r, float g, float b, float a, float u, float v, float lx, float ly,
+                    const PixelBuffer* texture, const PixelEffect& effect);
+
+  PixelBuffer& _target;
+  std::vector<RasterClip> _clips;
+  std::vector<std::vector<uint8_t>> _masks;
+  bool _writingMask = false;
+  uint64_t _shaded = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/Resources/SceneLoader.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/Core/Console.h"
+#include "engine/Core/Paths.h"
+#include "engine/Resources/Template.h"
+#include "engine/Scene/Scene.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::unique_ptr<Scene>>& Owned() {
+  static std::vector<std::unique_ptr<Scene>> scenes;
+  return scenes;
+}
+
+std::string BaseName(std::string name) {
+  const std::string ext = Template::kSceneExtension;
+  if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0)
+    name.resize(name.size() - ext.size());
+  if (name.size() > 6 && name.compare(name.size() - 6, 6, ".scene") == 0) name.resize(name.size() - 6);
+  return name.substr(name.find_last_of('/') + 1);
+}
+
+// The resource path (without extension) of a scene file of that name.
+std::string FindScene(const std::string& name) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path root(Paths::DataFolder());
+  std::string wanted = BaseName(name) + Template::kSceneExtension;
+  for (const auto& e : fs::recursive_directory_iterator(root, ec)) {
+    if (e.is_regular_file() && e.path().filename().string() == wanted) {
+      std::string rel = fs::relative(e.path(), root).generic_string();
+      return rel.substr(0, rel.size() - std::string(Template::kSceneExtension).size());
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+bool SceneLoader::CanBeLoaded(const std::string& name) {
+  return !name.empty() && !FindScene(name).empty();
+}
+
+Scene* SceneLoader::Load(const std::string& name, bool additive) {
+  std::string path = FindScene(name);
+  if (path.empty()) {
+    Console::Error("Scene '" + name + "' cannot be loaded: no such scene");
+    return nullptr;
+  }
+  std::string error;
+  auto tmpl = Template::LoadFile(path, true, &error);
+  if (!tmpl) {
+    Console::Error("Scene '" + name + "' cannot be loaded: " + error);
+    return nullptr;
+  }
+  if (!additive) UnloadAll();
+  Owned().push_back(std::make_unique<Scene>(BaseName(name)));
+  Scene* scene = Owned().back().get();
+  scene->SetActive();
+  tmpl->InstantiateAll();
+  return scene;
+}
+
+void SceneLoader::Unload(Scene* scene) {
+  auto& owned = Owned();
+  owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& s) { return s.get() == scene; }),
+              owned.end());
+}
+
+void SceneLoader::UnloadAll() {
+  Owned().clear();
+}
+
+std::vector<Scene*> SceneLoader::LoadedScenes() {
+  std::vector<Scene*> out;
+  for (const auto& s : Owned()) out.push_back(s.get());
+  return out;
+}
+
+}  // namespace engine

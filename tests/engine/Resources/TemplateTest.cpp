@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Core/Paths.h"
+#include "engine/Resources/ComponentRegistry.h"
+#include "engine/Resources/Resources.h"
+#include "engine/Resources/Template.h"
+#include "engine/Runtime/Loop.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/RectTransform.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Text.h"
+
+namespace templatetest {
+
+std::vector<std::string>& Journal() {
+  static std::vector<std::string> journal;
+  return journal;
+}
+
+// A view that binds to its children by reference and records its hooks.
+class ProbeView : public engine::Component {
+ public:
+  static void DeclareFields(engine::FieldList& f) {
+    f.Add("_btnClose", &ProbeView::_btnClose);
+    f.Add("_title", &ProbeView::_title);
+    f.Add("_panel", &ProbeView::_panel);
+    f.Add("_items", &ProbeView::_items);
+    f.Add("_count", &ProbeView::_count);
+    f.Add("_tag", &ProbeView::_tag);
+  }
+  engine::Button* _btnClose = nullptr;
+  engine::Text* _title = nullptr;
+  engine::GameObject* _panel = nullptr;
+  std::vector<engine::RectTransform*> _items;
+  int _count = 0;
+  std::string _tag;
+  bool boundAtAwake = false;
+
+ protected:
+  void Awake() override {
+    boundAtAwake = _btnClose != nullptr && _title != nullptr && _panel != nullptr;
+    Journal().push_back("Awake " + _tag);
+  }
+  void OnEnable() override { Journal().push_back("OnEnable " + _tag); }
+};
+
+}  // namespace templatetest
+
+PD_COMPONENT(templatetest::ProbeView, "ProbeView")
+
+namespace {
+
+using templatetest::Journal;
+using templatetest::ProbeView;
+
+const char* kGood = R"({"template": 1, "root": {"name": "Probe", "rect": {},
+  "components": [{"type": "ProbeView", "_tag": "root", "_btnClose": "@Panel/BtnClose#Button",
+                  "_title": "@Panel/Title", "_panel": "@Panel", "_count": 3,
+                  "_items": ["@Panel", "@Panel/Title#RectTransform"]}],
+  "children": [{"name": "Panel", "rect": {"size": [300, 200]},
+    "components": [{"type": "Image", "color": "#336699FF"}],
+    "children": [
+      {"name": "BtnClose", "rect": {}, "components": [{"type": "Image"}, {"type": "Button", "targetGraphic": "@Panel/BtnClose#Image"}]},
+      {"name": "Title", "rect": {}, "components": [{"type": "Text", "text": "Hi"}]},
+      {"name": "Hidden", "active": false, "rect": {}, "components": [{"type": "ProbeView", "_tag": "hidden"}]},
+      {"name": "Child", "rect": {}, "components": [{"type": "ProbeView", "_tag": "child"}]}]}]}})";
+
+class TemplateSuite : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Paths::SetDataFolder(PD_TEST_DATA_DIR);
+    Journal().clear();
+  }
+  engine::Loop loop{engine::LoopClock::Virtual};
+  engine::Scene scene{"Templates"};
+};
+
+TEST_F(TemplateSuite, TwoCopiesBindTheirOwnChildrenAndAreNamedClone) {
+  std::string error;
+  auto tmpl = engine::Template::Parse("Tests/Probe", "Tests/Probe.json", kGood, &error);
+  ASSERT_TRUE(tmpl) << error;
+  engine::GameObject* a = tmpl->Instantiate();
+  engine::GameObject* b = tmpl->Instantiate();
+  EXPECT_EQ(a->Name(), "Probe(Clone)");
+  EXPECT_EQ(b->Name(), "Probe(Clone)");
+  auto* va = a->GetComponent<ProbeView>();
+  auto* vb = b->GetComponent<ProbeView>();
+  ASSERT_TRUE(va && vb);
+  EXPECT_EQ(va->_btnClose,
+            a->GetTransform()->Find("Panel/BtnClose")->GetGameObject()->GetComponent<engine::Button>());
+  EXPECT_EQ(vb->_btnClose,
+            b->GetTransform()->Find("Panel/BtnClose")->GetGameObject()->GetComponent<engine::Button>());
+  EXPECT_NE(va->_btnClose, vb->_btnClose);
+  EXPECT_EQ(va->_panel, a->GetTransform()->Find("Panel")->GetGameObject());
+  EXPECT_EQ(va->_count, 3);
+  ASSERT_EQ(va->_items.size(), 2u);
+  EXPECT_EQ(va->_items[1], a->GetTransform()->Find("Panel/Title"));
+  // The button's own reference resolves from the template root too.
+  EXPECT_EQ(va->_btnClose->TargetGraphic(),
+            a->GetTransform()->Find("Panel/BtnClose")->GetGameObject()->GetComponent<engine::Image>());
+}
+
+TEST_F(TemplateSuite, CreatedHooksRunAfterBindingThenEnabledHooksOfActiveObjects) {
+  std::string error;
+  auto tmpl = engine::Template::Parse("Tests/Probe", "Tests/Probe.json", kGood, &error);
+  ASSERT_TRUE(tmpl) << error;
+  engine::GameObject* a = tmpl->Instantiate();
+  EXPECT_TRUE(a->GetComponent<ProbeView>()->boundAtAwake);
+  std::vector<std::string> expected = {"Awake root", "Awake child", "OnEnable root", "OnEnable child"};
+  EXPECT_EQ(Journal(), expected);
+  auto* hidden = a->GetTransform()->Find("Panel/Hidden")->GetGameObject();
+  EXPECT_FALSE(hidden->ActiveSelf());
+  hidden->SetActive(true);
+  EXPECT_EQ(Journal().back(), "OnEnable hidden");
+}
+
+TEST_F(TemplateSuite, DeepCopyOfALiveObjectRemapsInternalReferences) {
+  std::string error;
+  auto tmpl = engine::Template::Parse("Tests/Probe", "Tests/Probe.json", kGood, &error);
+  ASSERT_TRUE(tmpl) << error;
+  engine::GameObject* original = tmpl->Instantiate();
+  engine::GameObject* outside = engine::GameObject::Create("Outside");
+  original->GetComponent<ProbeView>()->_panel = outside;
+  engine::GameObject* copy = engine::Instantiate(*original);
+  auto* view = copy->GetComponent<ProbeView>();
+  EXPECT_EQ(copy->Name(), "Probe(Clone)(Clone)");
+  EXPECT_EQ(view->_btnClose,
+            copy->GetTransform()->Find("Panel/BtnClose")->GetGameObject()->GetComponent<engine::Button>());
+  EXPECT_EQ(view->_panel, outside);  // outside the copied subtree: kept
+  EXPECT_EQ(
+      copy->GetTransform()->Find("Panel/Title")->GetGameObject()->GetComponent<engine::Text>()->GetText(),
+      "Hi");
+}
+
+TEST_F(TemplateSuite, NestedTemplateFromShippedDataWithOverrides) {
+  auto tmpl = engine::Resources::Load<engine::Template>("Samples/RenderSample");
+  ASSERT_TRUE(tmpl) << engine::Resources::LastError();
+  engine::GameObject* root = tmpl->Instantiate();
+  auto* close = root->GetTransform()->Find("UI/Panel/BtnClose");
+  ASSERT_NE(close, nullptr);
+  EXPECT_NE(close->GetGameObject()->GetComponent<engine::Button>(), nullptr);
+  EXPECT_EQ(close->Find("Label")->GetGameObject()->GetComponent<engine::Text>()->GetText(), "X");
+}
+
+struct BrokenCase {
+  const char* label;
+  const char* json;
+  const char* message;
+};
+
+TEST_F(TemplateSuite, LoaderRejectsBrokenTemplatesNamingFileAndPath) {
+  const BrokenCase cases[] = {
+      {"duplicate sibling names",
+       R"({"template":1,"root":{"name":"T","children":[{"name":"A"},{"name":"A"}]}})",
+       "Tests/T.json: T: duplicate child name 'A'"},
+      {"unknown component type",
+       R"({"template":1,"root":{"name":"T","children":[{"name":"A","components":[{"type":"NoSuchView"}]}]}})",
+       "Tests/T.json: T/A: unknown component type 'NoSuchView'"},
+      {"unknown field",
+       R"({"template":1,"root":{"name":"T","components":[{"type":"Image","colour":"#FFFFFFFF"}]}})",
+       "Tests/T.json: T#Image: unknown field 'colour'"},
+      {"unresolved object reference",
+       R"({"template":1,"root":{"name":"T","components":[{"type":"ProbeView","_btnClose":"@Panel/BtnClose#Button"}],
+           "children":[{"name":"Panel"}]}})",
+       "Tests/T.json: T#ProbeView._btnClose: unresolved reference '@Panel/BtnClose#Button'"},
+      {"reference to a component of the wrong type",
+       R"({"template":1,"root":{"name":"T","components":[{"type":"ProbeView","_btnClose":"@Panel#Image"}],
+           "children":[{"name":"Panel","components":[{"type":"Image"}]}]}})",
+       "Tests/T.json: T#ProbeView._btnClose: unresolved reference '@Panel#Image'"},
+      {"unresolved asset reference",
+       R"({"template":1,"root":{"name":"T","children":[{"name":"I","components":[{"type":"Image","sprite":"Sprites/UI/NotDeclared"}]}]}})",
+       "Tests/T.json: T/I#Image.sprite: unresolved asset 'Sprites/UI/NotDeclared'"},
+      {"bad value",
+       R"({"template":1,"root":{"name":"T","components":[{"type":"ProbeView","_count":"three"}]}})",
+       "Tests/T.json: T#ProbeView._count: bad value \"three\""},
+      {"root named otherwise", R"({"template":1,"root":{"name":"Other"}})",
+       "Tests/T.json: T: the root is named 'Other', not after its file 'T'"},
+      {"missing nested template",
+       R"({"template":1,"root":{"name":"T","children":[{"name":"B","template":"Nope/Missing"}]}})",
+       "Tests/T.json: T/B: nested template 'Nope/Missing' cannot be loaded"},
+      {"invalid JSON", R"({"template":1,"root":)", "Tests/T.json: invalid JSON"},
+  };
+  for (const BrokenCase& c : cases) {
+    std::string error;
+    auto tmpl = engine::Template::Parse("Tests/T", "Tests/T.json", c.json, &error);
+    EXPECT_FALSE(tmpl) << c.label;
+    EXPECT_EQ(error.substr(0, std::string(c.message).size()), c.message) << c.label << ": " << error;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// Loads every view template and scene under a data folder, copies each into
+// a scratch scene, and fails on any error (exit code 1), printing one line
+// per broken file. Usage: pd_template_check <data folder>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Core/Console.h"
+#include "engine/Core/Files.h"
+#include "engine/Core/Paths.h"
+#include "engine/Resources/Resources.h"
+#include "engine/Resources/Template.h"
+#include "engine/Runtime/Loop.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+
+namespace {
+
+bool EndsWith(const std::string& s, const std::string& suffix) {
+  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool LooksLikeTemplate(const std::string& text) {
+  size_t brace = text.find('{');
+  if (brace == std::string::npos) return false;
+  size_t quote = text.find('"', brace);
+  return quote != std::string::npos && text.compare(quote, 10, "\"template\"") == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <data folder>\n", argv[0]);
+    return 2;
+  }
+  namespace fs = std::filesystem;
+  fs::path root(argv[1]);
+  std::error_code ec;
+  if (!fs::is_directory(root, ec)) {
+    std::fprintf(stderr, "not a folder: %s\n", argv[1]);
+    return 2;
+  }
+  engine::Paths::SetDataFolder(root.string());
+  std::vector<std::string> runtimeErrors;
+  int callback =
+      engine::Console::AddLogCallback([&](const std::string& text, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Error || type == engine::LogType::Exception)
+          runtimeErrors.push_back(text);
+      });
+  engine::Console::SetPrintEnabled(false);
+  std::vector<std::pair<std::string, bool>> files;  // resource path, scene
+  for (const auto& entry : fs::recursive_directory_iterator(root, ec)) {
+    if (!entry.is_regular_file()) continue;
+    std::string rel = fs::relative(entry.path(), root).generic_string();
+    if (EndsWith(rel, ".scene.json")) {
+      files.push_back({rel.substr(0, rel.size() - 11), true});
+    } else if (EndsWith(rel, ".json") && !EndsWith(rel, ".font.json") && !EndsWith(rel, ".mat.json")) {
+      auto text = engine::Files::ReadText(entry.path().string());
+      if (text && LooksLikeTemplate(*text)) files.push_back({rel.substr(0, rel.size() - 5), false});
+    }
+  }
+  std::sort(files.begin(), files.end());
+  int failures = 0;
+  engine::Loop loop(engine::LoopClock::Virtual);
+  for (const auto& [path, isScene] : files) {
+    std::string error;
+    auto tmpl = engine::Template::LoadFile(path, isScene, &error);
+    if (!tmpl) {
+      std::printf("FAIL %s\n", error.c_str());
+      ++failures;
+      continue;
+    }
+    // A copy binds every reference for real.
+    runtimeErrors.clear();
+    {
+      engine::Scene scratch("TemplateCheck");
+      tmpl->InstantiateAll();
+      loop.StepFrame(1.0 / 60.0);
+    }
+    if (!runtimeErrors.empty()) {
+      for (const auto& e : runtimeErrors) std::printf("FAIL %s: %s\n", path.c_str(), e.c_str());
+      ++failures;
+      continue;
+    }
+    std::printf("ok   %s\n", path.c_str());
+  }
+  engine::Console::RemoveLogCallback(callback);
+  std::printf("%zu templates, %d failed\n", files.size(), failures);
+  return failures == 0 ? 0 : 1;
+}
