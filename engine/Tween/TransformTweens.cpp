@@ -10,29 +10,12 @@
 #include "engine/Tween/PunchDriver.h"
 #include "engine/Tween/RotateDriver.h"
 #include "engine/Tween/ShakeDriver.h"
+#include "engine/Tween/TargetValueTween.h"
 #include "engine/Tween/Tweens.h"
 
 namespace engine {
 
 namespace {
-
-// A value of a live transform through two plain functions; once the
-// transform is gone the setter writes nothing.
-template <class T, class V, class Get, class Set>
-Tween Value(T* t, const V& end, float duration, Get get, Set set) {
-  if (!Object::IsAlive(t)) return Tween();
-  WeakRef<T> w(t);
-  return Tweens::To(
-             [w, get] {
-               T* p = w.Get();
-               return p ? get(*p) : V{};
-             },
-             [w, set](V v) {
-               if (T* p = w.Get()) set(*p, v);
-             },
-             end, duration)
-      .SetTarget(t);
-}
 
 template <class Get, class Set>
 Vector3Access Access(Transform* t, Get get, Set set) {
@@ -80,12 +63,12 @@ Tween Driven(Transform* t, float duration, Args&&... args) {
 }  // namespace
 
 Tween TransformTweens::Move(Transform* t, const Vector3& end, float duration) {
-  return Value(
+  return detail::TargetValueTween(
       t, end, duration, [](Transform& p) { return p.Position(); },
       [](Transform& p, Vector3 v) { p.SetPosition(v); });
 }
 Tween TransformTweens::MoveX(Transform* t, float end, float duration) {
-  return Value(
+  return detail::TargetValueTween(
       t, end, duration, [](Transform& p) { return p.Position().x; },
       [](Transform& p, float v) {
         Vector3 q = p.Position();
@@ -94,7 +77,7 @@ Tween TransformTweens::MoveX(Transform* t, float end, float duration) {
       });
 }
 Tween TransformTweens::MoveY(Transform* t, float end, float duration) {
-  return Value(
+  return detail::TargetValueTween(
       t, end, duration, [](Transform& p) { return p.Position().y; },
       [](Transform& p, float v) {
         Vector3 q = p.Position();
@@ -103,7 +86,7 @@ Tween TransformTweens::MoveY(Transform* t, float end, float duration) {
       });
 }
 Tween TransformTweens::MoveZ(Transform* t, float end, float duration) {
-  return Value(
+  return detail::TargetValueTween(
       t, end, duration, [](Transform& p) { return p.Position().z; },
       [](Transform& p, float v) {
         Vector3 q = p.Position();
@@ -112,12 +95,12 @@ Tween TransformTweens::MoveZ(Transform* t, float end, float duration) {
       });
 }
 Tween TransformTweens::LocalMove(Transform* t, const Vector3& end, float duration) {
-  return Value(
+  return detail::TargetValueTween(
       t, end, duration, [](Transform& p) { return p.LocalPosition(); },
       [](Transform& p, Vector3 v) { p.SetLocalPosition(v); });
 }
 Tween TransformTweens::LocalMoveX(Transform* t, float end, float duration) {
-  return Value(
+  return detail::TargetValueTween(
       t, end, duration, [](Transform& p) { return p.LocalPosition().x; },
       [](Transform& p, float v) {
         Vector3 q = p.LocalPosition();
@@ -126,7 +109,7 @@ Tween TransformTweens::LocalMoveX(Transform* t, float end, float duration) {
       });
 }
 Tween TransformTweens::LocalMoveY(Transform* t, float end, float duration) {
-  return Value(
+  return detail::TargetValueTween(
       t, end, duration, [](Transform& p) { return p.LocalPosition().y; },
       [](Transform& p, float v) {
         Vector3 q = p.LocalPosition();
@@ -135,7 +118,7 @@ Tween TransformTweens::LocalMoveY(Transform* t, float end, float duration) {
       });
 }
 Tween TransformTweens::LocalMoveZ(Transform* t, float end, float duration) {
-  return Value(
+  return detail::TargetValueTween(
       t, end, duration, [](Transform& p) { return p.LocalPosition().z; },
       [](Transform& p, float v) {
         Vector3 q = p.LocalPosition();
@@ -145,7 +128,7 @@ Tween TransformTweens::LocalMoveZ(Transform* t, float end, float duration) {
 }
 
 Tween TransformTweens::Scale(Transform* t, const Vector3& end, float duration) {
-  return Value(
+  return detail::TargetValueTween(
       t, end, duration, [](Transform& p) { return p.LocalScale(); },
       [](Transform& p, Vector3 v) { p.SetLocalScale(v); });
 }
@@ -153,7 +136,7 @@ Tween TransformTweens::Scale(Transform* t, float uniformEnd, float duration) {
   return Scale(t, Vector3(uniformEnd, uniformEnd, uniformEnd), duration);
 }
 Tween TransformTweens::ScaleX(Transform* t, float end, float duration) {
-  return Value(
+  return detail::TargetValueTween(
       t, end, duration, [](Transform& p) { return p.LocalScale().x; },
       [](Transform& p, float v) {
         Vector3 q = p.LocalScale();
@@ -162,7 +145,7 @@ Tween TransformTweens::ScaleX(Transform* t, float end, float duration) {
       });
 }
 Tween TransformTweens::ScaleY(Transform* t, float end, float duration) {
-  return Value(
+  return detail::TargetValueTween(
       t, end, duration, [](Transform& p) { return p.LocalScale().y; },
       [](Transform& p, float v) {
         Vector3 q = p.LocalScale();
@@ -171,7 +154,7 @@ Tween TransformTweens::ScaleY(Transform* t, float end, float duration) {
       });
 }
 Tween TransformTweens::ScaleZ(Transform* t, float end, float duration) {
-  return Value(
+  return detail::TargetValueTween(
       t, end, duration, [](Transform& p) { return p.LocalScale().z; },
       [](Transform& p, float v) {
         Vector3 q = p.LocalScale();
@@ -237,12 +220,12 @@ Tween TransformTweens::PunchScale(Transform* t, const Vector3& punch, float dura
 }
 
 Tween TransformTweens::AnchorPos(RectTransform* t, const Vector2& end, float duration) {
-  return Value(
+  return detail::TargetValueTween(
       t, end, duration, [](RectTransform& p) { return p.AnchoredPosition(); },
       [](RectTransform& p, Vector2 v) { p.SetAnchoredPosition(v); });
 }
 Tween TransformTweens::AnchorPosX(RectTransform* t, float end, float duration) {
-  return Value(
+  return detail::TargetValueTween(
       t, end, duration, [](RectTransform& p) { return p.AnchoredPosition().x; },
       [](RectTransform& p, float v) {
         Vector2 q = p.AnchoredPosition();
@@ -251,7 +234,7 @@ Tween TransformTweens::AnchorPosX(RectTransform* t, float end, float duration) {
       });
 }
 Tween TransformTweens::AnchorPosY(RectTransform* t, float end, float duration) {
-  return Value(
+  return detail::TargetValueTween(
       t, end, duration, [](RectTransform& p) { return p.AnchoredPosition().y; },
       [](RectTransform& p, float v) {
         Vector2 q = p.AnchoredPosition();
@@ -260,7 +243,7 @@ Tween TransformTweens::AnchorPosY(RectTransform* t, float end, float duration) {
       });
 }
 Tween TransformTweens::SizeDelta(RectTransform* t, const Vector2& end, float duration) {
-  return Value(
+  return detail::TargetValueTween(
       t, end, duration, [](RectTransform& p) { return p.SizeDelta(); },
       [](RectTransform& p, Vector2 v) { p.SetSizeDelta(v); });
 }

@@ -1,0 +1,184 @@
+#pragma once
+// The player's profile: one record of numbered text slots (DataType), kept in
+// the file "DataManager_User" in the persistent folder and, for a profile
+// linked to an account, mirrored to the realtime database.
+//
+//   _dataManager->Save(DataType::Lives, livesModel);          // JSON text into the slot
+//   bool isExists = false;
+//   auto model = _dataManager->Load<LivesModel>(DataType::Lives, isExists);
+//   _dataManager->SaveInt(DataType::Level, 12);
+//   int level = _dataManager->LoadInt(DataType::Level);         // 0 when empty
+//
+// Records declare their members with PD_JSON_FIELDS (Main/Managers/Data/
+// JsonMembers.h); SlotJson.h has the text rules.
+//
+// Writing is debounced: a change marks the profile dirty and the whole
+// profile is written once, on the first post-tick more than 3 seconds later,
+// however many slots changed. A pending change is also written at once when
+// the app goes to the background or quits, and at Dispose. Every write
+// replaces the file atomically, so a kill at any moment leaves the old or the
+// new profile. An unreadable profile file is moved aside (next to it, with a
+// time stamp) before a fresh profile starts.
+//
+// Injected: Timer (POST_TICK), ApplicationEvents (pause and quit). Dispose
+// before destroying it (the context does). Main thread only.
+#include <cstddef>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "Main/Core/IDisposable.h"
+#include "Main/Core/IInjectable.h"
+#include "Main/Core/Inject.h"
+#include "Main/Core/OneListener.h"
+#include "Main/Core/Timer.h"
+#include "Main/Managers/Application/ApplicationEvents.h"
+#include "Main/Managers/Data/SlotJson.h"
+#include "Main/Managers/DataManager/DataType.h"
+#include "Main/Managers/DataManager/DataUser.h"
+#include "Main/Managers/DataManager/IDatabaseProxy.h"
+#include "Main/Managers/DataManager/InputRecorderHook.h"
+#include "Main/Managers/DataManager/LoginAppType.h"
+
+namespace game {
+
+class DataManager : public virtual IInjectable, public virtual IDisposable {
+ public:
+  using User = DataUser;
+
+  static constexpr int kVersion = 6;
+  static constexpr std::string_view kPlayerPrefsKeyUser = "DataManager_User";
+  static constexpr double kDelay = 3.0;
+  static constexpr int kCountFields = 255;
+  // Prefix of the copies of unreadable profile files.
+  static constexpr std::string_view kUnreadableCopyPrefix = "DataManager_User.unreadable-";
+
+  // Raised with true at the end of Initialize.
+  OneListener<bool> INITIALIZED;
+
+  // A placeholder profile until Initialize; no database mirror.
+  DataManager();
+  explicit DataManager(std::unique_ptr<IDatabaseProxy> database);
+  ~DataManager() override;
+  DataManager(const DataManager&) = delete;
+  DataManager& operator=(const DataManager&) = delete;
+
+  // Loads the profile (file, else the legacy preference, else a new one),
+  // marks it dirty and starts the save timer.
+  void Initialize();
+
+  template <class T>
+  void Save(DataType type, const T& data) {
+    try {
+      StoreSlot(type, SlotJson::Serialize(data));
+    } catch (const std::exception& e) {
+      LogSlotFailure(e);
+      return;
+    }
+    MarkAsUpdate();
+  }
+  // A missing record: the slot holds the JSON null.
+  void Save(DataType type, std::nullptr_t);
+
+  // The slot read as a T; isExists false (and a fresh T) when the slot is
+  // empty, holds null for a record, or cannot be read (logged).
+  template <class T>
+  T Load(DataType type, bool& isExists) {
+    isExists = false;
+    try {
+      const std::string text = HookedSlotText(type);
+      if (text.empty()) return T{};
+      bool isNull = false;
+      T value = SlotJson::Deserialize<T>(text, isNull);
+      isExists = !(isNull && slotjson::kIsReferenceLike<T>);
+      return value;
+    } catch (const std::exception& e) {
+      LogSlotFailure(e);
+      isExists = false;
+      return T{};
+    }
+  }
+  template <class T>
+  T Load(DataType type) {
+    bool isExists = false;
+    return Load<T>(type, isExists);
+  }
+
+  void SaveInt(DataType type, int data);
+  // 0 when the slot is empty or holds no number.
+  int LoadInt(DataType type);
+
+  // Marks the profile dirty: a save 3 s from now unless one is pending.
+  void MarkAsUpdate();
+  bool IsSavePending() const;
+  // Writes the whole profile now (file, and the mirror for a linked profile).
+  void SaveUpdate();
+
+  LoginAppType GetUserAuthorizationMethod();
+
+  User& CurrentUser() { return _currentUser; }
+  const User& CurrentUser() const { return _currentUser; }
+  // Replaces the profile (account operations).
+  void SetCurrentUser(User user);
+  std::string CurrentUserId() const { return _currentUser.Id.value_or(std::string()); }
+  std::string CurrentUserAuthKey() const { return _currentUser.AuthKey.value_or(std::string()); }
+  IDatabaseProxy* Database() const { return _database.get(); }
+  bool IsDisposed() const { return _disposed; }
+
+  // Unsubscribes, writes a pending change, waits for the mirror. A second
+  // call only waits for the mirror again.
+  void Dispose() override;
+
+  static std::string FilePath();
+  // The general reader (SlotJsonError when unreadable).
+  template <class T>
+  static T Deserialize(std::string_view text) {
+    return SlotJson::Deserialize<T>(text);
+  }
+  // A new profile: a new random id, 255 empty slots, Version 6, the key.
+  static User CreateUser(std::optional<std::string> authKey);
+  // A new empty profile that keeps the old one's account key.
+  User MigrationUser(const User& user);
+  // Deletes every preference, the profile file and the copies of unreadable
+  // profile files.
+  static void Clear();
+
+ protected:
+  PD_INJECT(IInjectable, &DataManager::_timer, &DataManager::_applicationEvents)
+
+ private:
+  static constexpr double kNoSave = std::numeric_limits<float>::max();
+
+  double Now() const;
+  void OnPostTick();
+  void OnApplicationPaused(bool paused);
+  void OnApplicationQuited();
+  User LoadProfile();
+  static User ParseProfile(const std::string& text);
+  // Keeps an unreadable profile next to the file; true when it was kept.
+  bool SetAside(const std::string& unreadableText, bool fromFile);
+  void StoreSlot(DataType type, std::string text);
+  std::string HookedSlotText(DataType type) const;
+  void LogSlotFailure(const std::exception& e) const;
+  void WaitForDatabase();
+
+  User _currentUser;
+  // Whether _currentUser is a real profile (not the placeholder).
+  bool _hasProfile = false;
+  double _updateTime = kNoSave;
+  bool _disposed = false;
+  // The profile came from the legacy preference: delete it once the file is written.
+  bool _deleteLegacyPreference = false;
+  std::unique_ptr<IDatabaseProxy> _database;
+  Timer* _timer = nullptr;
+  ApplicationEvents* _applicationEvents = nullptr;
+};
+
+}  // namespace game
+
+#include "engine/Core/TypeNames.h"
+PD_TYPE_NAME(game::DataManager, "Game.Managers.DataManager")

@@ -1,0 +1,31 @@
+#pragma once
+// The input recorder's hook on slot reads. The developer tools install a
+// recorder that remembers the first text read for each slot and hands the
+// recorded texts back during a replay; without one (the default, and in
+// release builds) every read passes unchanged.
+//
+//   InputRecorderHook::Install(std::make_shared<MyRecorder>());  // null: back to pass-through
+//   std::string text = InputRecorderHook::Current().LoadData("Settings", text);
+//
+// A hook may raise (a replay asked for a slot it never recorded); the slot
+// read then counts as unreadable.
+#include <memory>
+#include <string>
+
+namespace game {
+
+class InputRecorderHook {
+ public:
+  virtual ~InputRecorderHook() = default;
+
+  // key: the DataType member name ("Settings"); json: the slot text, empty
+  // when the slot is empty. Returns the text to use.
+  virtual std::string LoadData(const std::string& key, std::string json);
+  // The same for integer slots.
+  virtual int LoadIntData(const std::string& key, int data);
+
+  static InputRecorderHook& Current();
+  static void Install(std::shared_ptr<InputRecorderHook> hook);
+};
+
+}  // namespace game
