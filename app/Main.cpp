@@ -6,7 +6,9 @@
 #include <exception>
 #include <optional>
 
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Paths.h"
+#include "engine/Input/Input.h"
 #include "engine/Platform/Platform.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Runtime/AppArgs.h"
@@ -38,6 +40,12 @@ int main(int argc, char** argv) {
     engine::RenderSystem renderer(&platform);
     renderer.Attach(loop);
     if (auto shot = args.Value("--screenshot")) renderer.RequestScreenshot(*shot, args.Frames().value_or(1));
+    // Touches, mouse and keys from the window (none headless); sound (silent headless).
+    if (platform.IsHeadless()) engine::Input::UseNone();
+    else engine::Input::UseSdl(platform);
+    engine::Input::Attach(loop);
+    engine::AudioSystem audio(engine::AudioBackend::Auto);
+    audio.Attach(loop);
 
     int exitCode = 0;
     {
@@ -51,6 +59,7 @@ int main(int argc, char** argv) {
 
       exitCode = loop.Run(args.Frames());
     }  // the scene closes first: OnDisable / OnDestroy of every object
+    engine::Input::Reset();  // lets go of the window's event hook
     return exitCode;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pantrydash: %s\n", e.what());

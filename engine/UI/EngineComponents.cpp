@@ -5,6 +5,7 @@
 #include "engine/Render/SortingGroup.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Render/WorldText.h"
+#include "engine/Events/EventComponents.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
@@ -53,6 +54,7 @@ void RegisterEngineComponents() {
   ComponentRegistry::Register<ScrollRect>("ScrollRect");
   ComponentRegistry::Register<InputField>("InputField");
   ComponentRegistry::Register<WorldText>("WorldText");
+  RegisterEventAndEffectComponents();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/UI/Selectable.h"
 
+#include "engine/Events/EventSystem.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Graphic.h"
@@ -83,8 +84,10 @@ void Selectable::OnPointerExit(PointerEventData&) {
   _hovered = false;
   Refresh();
 }
-void Selectable::OnPointerDown(PointerEventData&) {
+void Selectable::OnPointerDown(PointerEventData& e) {
   if (!IsInteractable()) return;
+  // A pressed control becomes the event system's selection.
+  if (EventSystem* es = e.GetEventSystem()) es->SetSelectedGameObject(GetGameObject(), &e);
   _pressed = true;
   _hovered = true;
   Refresh();

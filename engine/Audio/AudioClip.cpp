@@ -1,0 +1,117 @@
+#include "engine/Audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <map>
+
+#include "engine/Audio/AudioSystem.h"
+#include "engine/Core/Console.h"
+#include "engine/Core/Files.h"
+#include "engine/Core/Paths.h"
+
+namespace engine {
+
+namespace {
+std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
+  static std::map<std::string, std::shared_ptr<AudioClip>> cache;
+  return cache;
+}
+constexpr const char* kExtensions[] = {".wav", ".ogg"};
+
+std::string FileFor(const std::string& resourcePath) {
+  std::string base = Paths::Combine(Paths::DataFolder(), resourcePath);
+  for (const char* ext : kExtensions) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(base + ext, ec)) return base + ext;
+  }
+  return {};
+}
+}  // namespace
+
+AudioClip::~AudioClip() {
+  if (_chunk != nullptr) Mix_FreeChunk(_chunk);
+}
+
+bool AudioClip::Exists(const std::string& resourcePath) {
+  return !FileFor(resourcePath).empty();
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
+  auto& cache = Cache();
+  if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
+  std::string file = FileFor(resourcePath);
+  if (file.empty()) {
+    Console::Warning("AudioClip: no sound file for \"" + resourcePath + "\"");
+    return nullptr;
+  }
+  auto clip = LoadFile(file);
+  if (!clip) return nullptr;
+  clip->SetResourcePath(resourcePath);
+  cache[resourcePath] = clip;
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& filePath) {
+  std::shared_ptr<AudioClip> clip(new AudioClip());
+  clip->SetName(std::filesystem::path(filePath).stem().string());
+  AudioSystem* audio = AudioSystem::Current();
+  if (audio != nullptr && audio->CanDecode()) {
+    Mix_Chunk* chunk = Mix_LoadWAV(filePath.c_str());
+    if (chunk == nullptr) {
+      Console::Warning("AudioClip: cannot read \"" + filePath + "\": " + Mix_GetError());
+      return nullptr;
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * (channels > 0 ? channels : 1);
+    clip->_chunk = chunk;
+    clip->_frequency = frequency;
+    clip->_channels = channels;
+    clip->_samples = frameBytes > 0 ? static_cast<int64_t>(chunk->alen) / frameBytes : 0;
+    clip->_length =
+        frequency > 0 ? static_cast<float>(static_cast<double>(clip->_samples) / frequency) : 0.0f;
+    return clip;
+  }
+  // No decoder: the length from the file itself.
+  SDL_AudioSpec spec{};
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV(filePath.c_str(), &spec, &buffer, &length) != nullptr) {
+    int frameBytes =
+        static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * (spec.channels > 0 ? spec.channels : 1);
+    clip->_frequency = spec.freq;
+    clip->_channels = spec.channels;
+    clip->_samples = frameBytes > 0 ? static_cast<int64_t>(length) / frameBytes : 0;
+    clip->_length =
+        spec.freq > 0 ? static_cast<float>(static_cast<double>(clip->_samples) / spec.freq) : 0.0f;
+    SDL_FreeWAV(buffer);
+    return clip;
+  }
+  if (Mix_Music* music = Mix_LoadMUS(filePath.c_str())) {
+    double seconds = Mix_MusicDuration(music);
+    clip->_length = seconds > 0 ? static_cast<float>(seconds) : 0.0f;
+    Mix_FreeMusic(music);
+    return clip;
+  }
+  Console::Warning("AudioClip: cannot read \"" + filePath + "\": " + SDL_GetError());
+  return nullptr;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, float seconds, int frequency) {
+  std::shared_ptr<AudioClip> clip(new AudioClip());
+  clip->SetName(std::move(name));
+  clip->_frequency = frequency;
+  clip->_channels = 1;
+  clip->_length = seconds > 0 ? seconds : 0.0f;
+  clip->_samples = static_cast<int64_t>(static_cast<double>(clip->_length) * frequency);
+  return clip;
+}
+
+void AudioClip::ClearCache() {
+  Cache().clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/Device/Device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+
+#include "engine/Core/Console.h"
+#include "engine/Platform/Platform.h"
+
+#ifndef PD_APP_VERSION
+#define PD_APP_VERSION "1.0.12"
+#endif
+
+namespace engine {
+
+namespace {
+struct State {
+  std::string version = PD_APP_VERSION;
+#if defined(PD_DEVELOPMENT_BUILD)
+  bool development = PD_DEVELOPMENT_BUILD != 0;
+#elif defined(NDEBUG)
+  bool development = false;
+#else
+  bool development = true;
+#endif
+  std::optional<std::string> language;
+  int graphicsMemory = 2048;
+  NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  std::string lastUrl;
+  std::function<void(const std::string&)> opener;
+};
+State& S() {
+  static State state;
+  return state;
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+}  // namespace
+
+const std::string& Device::AppVersion() {
+  return S().version;
+}
+void Device::SetAppVersion(std::string version) {
+  S().version = std::move(version);
+}
+bool Device::IsDevelopmentBuild() {
+  return S().development;
+}
+void Device::SetDevelopmentBuild(bool development) {
+  S().development = development;
+}
+
+std::string Device::PlatformName() {
+  return IsMobilePlatform() ? "Android" : "StandaloneWindows";
+}
+
+bool Device::IsMobilePlatform() {
+#ifdef __ANDROID__
+  return true;
+#else
+  return false;
+#endif
+}
+
+std::string Device::LanguageName(const std::string& code) {
+  static const std::map<std::string, std::string> names = {
+      {"af", "Afrikaans"},     {"ar", "Arabic"},        {"eu", "Basque"},    {"be", "Belarusian"},
+      {"bg", "Bulgarian"},     {"ca", "Catalan"},       {"zh", "Chinese"},   {"cs", "Czech"},
+      {"da", "Danish"},        {"nl", "Dutch"},         {"en", "English"},   {"et", "Estonian"},
+      {"fo", "Faroese"},       {"fi", "Finnish"},       {"fr", "French"},    {"de", "German"},
+      {"el", "Greek"},         {"he", "Hebrew"},        {"hu", "Hungarian"}, {"is", "Icelandic"},
+      {"id", "Indonesian"},    {"it", "Italian"},       {"ja", "Japanese"},  {"ko", "Korean"},
+      {"lv", "Latvian"},       {"lt", "Lithuanian"},    {"nb", "Norwegian"}, {"no", "Norwegian"},
+      {"pl", "Polish"},        {"pt", "Portuguese"},    {"ro", "Romanian"},  {"ru", "Russian"},
+      {"sr", "SerboCroatian"}, {"hr", "SerboCroatian"}, {"sk", "Slovak"},    {"sl", "Slovenian"},
+      {"es", "Spanish"},       {"sv", "Swedish"},       {"th", "Thai"},      {"tr", "Turkish"},
+      {"uk", "Ukrainian"},     {"vi", "Vietnamese"},    {"hi", "Hindi"}};
+  auto it = names.find(Lower(code.substr(0, 2)));
+  return it != names.end() ? it->second : "Unknown";
+}
+
+std::string Device::Language() {
+  if (S().language) return *S().language;
+  std::string name = "Unknown";
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    if (locales[0].language != nullptr) name = LanguageName(locales[0].language);
+    SDL_free(locales);
+  }
+  S().language = name;
+  return name;
+}
+
+void Device::SetLanguage(std::string language) {
+  S().language = std::move(language);
+}
+
+int Device::SystemMemorySize() {
+  return SDL_GetSystemRAM();
+}
+int Device::GraphicsMemorySize() {
+  return S().graphicsMemory;
+}
+void Device::SetGraphicsMemorySize(int megabytes) {
+  S().graphicsMemory = megabytes;
+}
+
+bool Device::SupportsTextureFormat(TextureFormat format) {
+  switch (format) {
+    case TextureFormat::Alpha8:
+    case TextureFormat::RGB24:
+    case TextureFormat::RGBA32:
+    case TextureFormat::ARGB32:
+    case TextureFormat::RGB565:
+    case TextureFormat::RGBA4444:
+      return true;
+    default:
+      return false;
+  }
+}
+
+NetworkReachability Device::InternetReachability() {
+  return S().reachability;
+}
+void Device::SetInternetReachability(NetworkReachability reachability) {
+  S().reachability = reachability;
+}
+
+bool Device::OpenURL(const std::string& url) {
+  std::string lower = Lower(url);
+  bool allowed = false;
+  for (const char* scheme : {"http://", "https://", "mailto:", "market://"})
+    allowed = allowed || lower.rfind(scheme, 0) == 0;
+  if (!allowed || url.find_first_of("\r\n") != std::string::npos) {
+    Console::Warning("Device: refused to open an address that is not a web, mail or store link");
+    return false;
+  }
+  S().lastUrl = url;
+  if (S().opener) {
+    S().opener(url);
+    return true;
+  }
+  Platform* platform = Platform::Current();
+  if (platform != nullptr && !platform->IsHeadless()) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+      Console::Warning(std::string("Device: the address did not open: ") + SDL_GetError());
+  } else {
+    Console::Log("Device: an address would open now (headless)");
+  }
+  return true;
+}
+
+const std::string& Device::LastOpenedUrl() {
+  return S().lastUrl;
+}
+void Device::SetUrlOpener(std::function<void(const std::string&)> opener) {
+  S().opener = std::move(opener);
+}
+
+void Device::Reset() {
+  S() = State();
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// What the game asks of the device: app version and build kind, the platform
+// word, the device's language, memory, texture formats, network reachability,
+// and handing a web address to the system. Values that a desktop cannot
+// measure (graphics memory, reachability) are stand-ins that tests and the
+// developer tools can set.
+#include <functional>
+#include <string>
+
+#include "engine/Device/NetworkReachability.h"
+#include "engine/Device/TextureFormat.h"
+
+namespace engine {
+
+class Device {
+ public:
+  // "1.0.12" (the app sets it at start from its build).
+  static const std::string& AppVersion();
+  static void SetAppVersion(std::string version);
+  // Development builds show the version label, the developer console and the
+  // input recorder. Defaults to the build's PD_DEVELOPMENT_BUILD (else debug
+  // builds); the game's start code sets it from its own build flag.
+  static bool IsDevelopmentBuild();
+  static void SetDevelopmentBuild(bool development);
+  // "Android" on a phone, "StandaloneWindows" elsewhere.
+  static std::string PlatformName();
+  static bool IsMobilePlatform();
+
+  // The device language's English name ("English", "French", ... "Unknown"),
+  // from the system's preferred locale unless set.
+  static std::string Language();
+  static void SetLanguage(std::string language);
+  // The English name of an ISO 639-1 code ("en" -> "English"); "Unknown".
+  static std::string LanguageName(const std::string& code);
+
+  // Megabytes.
+  static int SystemMemorySize();
+  static int GraphicsMemorySize();
+  static void SetGraphicsMemorySize(int megabytes);
+
+  // The software renderer reads uncompressed formats only.
+  static bool SupportsTextureFormat(TextureFormat format);
+
+  static NetworkReachability InternetReachability();
+  static void SetInternetReachability(NetworkReachability reachability);
+
+  // Hands an http, https, mailto or market address to the system (other
+  // schemes are refused and logged). Headless runs only record it. Returns
+  // whether the address was accepted.
+  static bool OpenURL(const std::string& url);
+  static const std::string& LastOpenedUrl();
+  // Replaces what opening does (tests, tools); null restores the default.
+  static void SetUrlOpener(std::function<void(const std::string&)> opener);
+
+  // Back to the start values (tests).
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+// Device services: language names, texture formats, reachability, safe web
+// addresses and the vibration stand-in.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Core/Console.h"
+#include "engine/Device/Device.h"
+#include "engine/Device/Vibration.h"
+
+namespace {
+
+TEST(DeviceServices, LanguagesFormatsAndReachability) {
+  engine::Device::Reset();
+  EXPECT_EQ(engine::Device::LanguageName("en"), "English");
+  EXPECT_EQ(engine::Device::LanguageName("fr_CA"), "French");
+  EXPECT_EQ(engine::Device::LanguageName("xx"), "Unknown");
+  engine::Device::SetLanguage("Italian");
+  EXPECT_EQ(engine::Device::Language(), "Italian");
+  EXPECT_TRUE(engine::Device::SupportsTextureFormat(engine::TextureFormat::RGBA32));
+  EXPECT_FALSE(engine::Device::SupportsTextureFormat(engine::TextureFormat::ASTC_6x6));
+  EXPECT_GT(engine::Device::SystemMemorySize(), 0);
+  engine::Device::SetGraphicsMemorySize(512);
+  EXPECT_EQ(engine::Device::GraphicsMemorySize(), 512);
+  engine::Device::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  EXPECT_EQ(engine::Device::InternetReachability(), engine::NetworkReachability::NotReachable);
+  EXPECT_EQ(engine::Device::PlatformName(), "StandaloneWindows");
+  EXPECT_FALSE(engine::Device::AppVersion().empty());
+  engine::Device::Reset();
+}
+
+TEST(DeviceServices, OnlyWebMailAndStoreAddressesOpen) {
+  engine::Console::SetPrintEnabled(false);
+  std::string opened;
+  engine::Device::SetUrlOpener([&](const std::string& url) { opened = url; });
+  struct Case {
+    const char* url;
+    bool accepted;
+  };
+  for (Case c : {Case{"https://example.org/rate", true}, Case{"mailto:help@example.org", true},
+                 Case{"market://details?id=x", true}, Case{"file:///etc/passwd", false},
+                 Case{"javascript:alert(1)", false}, Case{"https://a\nb", false}}) {
+    opened.clear();
+    EXPECT_EQ(engine::Device::OpenURL(c.url), c.accepted) << c.url;
+    EXPECT_EQ(opened.empty(), !c.accepted) << c.url;
+  }
+  engine::Device::Reset();
+  engine::Console::SetPrintEnabled(true);
+}
+
+TEST(DeviceServices, VibrationIsLoggedAndCounted) {
+  engine::Console::SetPrintEnabled(false);
+  engine::Vibration::Reset();
+  std::string last;
+  int id = engine::Console::AddLogCallback(
+      [&](const std::string& text, const std::string&, engine::LogType) { last = text; });
+  engine::Vibration::Init();
+  engine::Vibration::VibratePop();
+  engine::Vibration::VibratePop();
+  engine::Vibration::VibrateNope();
+  engine::Console::RemoveLogCallback(id);
+  EXPECT_EQ(last, "Vibrate Nope");
+  EXPECT_EQ(engine::Vibration::Count(engine::VibrationPattern::Pop), 2);
+  EXPECT_EQ(engine::Vibration::TotalCount(), 3);
+  engine::Vibration::Reset();
+  engine::Console::SetPrintEnabled(true);
+}
+
+}  // namespace

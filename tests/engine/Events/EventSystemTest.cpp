@@ -1,0 +1,406 @@
+// The UI event system on a rendered template driven by scripted input:
+// clicks, presses released elsewhere, drags past the threshold, one-frame
+// taps, world objects with 2D colliders, raycast filters, canvas groups,
+// switched-off raycasters and the whole system switched off.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Core/Console.h"
+#include "engine/Events/EventComponents.h"
+#include "engine/Events/EventInput.h"
+#include "engine/Events/EventSystem.h"
+#include "engine/Events/GraphicRaycaster.h"
+#include "engine/Events/IBeginDragHandler.h"
+#include "engine/Events/IDragHandler.h"
+#include "engine/Events/IDropHandler.h"
+#include "engine/Events/IEndDragHandler.h"
+#include "engine/Events/IPointerClickHandler.h"
+#include "engine/Events/IPointerDownHandler.h"
+#include "engine/Events/IPointerEnterHandler.h"
+#include "engine/Events/IPointerExitHandler.h"
+#include "engine/Events/IRaycastFilter.h"
+#include "engine/Events/Physics2DRaycaster.h"
+#include "engine/Events/StandaloneInputModule.h"
+#include "engine/Input/Input.h"
+#include "engine/Input/ScriptedInputSource.h"
+#include "engine/Physics2D/BoxCollider2D.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/RenderSystem.h"
+#include "engine/Render/Screen.h"
+#include "engine/Resources/ComponentRegistry.h"
+#include "engine/Resources/Template.h"
+#include "engine/Runtime/Loop.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/RectTransform.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/CanvasGroup.h"
+
+namespace eventstest {
+
+// Counts what reaches it.
+class DragProbe : public engine::Component,
+                  public engine::IBeginDragHandler,
+                  public engine::IDragHandler,
+                  public engine::IEndDragHandler,
+                  public engine::IDropHandler,
+                  public engine::IPointerDownHandler,
+                  public engine::IPointerClickHandler {
+ public:
+  void OnBeginDrag(engine::PointerEventData&) override { ++begins; }
+  void OnDrag(engine::PointerEventData& e) override {
+    ++drags;
+    moved += e.delta;
+  }
+  void OnEndDrag(engine::PointerEventData&) override { ++ends; }
+  void OnDrop(engine::PointerEventData&) override { ++drops; }
+  void OnPointerDown(engine::PointerEventData&) override { ++downs; }
+  void OnPointerClick(engine::PointerEventData&) override { ++clicks; }
+  void Reset() {
+    begins = drags = ends = drops = downs = clicks = 0;
+    moved = {};
+  }
+  int begins = 0, drags = 0, ends = 0, drops = 0, downs = 0, clicks = 0;
+  engine::Vector2 moved;
+};
+
+// Takes rays everywhere except inside a screen rectangle (the tutorial
+// mask's hole works the same way).
+class HoleFilter : public engine::Component, public engine::IRaycastFilter {
+ public:
+  bool IsRaycastLocationValid(engine::Vector2 p, engine::Camera*) override {
+    bool inHole = p.x >= hole.x && p.x < hole.x + hole.width && p.y >= hole.y && p.y < hole.y + hole.height;
+    return !inHole;
+  }
+  engine::Rect hole;
+};
+
+class HoverProbe : public engine::Component,
+                   public engine::IPointerEnterHandler,
+                   public engine::IPointerExitHandler {
+ public:
+  void OnPointerEnter(engine::PointerEventData&) override { ++enters; }
+  void OnPointerExit(engine::PointerEventData&) override { ++exits; }
+  int enters = 0, exits = 0;
+};
+
+// A replaying input: one touch per frame from a list (what the recorder does).
+class ReplayInput : public engine::EventInput {
+ public:
+  int TouchCount() override { return frame < static_cast<int>(touches.size()) && has[frame] ? 1 : 0; }
+  engine::Touch GetTouch(int) override { return touches[frame]; }
+  std::vector<engine::Touch> touches;
+  std::vector<bool> has;
+  int frame = 0;
+};
+
+// The game's own module drives the press step with synthetic touches.
+class BotModule : public engine::StandaloneInputModule {
+ public:
+  void ClickAt(float x, float y) {
+    engine::Touch t;
+    t.fingerId = 0;
+    t.position = {x, y};
+    t.phase = engine::TouchPhase::Began;
+    bool pressed = false, released = false;
+    engine::PointerEventData* data = GetTouchPointerEventData(t, pressed, released);
+    ProcessTouchPress(data, true, true);
+  }
+};
+
+PD_COMPONENT(eventstest::DragProbe, "TestDragProbe")
+PD_COMPONENT(eventstest::HoleFilter, "TestHoleFilter")
+PD_COMPONENT(eventstest::HoverProbe, "TestHoverProbe")
+
+// An overlay canvas (1280 x 720 pixels, origin at the centre) with two
+// buttons side by side, a draggable strip holding a third button, and a
+// full-screen blocker (inactive until a test shows it).
+constexpr const char* kTemplate = R"({"template": 1,
+ "root": {"name": "Screen", "rect": {"size": [1280, 720]},
+  "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}],
+  "children": [
+   {"name": "BtnA", "rect": {"position": [-200, 0], "size": [200, 100]},
+    "components": [{"type": "Image", "color": "#3070D0FF"}, {"type": "Button"}, {"type": "TestHoverProbe"}]},
+   {"name": "BtnB", "rect": {"position": [200, 0], "size": [200, 100]},
+    "components": [{"type": "Image", "color": "#D07030FF"}, {"type": "Button"}]},
+   {"name": "Strip", "rect": {"position": [0, -250], "size": [600, 150]},
+    "components": [{"type": "Image", "color": "#30A050FF"}, {"type": "TestDragProbe"}],
+    "children": [
+     {"name": "BtnC", "rect": {"size": [120, 80]},
+      "components": [{"type": "Image", "color": "#F0F0F0FF"}, {"type": "Button"}]}]},
+   {"name": "Blocker", "active": false, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    "components": [{"type": "Image", "color": "#00000078"}, {"type": "TestHoleFilter"}]}]}})";
+
+class EventSystemScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Console::SetPrintEnabled(false);
+    engine::RegisterEventAndEffectComponents();
+    engine::Screen::SetResolution(1280, 720, false);
+    loop = std::make_unique<engine::Loop>(engine::LoopClock::Virtual);
+    scene = std::make_unique<engine::Scene>("EventsTest");
+    renderer = std::make_unique<engine::RenderSystem>(nullptr);
+    renderer->Attach(*loop);
+    engine::Input::Reset();
+    engine::Input::Attach(*loop);
+    script = &engine::Input::UseScripted();
+
+    auto* es = engine::GameObject::Create("EventSystem");
+    eventSystem = es->AddComponent<engine::EventSystem>();
+    es->AddComponent<engine::StandaloneInputModule>();
+
+    std::string error;
+    auto t = engine::Template::Parse("Tests/Screen", "Tests/Screen.json", kTemplate, &error);
+    ASSERT_TRUE(t) << error;
+    screen = t->Instantiate();
+    ASSERT_NE(screen, nullptr);
+    btnA = Find<engine::Button>("BtnA");
+    btnB = Find<engine::Button>("BtnB");
+    btnC = Find<engine::Button>("Strip/BtnC");
+    strip = Find<DragProbe>("Strip");
+    btnA->OnClick().AddListener([this] { ++clicksA; });
+    btnB->OnClick().AddListener([this] { ++clicksB; });
+    btnC->OnClick().AddListener([this] { ++clicksC; });
+    Frame();
+  }
+  void TearDown() override {
+    engine::Input::Detach();
+    engine::Input::Reset();
+    scene.reset();
+    renderer.reset();
+    loop.reset();
+    engine::Screen::Reset();
+    engine::Console::SetPrintEnabled(true);
+  }
+  template <class T>
+  T* Find(const std::string& path) {
+    engine::Transform* t = screen->GetTransform()->Find(path);
+    return t != nullptr ? t->GetGameObject()->GetComponent<T>() : nullptr;
+  }
+  void Frame(int n = 1) { loop->StepFrames(n, 1.0 / 60.0); }
+  // Screen pixels of a point given from the screen's centre.
+  static engine::Vector2 At(float x, float y) { return {640 + x, 360 + y}; }
+
+  std::unique_ptr<engine::Loop> loop;
+  std::unique_ptr<engine::Scene> scene;
+  std::unique_ptr<engine::RenderSystem> renderer;
+  engine::ScriptedInputSource* script = nullptr;
+  engine::EventSystem* eventSystem = nullptr;
+  engine::GameObject* screen = nullptr;
+  engine::Button *btnA = nullptr, *btnB = nullptr, *btnC = nullptr;
+  DragProbe* strip = nullptr;
+  int clicksA = 0, clicksB = 0, clicksC = 0;
+};
+
+TEST_F(EventSystemScreen, PressAndReleaseOnAButtonClicksItOnce) {
+  script->Press(0, At(-200, 10));
+  Frame();
+  EXPECT_TRUE(eventSystem->IsPointerOverGameObject(0));
+  EXPECT_FALSE(eventSystem->IsPointerOverGameObject(engine::Touch::kMouseFingerId));
+  Frame();
+  script->Release(0);
+  Frame(3);
+  EXPECT_EQ(clicksA, 1);
+  EXPECT_EQ(clicksB, 0);
+  EXPECT_FALSE(eventSystem->IsPointerOverGameObject(0));
+  // The rendered frame shows the button where it was tapped.
+  engine::Rgba8 px = renderer->Frame().Get(440, 360);
+  EXPECT_EQ(px.b > px.r, true);
+}
+
+TEST_F(EventSystemScreen, APressReleasedOverAnotherButtonClicksNeither) {
+  script->Press(0, At(-200, 0));
+  Frame();
+  script->Move(0, At(-195, 0));  // within the drag threshold
+  Frame();
+  script->Move(0, At(200, 0));
+  Frame();
+  script->Release(0);
+  Frame(2);
+  EXPECT_EQ(clicksA, 0);
+  EXPECT_EQ(clicksB, 0);
+}
+
+TEST_F(EventSystemScreen, AMovePastTheDragThresholdDragsInsteadOfClicking) {
+  struct Case {
+    float move;
+    bool drags;
+  };
+  for (Case c : {Case{5.0f, false}, Case{40.0f, true}}) {
+    SCOPED_TRACE(c.move);
+    clicksC = 0;
+    strip->Reset();
+    script->Press(0, At(0, -250));
+    Frame();
+    script->Move(0, At(c.move, -250));
+    Frame();
+    script->Release(0);
+    Frame(2);
+    EXPECT_EQ(clicksC, c.drags ? 0 : 1);
+    EXPECT_EQ(strip->begins, c.drags ? 1 : 0);
+    EXPECT_EQ(strip->ends, c.drags ? 1 : 0);
+    EXPECT_EQ(strip->drags, c.drags ? 1 : 0);
+    EXPECT_EQ(strip->clicks, 0);  // the strip's own click handler sits under the button
+    if (c.drags) {
+      EXPECT_EQ(strip->moved, engine::Vector2(c.move, 0));
+      EXPECT_EQ(strip->drops, 1);  // released over the strip (its button is no drop target)
+    }
+  }
+}
+
+TEST_F(EventSystemScreen, APressAndReleaseWithinOneFrameIsIgnored) {
+  script->Tap(At(-200, 0));
+  Frame(2);
+  EXPECT_EQ(clicksA, 0);
+  script->MouseDown(At(-200, 0));
+  script->MouseUp(At(-200, 0));
+  Frame(2);
+  EXPECT_EQ(clicksA, 0);
+  // The mouse held over a frame clicks, under the mouse's own pointer id.
+  script->MouseDown(At(-200, 0));
+  Frame();
+  EXPECT_TRUE(eventSystem->IsPointerOverGameObject());
+  script->MouseUp(At(-200, 0));
+  Frame();
+  EXPECT_EQ(clicksA, 1);
+}
+
+TEST_F(EventSystemScreen, PointerEnterAndExitFollowTheFinger) {
+  auto* hover = Find<HoverProbe>("BtnA");
+  script->Press(0, At(-200, 0));
+  Frame();
+  EXPECT_EQ(hover->enters, 1);
+  script->Move(0, At(200, 0));
+  Frame();
+  EXPECT_EQ(hover->exits, 1);
+  script->Move(0, At(-190, 0));
+  Frame();
+  EXPECT_EQ(hover->enters, 2);
+  script->Release(0);
+  Frame();
+  EXPECT_EQ(hover->exits, 2);
+}
+
+TEST_F(EventSystemScreen, AFilteredBlockerLetsTapsThroughOnlyInsideItsHole) {
+  auto* blocker = screen->GetTransform()->Find("Blocker")->GetGameObject();
+  blocker->GetComponent<HoleFilter>()->hole = {340, 310, 200, 100};  // over BtnA
+  blocker->SetActive(true);
+  for (engine::Vector2 p : {At(-200, 0), At(200, 0)}) {
+    script->Press(0, p);
+    Frame();
+    script->Release(0);
+    Frame(2);
+  }
+  EXPECT_EQ(clicksA, 1);
+  EXPECT_EQ(clicksB, 0);
+  // A canvas group that does not block raycasts lets everything through.
+  blocker->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+  script->Press(0, At(200, 0));
+  Frame();
+  script->Release(0);
+  Frame(2);
+  EXPECT_EQ(clicksB, 1);
+}
+
+TEST_F(EventSystemScreen, ASwitchedOffRaycasterOrEventSystemIgnoresTaps) {
+  auto* raycaster = screen->GetComponent<engine::GraphicRaycaster>();
+  raycaster->SetEnabled(false);
+  script->Press(0, At(-200, 0));
+  Frame();
+  script->Release(0);
+  Frame(2);
+  EXPECT_EQ(clicksA, 0);
+  raycaster->SetEnabled(true);
+  eventSystem->SetEnabled(false);
+  EXPECT_EQ(engine::EventSystem::Current(), nullptr);
+  script->Press(0, At(-200, 0));
+  Frame();
+  script->Release(0);
+  Frame(2);
+  EXPECT_EQ(clicksA, 0);
+  eventSystem->SetEnabled(true);
+  script->Press(0, At(-200, 0));
+  Frame();
+  script->Release(0);
+  Frame(2);
+  EXPECT_EQ(clicksA, 1);
+}
+
+TEST_F(EventSystemScreen, ADragOverAWorldObjectWithABoxColliderReachesItsDragHandlers) {
+  auto* camObject = engine::GameObject::Create("Camera");
+  camObject->GetTransform()->SetPosition({0, 0, -10});
+  auto* cam = camObject->AddComponent<engine::Camera>();
+  cam->SetMain(true);
+  camObject->AddComponent<engine::Physics2DRaycaster>();
+  auto* map = engine::GameObject::Create("Map");
+  map->GetTransform()->SetPosition({0, 3.5f, 0});
+  map->AddComponent<engine::BoxCollider2D>()->SetSize({4, 1.5f});
+  auto* probe = map->AddComponent<DragProbe>();
+  Frame();
+  // World (0, 3.5) is 3.5 * 72 pixels above the centre (orthographic size 5 over 360 pixels).
+  script->Press(0, At(0, 252));
+  Frame();
+  EXPECT_EQ(probe->downs, 1);
+  for (int i = 1; i <= 3; ++i) {
+    script->Move(0, At(-20.0f * i, 252));
+    Frame();
+  }
+  script->Release(0);
+  Frame();
+  EXPECT_EQ(probe->begins, 1);
+  EXPECT_EQ(probe->drags, 3);
+  EXPECT_EQ(probe->moved, engine::Vector2(-60, 0));
+  EXPECT_EQ(probe->ends, 1);
+  EXPECT_EQ(probe->clicks, 0);
+  EXPECT_EQ(clicksA + clicksB + clicksC, 0);
+}
+
+TEST_F(EventSystemScreen, APressedButtonBecomesTheSelectionAndEmptySpaceClearsIt) {
+  script->Press(0, At(-200, 0));
+  Frame();
+  EXPECT_EQ(eventSystem->CurrentSelectedGameObject(), btnA->GetGameObject());
+  script->Release(0);
+  Frame(2);
+  script->Press(0, At(500, 300));  // nothing there
+  Frame();
+  EXPECT_EQ(eventSystem->CurrentSelectedGameObject(), nullptr);
+  script->Release(0);
+  Frame();
+}
+
+TEST_F(EventSystemScreen, AnInputOverrideFeedsTheModule) {
+  auto* module = eventSystem->GetGameObject()->GetComponent<engine::StandaloneInputModule>();
+  auto* replay = eventSystem->GetGameObject()->AddComponent<ReplayInput>();
+  engine::Touch t;
+  t.position = At(200, 0);
+  t.phase = engine::TouchPhase::Began;
+  replay->touches = {t, t, t};
+  replay->touches[1].phase = engine::TouchPhase::Stationary;
+  replay->touches[2].phase = engine::TouchPhase::Ended;
+  replay->has = {true, true, true};
+  module->SetInputOverride(replay);
+  script->Press(0, At(-200, 0));  // the real input is not read while overridden
+  for (int i = 0; i < 3; ++i) {
+    Frame();
+    ++replay->frame;
+  }
+  replay->has.push_back(false);
+  replay->touches.push_back(t);
+  Frame();
+  EXPECT_EQ(clicksB, 1);
+  EXPECT_EQ(clicksA, 0);
+}
+
+TEST_F(EventSystemScreen, ASubclassCanRunTheTouchPressStepItself) {
+  auto* go = eventSystem->GetGameObject();
+  go->GetComponent<engine::StandaloneInputModule>()->SetEnabled(false);
+  auto* bot = go->AddComponent<BotModule>();
+  bot->ClickAt(440, 360);
+  EXPECT_EQ(clicksA, 1);
+  EXPECT_TRUE(bot->IsActiveAndEnabled());
+}
+
+}  // namespace eventstest
