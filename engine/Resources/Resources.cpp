@@ -7,6 +7,7 @@
 #include "engine/Core/Files.h"
 #include "engine/Core/Paths.h"
 #include "engine/Render/Placeholder.h"
+#include "engine/Render/TextureQuality.h"
 #include "engine/Resources/ArtList.h"
 #include "engine/Resources/Template.h"
 #include "engine/Runtime/Time.h"
@@ -80,10 +81,12 @@ std::shared_ptr<Asset> LoadSprite(const std::string& path, std::string& error) {
       Console::Error("Sprite picture " + image + " cannot be read: " + error);
       if (!entry) return nullptr;
     } else {
-      auto texture = std::make_shared<Texture2D>(std::move(*pixels));
+      // The global texture quality (half size on low-memory devices) keeps the sprite's size in the world.
+      auto texture = std::make_shared<Texture2D>(TextureQuality::ApplyLimit(std::move(*pixels)));
       Rect rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
       auto sprite = Sprite::Create(texture, rect, entry ? entry->pivot : Vector2::Half(),
-                                   entry ? entry->pixelsPerUnit : 100.0f, entry ? entry->border : Vector4());
+                                   (entry ? entry->pixelsPerUnit : 100.0f) * TextureQuality::Scale(),
+                                   (entry ? entry->border : Vector4()) * TextureQuality::Scale());
       sprite->SetName(path.substr(path.find_last_of('/') + 1));
       return sprite;
     }
@@ -102,7 +105,7 @@ std::shared_ptr<Asset> LoadNow(const std::string& path, AssetKind kind, std::str
     if (!image.empty()) {
       auto pixels = ImageCodec::DecodeFile(image, &error);
       if (!pixels) return nullptr;
-      auto t = std::make_shared<Texture2D>(std::move(*pixels));
+      auto t = std::make_shared<Texture2D>(TextureQuality::ApplyLimit(std::move(*pixels)));
       t->SetName(path.substr(path.find_last_of('/') + 1));
       return t;
     }

@@ -1,0 +1,81 @@
+#pragma once
+// The version check: reads the cell "Versions!A1" of the design spreadsheet
+// through the spreadsheet service, which names the app versions that must or
+// may update and the store page to open. The update-check state runs it at
+// every start.
+//
+//   auto action = std::make_shared<DownloadVersionsAction>(gameConfig);   // sends the request
+//   action->SubscribeComplete({this, &GameUpdateState::OnVersions});
+//   actionManager->AddAction(action);
+//   ... action->Versions().ForceVersion
+//
+// The request goes out when the action is constructed. Do fails at once
+// when the device has no network connection (no warning) or no spreadsheet
+// service is configured; otherwise the reply completes it: success with
+// Versions filled, or one warning on the Config channel and failure (no
+// answer, an error reply, a malformed cell). It ends at its first
+// completion; Dispose cancels the request, so a reply after the end changes
+// nothing.
+//
+// Address: SheetsBaseAddress + "/v4/spreadsheets/" + SheetsSpreadsheetId +
+// "/values/Versions!A1?key=" + SheetsApiKey (app configuration). The key is
+// never logged. Main thread only.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Main/Config/VersionsInfo.h"
+#include "Main/Core/ActionBase.h"
+
+namespace engine {
+class HttpClient;
+}
+
+namespace game {
+
+class GameConfig;
+class WebRequestAwaiter;
+
+class DownloadVersionsAction : public ActionBase {
+ public:
+  static constexpr std::string_view kVersionsRange = "Versions!A1";
+
+  struct Settings {
+    engine::HttpClient* client = nullptr;  // null: the shared client
+    std::string baseAddress;               // scheme + host; empty: no service
+    std::string spreadsheetId;
+    std::string apiKey;
+  };
+
+  // Settings from the app configuration.
+  explicit DownloadVersionsAction(GameConfig* config);
+  DownloadVersionsAction(GameConfig* config, Settings settings);
+  ~DownloadVersionsAction() override;
+
+  // Empty texts until the check succeeds.
+  const VersionsInfo& Versions() const { return _versions; }
+  bool IsRequestSent() const { return _webRequest != nullptr; }
+
+  // The address of the versions cell (holds the key: never log it).
+  static std::string VersionConfigUrl(const Settings& settings);
+
+  void Dispose() override;
+
+ protected:
+  bool Do() override;
+
+ private:
+  void OnCompleted();
+  void Finish(bool success);
+
+  GameConfig* _config;
+  Settings _settings;
+  std::shared_ptr<WebRequestAwaiter> _webRequest;
+  VersionsInfo _versions;
+  bool _finished = false;
+};
+
+}  // namespace game
+
+#include "engine/Core/TypeNames.h"
+PD_TYPE_NAME(game::DownloadVersionsAction, "Game.Config.DownloadVersionsAction")

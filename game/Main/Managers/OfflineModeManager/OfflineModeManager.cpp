@@ -1,0 +1,28 @@
+#include "Main/Managers/OfflineModeManager/OfflineModeManager.h"
+
+#include "LogLib/Log.h"
+#include "Main/Config/GameConfig.h"
+#include "Main/Core/Channel.h"
+#include "engine/Device/Device.h"
+
+namespace game {
+
+bool OfflineModeManager::IsOffline() const {
+  if (_isOffline) return true;
+  return engine::Device::InternetReachability() == engine::NetworkReachability::NotReachable;
+}
+
+void OfflineModeManager::SwitchToOffline() {
+  _isOffline = true;
+  if (_gameConfig == nullptr) {
+    Log::Warning(Channel::Config, "OfflineModeManager: no configuration to load the shipped parts into");
+    return;
+  }
+  // The results are not used: the shipped copies are the last resort.
+  for (RemoteConfig part :
+       {RemoteConfig::Internal, RemoteConfig::GeneralData, RemoteConfig::Ads, RemoteConfig::DDA}) {
+    _gameConfig->LoadOffline(part);
+  }
+}
+
+}  // namespace game
