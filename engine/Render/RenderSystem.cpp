@@ -99,6 +99,17 @@ struct Collector {
   }
 };
 
+bool HasGroupIgnoringParents(Transform* t) {
+  for (Transform* child : t->Children()) {
+    GameObject* go = child->GetGameObject();
+    if (!go->ActiveInHierarchy()) continue;
+    CanvasGroup* g = go->GetComponent<CanvasGroup>();
+    if (g && g->IsActiveAndEnabled() && g->IgnoreParentGroups()) return true;
+    if (HasGroupIgnoringParents(child)) return true;
+  }
+  return false;
+}
+
 void DrawCanvasTree(Transform* t, RenderContext& ctx, float alpha, const Canvas* owner) {
   GameObject* go = t->GetGameObject();
   if (!go->ActiveInHierarchy()) return;
@@ -108,7 +119,8 @@ void DrawCanvasTree(Transform* t, RenderContext& ctx, float alpha, const Canvas*
   if (CanvasGroup* g = go->GetComponent<CanvasGroup>(); g && g->IsActiveAndEnabled()) {
     alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
   }
-  if (alpha <= 0.0f) return;
+  // A faded-out subtree draws nothing, unless a group below ignores the groups above it.
+  if (alpha <= 0.0f && !HasGroupIgnoringParents(t)) return;
   bool clipped = false, masked = false;
   Graphic* maskGraphic = nullptr;
   bool drawMaskGraphic = true;

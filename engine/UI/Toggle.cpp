@@ -51,7 +51,7 @@ void Toggle::Set(bool on, bool notify) {
     if (!other) return;
   }
   _isOn = on;
-  if (on && _group && IsActiveAndEnabled()) _group->NotifyToggleOn(this);
+  if (on && _group && IsActiveAndEnabled()) _group->NotifyToggleOn(this, notify);
   UpdateGraphic();
   if (notify) _onValueChanged.Invoke(on);
 }

@@ -2,6 +2,7 @@
 // A toggle: on or off (its graphic, the check mark, shows when on), raising
 // its value event on each change; in a toggle group only one is on.
 #include "engine/Events/IPointerClickHandler.h"
+#include "engine/Scene/Object.h"
 #include "engine/UI/Selectable.h"
 #include "engine/UI/UIEvent.h"
 
@@ -20,7 +21,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
     _graphic = g;
     UpdateGraphic();
   }
-  ToggleGroup* Group() const { return _group; }
+  ToggleGroup* Group() const { return _group.Get(); }
   void SetGroup(ToggleGroup* group);
   UIEvent<bool>& OnValueChanged() { return _onValueChanged; }
   void OnPointerClick(PointerEventData& e) override;
@@ -35,7 +36,8 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void UpdateGraphic();
   bool _isOn = true;
   Graphic* _graphic = nullptr;
-  ToggleGroup* _group = nullptr;
+  // Weak: a group destroyed before its toggles must not be touched afterwards.
+  WeakRef<ToggleGroup> _group;
   UIEvent<bool> _onValueChanged;
 };
 

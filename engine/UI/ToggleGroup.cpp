@@ -19,12 +19,15 @@ void ToggleGroup::UnregisterToggle(Toggle* t) {
   _toggles.erase(std::remove(_toggles.begin(), _toggles.end(), t), _toggles.end());
 }
 
-void ToggleGroup::NotifyToggleOn(Toggle* on) {
+void ToggleGroup::NotifyToggleOn(Toggle* on, bool notify) {
   for (Toggle* t : std::vector<Toggle*>(_toggles))
     if (t != on && t->IsOn()) {
       bool allow = _allowSwitchOff;
       _allowSwitchOff = true;
-      t->SetIsOn(false);
+      if (notify)
+        t->SetIsOn(false);
+      else
+        t->SetIsOnWithoutNotify(false);
       _allowSwitchOff = allow;
     }
 }

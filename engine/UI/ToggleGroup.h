@@ -15,8 +15,9 @@ class ToggleGroup : public Component {
   void SetAllowSwitchOff(bool v) { _allowSwitchOff = v; }
   void RegisterToggle(Toggle* t);
   void UnregisterToggle(Toggle* t);
-  // A toggle of the group turned on: the others turn off.
-  void NotifyToggleOn(Toggle* t);
+  // A toggle of the group turned on: the others turn off (raising their value
+  // events only when `notify`).
+  void NotifyToggleOn(Toggle* t, bool notify = true);
   bool AnyTogglesOn() const;
   void SetAllTogglesOff();
   const std::vector<Toggle*>& Toggles() const { return _toggles; }
