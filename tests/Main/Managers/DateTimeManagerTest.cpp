@@ -31,14 +31,7 @@ class DateTimeManagerTest : public profiletest::ProfileFixture {
   }
 
   engine::HttpClient& Client() {
-    if (!_client) {
-      engine::HttpClientOptions options;
-      options.extraCaFile = Certificates().CaFile();
-      options.dispatcher = _pump.Dispatcher();
-      options.connectTimeoutSeconds = 1;
-      options.lowSpeedTimeSeconds = 1;
-      _client = std::make_unique<engine::HttpClient>(options);
-    }
+    if (!_client) _client = pdtest::MakeQuickTestClient(Certificates(), _pump);
     return *_client;
   }
   static pdtest::TestCertificates& Certificates() {

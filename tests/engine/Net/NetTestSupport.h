@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,7 @@
 
 #include "engine/Core/Console.h"
 #include "engine/Core/MainThreadQueue.h"
+#include "engine/Net/HttpClient.h"
 #include "engine/Net/HttpClientOptions.h"
 
 namespace pdtest {
@@ -252,6 +254,18 @@ class MainThreadPump {
 };
 
 // Every console line while alive.
+// A client that trusts the test authority, delivers through the pump and
+// gives up quickly, for tests that talk to a local server.
+inline std::unique_ptr<engine::HttpClient> MakeQuickTestClient(const TestCertificates& certificates,
+                                                               MainThreadPump& pump) {
+  engine::HttpClientOptions options;
+  options.extraCaFile = certificates.CaFile();
+  options.dispatcher = pump.Dispatcher();
+  options.connectTimeoutSeconds = 1;
+  options.lowSpeedTimeSeconds = 1;
+  return std::make_unique<engine::HttpClient>(options);
+}
+
 class ConsoleCapture {
  public:
   ConsoleCapture() {
