@@ -12,28 +12,14 @@
 #include "Main/Config/GameConfig.h"
 #include "Main/Core/Channel.h"
 #include "Main/Utils/WebRequestAwaiter.h"
-#include "engine/AppConfig/AppConfig.h"
 #include "engine/Device/Device.h"
 #include "engine/Net/HttpRequest.h"
 #include "engine/Net/HttpResponse.h"
 
 namespace game {
 
-namespace {
-
-DownloadConfigAction::Settings SettingsFromAppConfig() {
-  const engine::AppConfig& app = engine::AppConfig::Current();
-  DownloadConfigAction::Settings settings;
-  settings.baseAddress = app.GetString(engine::AppConfig::kSheetsBaseAddress);
-  settings.spreadsheetId = app.GetString(engine::AppConfig::kSheetsSpreadsheetId);
-  settings.apiKey = app.GetString(engine::AppConfig::kSheetsApiKey);
-  return settings;
-}
-
-}  // namespace
-
 DownloadConfigAction::DownloadConfigAction(GameConfig* config)
-    : DownloadConfigAction(config, SettingsFromAppConfig()) {}
+    : DownloadConfigAction(config, SpreadsheetSettings::FromAppConfig()) {}
 
 DownloadConfigAction::DownloadConfigAction(GameConfig* config, Settings settings)
     : _config(config), _settings(std::move(settings)) {

@@ -29,6 +29,7 @@
 
 #include "Main/Config/IDownloadConfigAction.h"
 #include "Main/Config/RemoteConfig.h"
+#include "Main/Config/SpreadsheetSettings.h"
 #include "Main/Core/ActionBase.h"
 
 namespace engine {
@@ -42,12 +43,7 @@ class WebRequestAwaiter;
 
 class DownloadConfigAction : public ActionBase, public IDownloadConfigAction {
  public:
-  struct Settings {
-    engine::HttpClient* client = nullptr;  // null: the shared client
-    std::string baseAddress;               // scheme + host; empty: no service
-    std::string spreadsheetId;
-    std::string apiKey;
-  };
+  using Settings = SpreadsheetSettings;
 
   // Settings from the app configuration.
   explicit DownloadConfigAction(GameConfig* config);

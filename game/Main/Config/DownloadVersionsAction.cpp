@@ -7,28 +7,14 @@
 #include "Main/Config/ParseVersions.h"
 #include "Main/Core/Channel.h"
 #include "Main/Utils/WebRequestAwaiter.h"
-#include "engine/AppConfig/AppConfig.h"
 #include "engine/Device/Device.h"
 #include "engine/Net/HttpRequest.h"
 #include "engine/Net/HttpResponse.h"
 
 namespace game {
 
-namespace {
-
-DownloadVersionsAction::Settings SettingsFromAppConfig() {
-  const engine::AppConfig& app = engine::AppConfig::Current();
-  DownloadVersionsAction::Settings settings;
-  settings.baseAddress = app.GetString(engine::AppConfig::kSheetsBaseAddress);
-  settings.spreadsheetId = app.GetString(engine::AppConfig::kSheetsSpreadsheetId);
-  settings.apiKey = app.GetString(engine::AppConfig::kSheetsApiKey);
-  return settings;
-}
-
-}  // namespace
-
 DownloadVersionsAction::DownloadVersionsAction(GameConfig* config)
-    : DownloadVersionsAction(config, SettingsFromAppConfig()) {}
+    : DownloadVersionsAction(config, SpreadsheetSettings::FromAppConfig()) {}
 
 DownloadVersionsAction::DownloadVersionsAction(GameConfig* config, Settings settings)
     : _config(config), _settings(std::move(settings)) {

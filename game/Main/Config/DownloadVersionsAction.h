@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include "Main/Config/SpreadsheetSettings.h"
 #include "Main/Config/VersionsInfo.h"
 #include "Main/Core/ActionBase.h"
 
@@ -40,12 +41,7 @@ class DownloadVersionsAction : public ActionBase {
  public:
   static constexpr std::string_view kVersionsRange = "Versions!A1";
 
-  struct Settings {
-    engine::HttpClient* client = nullptr;  // null: the shared client
-    std::string baseAddress;               // scheme + host; empty: no service
-    std::string spreadsheetId;
-    std::string apiKey;
-  };
+  using Settings = SpreadsheetSettings;
 
   // Settings from the app configuration.
   explicit DownloadVersionsAction(GameConfig* config);
