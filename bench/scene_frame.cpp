@@ -2,17 +2,13 @@
 // overrides Update: the cost of the loop's per-component dispatch.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "AllocationCounter.h"
 
 #include "engine/Runtime/Loop.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 
 namespace {
-
-std::atomic<int64_t> g_allocations{0};
 
 class Spinner : public engine::Component {
  public:
@@ -29,13 +25,13 @@ void BM_SceneFrame(benchmark::State& state) {
   for (int i = 0; i < count; ++i) engine::GameObject::Create("Object")->AddComponent<Spinner>();
   loop.StepFrames(2, 1 / 60.0);  // past the start pass: steady state from here
 
-  int64_t allocationsBefore = g_allocations.load();
+  int64_t allocationsBefore = bench::Allocations();
   int64_t frames = 0;
   for (auto _ : state) {
     loop.StepFrame(1 / 60.0);
     ++frames;
   }
-  int64_t allocations = g_allocations.load() - allocationsBefore;
+  int64_t allocations = bench::Allocations() - allocationsBefore;
   state.counters["ns_per_component"] =
       benchmark::Counter(static_cast<double>(count) * static_cast<double>(frames),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -46,18 +42,5 @@ void BM_SceneFrame(benchmark::State& state) {
 BENCHMARK(BM_SceneFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Counts every heap allocation, to show a steady-state frame makes none.
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 BENCHMARK_MAIN();

@@ -4,33 +4,12 @@
 // (the allocs_per_frame counter must read 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "AllocationCounter.h"
+
 #include <vector>
 
 #include "engine/Math/Vector3.h"
 #include "engine/Tween/Tweens.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Counts every allocation; the pair below replaces the global allocator.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -65,7 +44,7 @@ void BM_TweenFrame(benchmark::State& state) {
   // Let every tween and sequence start (start values read, first loops run).
   for (int i = 0; i < 120; ++i) Tweens::Update(engine::UpdatePhase::Normal, 1.0f / 60.0f, 1.0f / 60.0f);
 
-  const long before = g_allocations.load();
+  const long before = bench::Allocations();
   long frames = 0;
   for (auto _ : state) {
     Tweens::Update(engine::UpdatePhase::Normal, 1.0f / 60.0f, 1.0f / 60.0f);
@@ -74,7 +53,7 @@ void BM_TweenFrame(benchmark::State& state) {
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      frames > 0 ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0.0;
+      frames > 0 ? static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames) : 0.0;
   state.counters["running"] = Tweens::PlayingCount();
   Tweens::Reset();
 }
