@@ -2,6 +2,7 @@
 
 #include "Main/UI/ComponentPoolFactory.h"
 #include "Main/UI/ImageOverride.h"
+#include "Main/UI/MultiplyComponentPoolFactory.h"
 #include "Main/UI/Text3DOverride.h"
 #include "Main/UI/TextInputOverride.h"
 #include "Main/UI/TextOverride.h"
@@ -15,6 +16,7 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<Text3DOverride>("Text3DOverride");
   engine::ComponentRegistry::Register<TextInputOverride>("TextInputOverride");
   engine::ComponentRegistry::Register<ComponentPoolFactory>("ComponentPoolFactory");
+  engine::ComponentRegistry::Register<MultiplyComponentPoolFactory>("MultiplyComponentPoolFactory");
 }
 
 }  // namespace game
