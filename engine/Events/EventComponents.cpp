@@ -1,6 +1,7 @@
 #include "engine/Events/EventComponents.h"
 
 #include "engine/Animation/TimedEvents.h"
+#include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioListener.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Events/EventInput.h"
@@ -14,7 +15,9 @@
 #include "engine/Physics2D/CircleCollider2D.h"
 #include "engine/Physics2D/PolygonCollider2D.h"
 #include "engine/Resources/ComponentRegistry.h"
+#include "engine/Resources/Resources.h"
 #include "engine/Skeleton/SkeletonAnimation.h"
+#include "engine/Skeleton/SkeletonData.h"
 #include "engine/Skeleton/SkeletonGraphic.h"
 
 namespace engine {
@@ -23,6 +26,15 @@ void RegisterEventAndEffectComponents() {
   static bool done = false;
   if (done) return;
   done = true;
+  // Template fields that name a sound clip or an animation set.
+  Resources::RegisterTypedLoader(typeid(AudioClip), {[](const std::string& path) -> std::shared_ptr<Asset> {
+                                                       return AudioClip::Load(path);
+                                                     },
+                                                     &AudioClip::Exists});
+  Resources::RegisterTypedLoader(
+      typeid(SkeletonData),
+      {[](const std::string& path) -> std::shared_ptr<Asset> { return SkeletonData::Load(path); },
+       &SkeletonData::Exists});
   ComponentRegistry::Register<EventSystem>("EventSystem");
   ComponentRegistry::Register<StandaloneInputModule>("StandaloneInputModule");
   ComponentRegistry::Register<EventInput>("EventInput");

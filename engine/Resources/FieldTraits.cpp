@@ -79,6 +79,15 @@ std::shared_ptr<Asset> LoadAssetFor(const std::string& path, const std::type_inf
     ctx.error = "unresolved asset '" + path + "'";
     return nullptr;
   }
+  if (const auto* typed = Resources::FindTypedLoader(type)) {
+    if (ctx.checking) {
+      if (!typed->exists(path)) ctx.error = "unresolved asset '" + path + "'";
+      return nullptr;
+    }
+    auto asset = typed->load(path);
+    if (!asset) ctx.error = "unresolved asset '" + path + "'";
+    return asset;
+  }
   AssetKind kind = KindFor(type);
   if (ctx.checking) {
     if (!Resources::Exists(path, kind)) ctx.error = "unresolved asset '" + path + "'";

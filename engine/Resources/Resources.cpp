@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <unordered_map>
 
 #include "engine/Core/Console.h"
 #include "engine/Core/Files.h"
@@ -343,6 +344,23 @@ void Resources::ClearCache() {
   s.cache.clear();
   s.pending.clear();
   s.art.reset();
+}
+
+namespace {
+std::unordered_map<std::type_index, Resources::TypedLoader>& TypedLoaders() {
+  static std::unordered_map<std::type_index, Resources::TypedLoader> loaders;
+  return loaders;
+}
+}  // namespace
+
+void Resources::RegisterTypedLoader(std::type_index type, TypedLoader loader) {
+  TypedLoaders().insert_or_assign(type, std::move(loader));
+}
+
+const Resources::TypedLoader* Resources::FindTypedLoader(std::type_index type) {
+  auto& loaders = TypedLoaders();
+  auto it = loaders.find(type);
+  return it == loaders.end() ? nullptr : &it->second;
 }
 
 }  // namespace engine

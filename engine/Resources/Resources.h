@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/Resources/Asset.h"
@@ -82,6 +83,16 @@ class Resources {
 
   // Text of the message for a failed load ("" when the last load succeeded).
   static const std::string& LastError();
+
+  // Asset types this folder does not load itself (sound clips, skeleton sets)
+  // register their own loader, so template fields of those types resolve.
+  // `exists` answers without loading, for the template checker.
+  struct TypedLoader {
+    std::function<std::shared_ptr<Asset>(const std::string& path)> load;
+    std::function<bool(const std::string& path)> exists;
+  };
+  static void RegisterTypedLoader(std::type_index type, TypedLoader loader);
+  static const TypedLoader* FindTypedLoader(std::type_index type);
 
  private:
   template <class T>

@@ -16,6 +16,8 @@
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Console.h"
 #include "engine/Core/Paths.h"
+#include "engine/Resources/ComponentRegistry.h"
+#include "engine/Resources/Template.h"
 #include "engine/Runtime/Loop.h"
 #include "engine/Runtime/Time.h"
 #include "engine/Scene/GameObject.h"
@@ -169,3 +171,21 @@ TEST_F(SilentAudio, PositionalSourcesFadeWithDistanceToTheListener) {
 }
 
 }  // namespace
+
+TEST_F(SilentAudio, TemplateFieldsNameClipsByResourcePath) {
+  engine::RegisterEngineComponents();
+  const std::string text = R"({"template": 1, "root": {"name": "Sound", "transform": {},
+      "components": [{"type": "AudioSource", "clip": "Sounds/PopupOpen", "loop": true}]}})";
+  std::string error;
+  auto good = engine::Template::Parse("Popups/Sound", "Sound.json", text, &error);
+  ASSERT_NE(good, nullptr) << error;
+  auto* copy = good->Instantiate();
+  auto* copied = copy->GetComponent<engine::AudioSource>();
+  ASSERT_NE(copied->Clip(), nullptr);
+  EXPECT_EQ(copied->Clip(), engine::AudioClip::Load("Sounds/PopupOpen"));
+
+  std::string missing = text;
+  missing.replace(missing.find("Sounds/PopupOpen"), 16, "Sounds/NoSuchOne");
+  EXPECT_EQ(engine::Template::Parse("Popups/Sound", "Sound.json", missing, &error), nullptr);
+  EXPECT_NE(error.find("unresolved asset 'Sounds/NoSuchOne'"), std::string::npos) << error;
+}
