@@ -76,17 +76,17 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& filePath) {
     return clip;
   }
   // No decoder: the length from the file itself.
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavFormat{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(filePath.c_str(), &spec, &buffer, &length) != nullptr) {
-    int frameBytes =
-        static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * (spec.channels > 0 ? spec.channels : 1);
-    clip->_frequency = spec.freq;
-    clip->_channels = spec.channels;
+  if (SDL_LoadWAV(filePath.c_str(), &wavFormat, &buffer, &length) != nullptr) {
+    int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8) *
+                     (wavFormat.channels > 0 ? wavFormat.channels : 1);
+    clip->_frequency = wavFormat.freq;
+    clip->_channels = wavFormat.channels;
     clip->_samples = frameBytes > 0 ? static_cast<int64_t>(length) / frameBytes : 0;
     clip->_length =
-        spec.freq > 0 ? static_cast<float>(static_cast<double>(clip->_samples) / spec.freq) : 0.0f;
+        wavFormat.freq > 0 ? static_cast<float>(static_cast<double>(clip->_samples) / wavFormat.freq) : 0.0f;
     SDL_FreeWAV(buffer);
     return clip;
   }

@@ -704,19 +704,19 @@ bool GameConfig::TryParseVector2(std::string_view value, engine::Vector2& vector
   for (char c : value) {
     if (c != '\r' && c != '\n' && c != '{' && c != '}' && c != '"') text.push_back(c);
   }
-  std::vector<std::string_view> pieces;
+  std::vector<std::string_view> segments;
   std::string_view rest(text);
   for (size_t at = rest.find(' '); at != std::string_view::npos; at = rest.find(' ')) {
-    pieces.push_back(rest.substr(0, at));
+    segments.push_back(rest.substr(0, at));
     rest.remove_prefix(at + 1);
   }
-  pieces.push_back(rest);
-  auto x = Culture().TryParseInvariant(pieces[0]);
+  segments.push_back(rest);
+  auto x = Culture().TryParseInvariant(segments[0]);
   if (!x) {
     vector = engine::Vector2(0, 0);
     return false;
   }
-  std::optional<double> y = pieces.size() > 1 ? Culture().TryParseInvariant(pieces[1]) : std::nullopt;
+  std::optional<double> y = segments.size() > 1 ? Culture().TryParseInvariant(segments[1]) : std::nullopt;
   vector = engine::Vector2(static_cast<float>(*x), y ? static_cast<float>(*y) : 0.0f);
   return y.has_value();
 }

@@ -52,20 +52,20 @@ std::string TextOverride::ApplyRightToLeft(std::string value, const std::string&
   if (!LocalizationManager::IsRightToLeft || value.empty()) return value;
   const bool rightToLeft = fontName.find(kLatinotype) != std::string::npos && IsLatinRun(value);
   if (!rightToLeft) return value;
-  std::vector<std::string> pieces;
+  std::vector<std::string> words;
   size_t start = 0;
   while (start <= value.size()) {
     size_t space = value.find(kSpace, start);
     if (space == std::string::npos) space = value.size();
-    pieces.push_back(value.substr(start, space - start));
+    words.push_back(value.substr(start, space - start));
     start = space + 1;
   }
-  for (const auto& piece : pieces) {
-    if (piece.empty() || !IsLatinRun(piece)) continue;
-    std::string reversed(piece.rbegin(), piece.rend());
-    for (size_t at = value.find(piece); at != std::string::npos;
-         at = value.find(piece, at + reversed.size())) {
-      value.replace(at, piece.size(), reversed);
+  for (const auto& word : words) {
+    if (word.empty() || !IsLatinRun(word)) continue;
+    std::string reversed(word.rbegin(), word.rend());
+    for (size_t at = value.find(word); at != std::string::npos;
+         at = value.find(word, at + reversed.size())) {
+      value.replace(at, word.size(), reversed);
     }
   }
   return value;

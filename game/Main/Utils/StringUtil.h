@@ -10,8 +10,8 @@ namespace game {
 
 class StringUtil {
  public:
-  // Splits at every occurrence of `separator`; empty pieces stay in the
-  // result. An empty separator gives the whole text as the one piece.
+  // Splits at every occurrence of `separator`; empty segments stay in the
+  // result. An empty separator gives the whole text as the one segment.
   static std::vector<std::string> Split(std::string_view text, std::string_view separator);
 
   // Reads a number the en-US way: point as decimal separator, comma thousands

@@ -197,8 +197,8 @@ std::vector<std::string> LocalizationManager::FontNames() const {
   while (start <= word.size()) {
     size_t comma = word.find(',', start);
     if (comma == std::string::npos) comma = word.size();
-    std::string piece = Trim(word.substr(start, comma - start));
-    if (!piece.empty()) names.push_back(std::move(piece));
+    std::string name = Trim(word.substr(start, comma - start));
+    if (!name.empty()) names.push_back(std::move(name));
     start = comma + 1;
   }
   return names;

@@ -153,7 +153,7 @@ TEST_F(PresentLocalization, FontBundlesAlwaysFinishAndFallBackToTheDefaultFont) 
   const std::vector<FontCase> cases = {
       {"no bundle key", {}, ""},
       {"row with only its key", {{"bundle", ""}}, ""},
-      {"empty pieces", {{"bundle", " , "}}, ""},
+      {"empty names", {{"bundle", " , "}}, ""},
       {"missing font", {{"bundle", "NoSuchFont"}}, ""},
       {"unsafe name", {{"bundle", "../../etc/passwd"}}, ""},
       {"two fonts use the first", {{"bundle", "NotoSans,LatinotypeSans"}}, "NotoSans"},
