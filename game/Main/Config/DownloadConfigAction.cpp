@@ -2,19 +2,12 @@
 
 #ifdef PD_DEVELOPMENT_BUILD
 
-#include <exception>
 #include <stdexcept>
 #include <utility>
 
-#include "LogLib/Log.h"
 #include "Main/Config/ConfigRanges.h"
 #include "Main/Config/ExcelRequestData.h"
 #include "Main/Config/GameConfig.h"
-#include "Main/Core/Channel.h"
-#include "Main/Utils/WebRequestAwaiter.h"
-#include "engine/Device/Device.h"
-#include "engine/Net/HttpRequest.h"
-#include "engine/Net/HttpResponse.h"
 
 namespace game {
 
@@ -22,16 +15,7 @@ DownloadConfigAction::DownloadConfigAction(GameConfig* config)
     : DownloadConfigAction(config, SpreadsheetSettings::FromAppConfig()) {}
 
 DownloadConfigAction::DownloadConfigAction(GameConfig* config, Settings settings)
-    : _config(config), _settings(std::move(settings)) {
-  if (_settings.baseAddress.empty() || _settings.spreadsheetId.empty()) return;  // Do fails at once
-  _webRequest = WebRequestAwaiter::Send(_settings.client, engine::HttpRequest::Get(ConfigUrl(_settings)));
-  // Cancelled by Dispose and by the destructor, so `this` outlives the reply.
-  _webRequest->OnCompleted([this] { OnCompleted(); });
-}
-
-DownloadConfigAction::~DownloadConfigAction() {
-  if (_webRequest) _webRequest->Cancel();
-}
+    : SpreadsheetRequestAction(settings, ConfigUrl(settings), "no configuration download"), _config(config) {}
 
 const std::array<RemoteConfig, 4>& DownloadConfigAction::RequestOrder() {
   static const std::array<RemoteConfig, 4> order = {RemoteConfig::Internal, RemoteConfig::GeneralData,
@@ -56,20 +40,6 @@ std::string DownloadConfigAction::ConfigUrl(const Settings& settings) {
   return url;
 }
 
-bool DownloadConfigAction::Do() {
-  if (engine::Device::InternetReachability() == engine::NetworkReachability::NotReachable) {
-    Finish(false);
-    return false;
-  }
-  if (!_webRequest) {
-    Log::Info(Channel::Config, "No spreadsheet service in the app configuration: no configuration download");
-    Finish(false);
-    return false;
-  }
-  if (_webRequest->IsCompleted()) OnCompleted();
-  return false;
-}
-
 std::string& DownloadConfigAction::TextOf(RemoteConfig part) {
   switch (part) {
     case RemoteConfig::Internal:
@@ -84,51 +54,25 @@ std::string& DownloadConfigAction::TextOf(RemoteConfig part) {
   return _jsonDDA;
 }
 
-void DownloadConfigAction::OnCompleted() {
-  if (_finished || !IsDid()) return;
-  const engine::HttpResponse& response = _webRequest->Response();
-  if (!response.Ok()) {
-    Log::Warning(Channel::Config, response.Describe());
-    Finish(false);
-    return;
+void DownloadConfigAction::OnReply(const std::string& text) {
+  ExcelRequestData reply = ExcelRequestData::Parse(text);
+  size_t expected = 0;
+  for (RemoteConfig part : RequestOrder()) expected += ConfigRanges::Of(part).size();
+  if (reply.valueRanges.size() < expected) {
+    throw std::runtime_error("the batch reply holds " + std::to_string(reply.valueRanges.size()) +
+                             " ranges of " + std::to_string(expected));
   }
-  try {
-    ExcelRequestData reply = ExcelRequestData::Parse(response.Text());
-    size_t expected = 0;
-    for (RemoteConfig part : RequestOrder()) expected += ConfigRanges::Of(part).size();
-    if (reply.valueRanges.size() < expected) {
-      throw std::runtime_error("the batch reply holds " + std::to_string(reply.valueRanges.size()) +
-                               " ranges of " + std::to_string(expected));
-    }
-    size_t next = 0;
-    for (RemoteConfig part : RequestOrder()) {
-      ExcelRequestData slice;
-      const size_t count = ConfigRanges::Of(part).size();
-      slice.valueRanges.assign(reply.valueRanges.begin() + static_cast<std::ptrdiff_t>(next),
-                               reply.valueRanges.begin() + static_cast<std::ptrdiff_t>(next + count));
-      next += count;
-      TextOf(part) = slice.ToJson();
-    }
-    if (_config == nullptr) throw std::runtime_error("DownloadConfigAction has no configuration to fill");
-    for (RemoteConfig part : RequestOrder()) _config->LoadOnline(part, TextOf(part));
-  } catch (const std::exception& e) {
-    Log::Warning(Channel::Config, e.what());
-    Finish(false);
-    return;
+  size_t next = 0;
+  for (RemoteConfig part : RequestOrder()) {
+    ExcelRequestData slice;
+    const size_t count = ConfigRanges::Of(part).size();
+    slice.valueRanges.assign(reply.valueRanges.begin() + static_cast<std::ptrdiff_t>(next),
+                             reply.valueRanges.begin() + static_cast<std::ptrdiff_t>(next + count));
+    next += count;
+    TextOf(part) = slice.ToJson();
   }
-  Finish(true);
-}
-
-void DownloadConfigAction::Finish(bool success) {
-  if (_finished) return;
-  _finished = true;
-  if (_webRequest) _webRequest->Cancel();
-  Complete(success);
-}
-
-void DownloadConfigAction::Dispose() {
-  if (_webRequest) _webRequest->Cancel();
-  ActionBase::Dispose();
+  if (_config == nullptr) throw std::runtime_error("DownloadConfigAction has no configuration to fill");
+  for (RemoteConfig part : RequestOrder()) _config->LoadOnline(part, TextOf(part));
 }
 
 }  // namespace game

@@ -29,8 +29,8 @@
 
 #include "Main/Config/IDownloadConfigAction.h"
 #include "Main/Config/RemoteConfig.h"
+#include "Main/Config/SpreadsheetRequestAction.h"
 #include "Main/Config/SpreadsheetSettings.h"
-#include "Main/Core/ActionBase.h"
 
 namespace engine {
 class HttpClient;
@@ -39,16 +39,14 @@ class HttpClient;
 namespace game {
 
 class GameConfig;
-class WebRequestAwaiter;
 
-class DownloadConfigAction : public ActionBase, public IDownloadConfigAction {
+class DownloadConfigAction : public SpreadsheetRequestAction, public IDownloadConfigAction {
  public:
   using Settings = SpreadsheetSettings;
 
   // Settings from the app configuration.
   explicit DownloadConfigAction(GameConfig* config);
   DownloadConfigAction(GameConfig* config, Settings settings);
-  ~DownloadConfigAction() override;
 
   void SubscribeComplete(const Callback<bool>& callback) override { ActionBase::SubscribeComplete(callback); }
   void UnsubscribeComplete(const Callback<bool>& callback) override {
@@ -63,26 +61,18 @@ class DownloadConfigAction : public ActionBase, public IDownloadConfigAction {
   static const std::array<RemoteConfig, 4>& RequestOrder();
   // The batch address (holds the key: never log it).
   static std::string ConfigUrl(const Settings& settings);
-  bool IsRequestSent() const { return _webRequest != nullptr; }
-
-  void Dispose() override;
 
  protected:
-  bool Do() override;
+  void OnReply(const std::string& text) override;
 
  private:
-  void OnCompleted();
-  void Finish(bool success);
   std::string& TextOf(RemoteConfig part);
 
   GameConfig* _config;
-  Settings _settings;
-  std::shared_ptr<WebRequestAwaiter> _webRequest;
   std::string _jsonGeneralData;
   std::string _jsonAds;
   std::string _jsonInternal;
   std::string _jsonDDA;
-  bool _finished = false;
 };
 
 }  // namespace game

@@ -24,9 +24,9 @@
 #include <string>
 #include <string_view>
 
+#include "Main/Config/SpreadsheetRequestAction.h"
 #include "Main/Config/SpreadsheetSettings.h"
 #include "Main/Config/VersionsInfo.h"
-#include "Main/Core/ActionBase.h"
 
 namespace engine {
 class HttpClient;
@@ -35,9 +35,8 @@ class HttpClient;
 namespace game {
 
 class GameConfig;
-class WebRequestAwaiter;
 
-class DownloadVersionsAction : public ActionBase {
+class DownloadVersionsAction : public SpreadsheetRequestAction {
  public:
   static constexpr std::string_view kVersionsRange = "Versions!A1";
 
@@ -46,29 +45,18 @@ class DownloadVersionsAction : public ActionBase {
   // Settings from the app configuration.
   explicit DownloadVersionsAction(GameConfig* config);
   DownloadVersionsAction(GameConfig* config, Settings settings);
-  ~DownloadVersionsAction() override;
 
   // Empty texts until the check succeeds.
   const VersionsInfo& Versions() const { return _versions; }
-  bool IsRequestSent() const { return _webRequest != nullptr; }
 
   // The address of the versions cell (holds the key: never log it).
   static std::string VersionConfigUrl(const Settings& settings);
 
-  void Dispose() override;
-
  protected:
-  bool Do() override;
+  void OnReply(const std::string& text) override;
 
  private:
-  void OnCompleted();
-  void Finish(bool success);
-
-  GameConfig* _config;
-  Settings _settings;
-  std::shared_ptr<WebRequestAwaiter> _webRequest;
   VersionsInfo _versions;
-  bool _finished = false;
 };
 
 }  // namespace game
