@@ -98,6 +98,30 @@ Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
           a(2, 0) * v.x + a(2, 1) * v.y + a(2, 2) * v.z};
 }
 
+namespace {
+
+// The twelve 2x2 minors of the first and last two rows, shared by the
+// determinant and the inverse.
+struct Minors {
+  explicit Minors(const float* a)
+      : b00(a[0] * a[5] - a[1] * a[4]),
+        b01(a[0] * a[6] - a[2] * a[4]),
+        b02(a[0] * a[7] - a[3] * a[4]),
+        b03(a[1] * a[6] - a[2] * a[5]),
+        b04(a[1] * a[7] - a[3] * a[5]),
+        b05(a[2] * a[7] - a[3] * a[6]),
+        b06(a[8] * a[13] - a[9] * a[12]),
+        b07(a[8] * a[14] - a[10] * a[12]),
+        b08(a[8] * a[15] - a[11] * a[12]),
+        b09(a[9] * a[14] - a[10] * a[13]),
+        b10(a[9] * a[15] - a[11] * a[13]),
+        b11(a[10] * a[15] - a[11] * a[14]) {}
+  float Determinant() const { return b00 * b11 - b01 * b10 + b02 * b09 + b03 * b08 - b04 * b07 + b05 * b06; }
+  float b00, b01, b02, b03, b04, b05, b06, b07, b08, b09, b10, b11;
+};
+
+}  // namespace
+
 Matrix4x4 Matrix4x4::Transpose() const {
   Matrix4x4 r;
   for (int row = 0; row < 4; ++row) {
@@ -107,37 +131,14 @@ Matrix4x4 Matrix4x4::Transpose() const {
 }
 
 float Matrix4x4::Determinant() const {
-  const float* a = m;
-  float b00 = a[0] * a[5] - a[1] * a[4];
-  float b01 = a[0] * a[6] - a[2] * a[4];
-  float b02 = a[0] * a[7] - a[3] * a[4];
-  float b03 = a[1] * a[6] - a[2] * a[5];
-  float b04 = a[1] * a[7] - a[3] * a[5];
-  float b05 = a[2] * a[7] - a[3] * a[6];
-  float b06 = a[8] * a[13] - a[9] * a[12];
-  float b07 = a[8] * a[14] - a[10] * a[12];
-  float b08 = a[8] * a[15] - a[11] * a[12];
-  float b09 = a[9] * a[14] - a[10] * a[13];
-  float b10 = a[9] * a[15] - a[11] * a[13];
-  float b11 = a[10] * a[15] - a[11] * a[14];
-  return b00 * b11 - b01 * b10 + b02 * b09 + b03 * b08 - b04 * b07 + b05 * b06;
+  return Minors(m).Determinant();
 }
 
 Matrix4x4 Matrix4x4::Inverse() const {
   const float* a = m;
-  float b00 = a[0] * a[5] - a[1] * a[4];
-  float b01 = a[0] * a[6] - a[2] * a[4];
-  float b02 = a[0] * a[7] - a[3] * a[4];
-  float b03 = a[1] * a[6] - a[2] * a[5];
-  float b04 = a[1] * a[7] - a[3] * a[5];
-  float b05 = a[2] * a[7] - a[3] * a[6];
-  float b06 = a[8] * a[13] - a[9] * a[12];
-  float b07 = a[8] * a[14] - a[10] * a[12];
-  float b08 = a[8] * a[15] - a[11] * a[12];
-  float b09 = a[9] * a[14] - a[10] * a[13];
-  float b10 = a[9] * a[15] - a[11] * a[13];
-  float b11 = a[10] * a[15] - a[11] * a[14];
-  float det = b00 * b11 - b01 * b10 + b02 * b09 + b03 * b08 - b04 * b07 + b05 * b06;
+  const Minors minors(a);
+  const auto& [b00, b01, b02, b03, b04, b05, b06, b07, b08, b09, b10, b11] = minors;
+  const float det = minors.Determinant();
   if (det == 0.0f || !std::isfinite(det)) return Zero();
   float inv = 1.0f / det;
   Matrix4x4 r;
