@@ -1,6 +1,7 @@
 #include "Main/Config/GameConfig.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -21,8 +22,24 @@ using C = ConfigCells;
 
 constexpr std::string_view kCantLoadConfig = "Can`t load config";
 
-uint32_t PartBit(RemoteConfig part) {
+constexpr uint32_t PartBit(RemoteConfig part) {
   return 1u << static_cast<uint32_t>(part);
+}
+
+constexpr uint32_t kParameterParts = PartBit(RemoteConfig::GeneralData) | PartBit(RemoteConfig::Ads);
+constexpr uint32_t kAllParts = kParameterParts | PartBit(RemoteConfig::Internal) | PartBit(RemoteConfig::DDA);
+
+// A number parameter is read as a float; every float in [-2^31, 2^31) turns
+// into an int32 without overflow.
+constexpr float kIntFloatMin = -2147483648.0f;
+constexpr float kIntFloatLimit = 2147483648.0f;
+
+// The part whose parameter sheet names a parameter in the shipped sheets:
+// the no-ads offer's two stand in MainAds, the rest in Main.
+RemoteConfig ParameterPart(GameParam param) {
+  return param == GameParam::NoAdsActivationLevel || param == GameParam::NoAdsActivationDay
+             ? RemoteConfig::Ads
+             : RemoteConfig::GeneralData;
 }
 
 // The first sheet row of a range text such as "Sheet!B2:Z500" (1 when unknown).
@@ -231,7 +248,7 @@ bool GameConfig::LoadOnline(RemoteConfig remoteConfig, std::string_view json) {
     Log::Warning(Channel::Config, kCantLoadConfig);
     return false;
   }
-  return LoadPart(remoteConfig, json, false);
+  return LoadPart(remoteConfig, json);
 }
 
 bool GameConfig::LoadOffline(RemoteConfig remoteConfig) {
@@ -239,9 +256,19 @@ bool GameConfig::LoadOffline(RemoteConfig remoteConfig) {
   static const RemoteConfig kListed[] = {RemoteConfig::Ads, RemoteConfig::DDA, RemoteConfig::GeneralData,
                                          RemoteConfig::Internal};
   std::string folder = engine::Paths::Combine(engine::Paths::DataFolder(), std::string(kOfflineFolder));
+  std::error_code folderError;
+  if (!std::filesystem::is_directory(folder, folderError)) {
+    Log::Warning(Channel::Config, "The shipped configuration folder " + folder + " is missing: no " +
+                                      engine::EnumName(remoteConfig) + " part loaded");
+    return true;
+  }
+  const uint32_t partsBefore = _tables.loadedParts;
+  bool anyAsset = false;
+  bool loaded = false;
   for (RemoteConfig asset : kListed) {
     std::string path = engine::Paths::Combine(folder, std::string(ConfigRanges::AssetName(asset)) + ".json");
     if (!engine::Files::Exists(path)) continue;
+    anyAsset = true;
     if (asset == remoteConfig) {
       std::string text = engine::Files::ReadText(path).value_or(std::string());
       _isLoaded = !text.empty();
@@ -249,7 +276,8 @@ bool GameConfig::LoadOffline(RemoteConfig remoteConfig) {
         Log::Warning(Channel::Config, kCantLoadConfig);
         return false;
       }
-      if (!LoadPart(remoteConfig, text, true)) return false;
+      if (!LoadPart(remoteConfig, text)) return false;
+      loaded = true;
     } else {
       std::error_code error;
       auto size = std::filesystem::file_size(path, error);
@@ -260,10 +288,24 @@ bool GameConfig::LoadOffline(RemoteConfig remoteConfig) {
       }
     }
   }
+  if (!anyAsset) {
+    Log::Warning(Channel::Config, "The shipped configuration folder " + folder + " holds no part: no " +
+                                      engine::EnumName(remoteConfig) + " part loaded");
+    return true;
+  }
+  // The parameter table is checked once every part is in: when this load
+  // completed the set, or changed a parameter sheet of a complete one.
+  const bool complete = (_tables.loadedParts & kAllParts) == kAllParts;
+  const bool completedNow = (partsBefore & kAllParts) != kAllParts;
+  if (loaded && complete && (completedNow || (PartBit(remoteConfig) & kParameterParts) != 0) &&
+      !CheckParameters()) {
+    Log::Warning(Channel::Config, "The shipped configuration failed its parameter check");
+    return false;
+  }
   return true;
 }
 
-bool GameConfig::LoadPart(RemoteConfig part, std::string_view json, bool checkParametersWhenComplete) {
+bool GameConfig::LoadPart(RemoteConfig part, std::string_view json) {
   try {
     ExcelRequestData data = ExcelRequestData::Parse(json);
     Tables fresh = _tables;
@@ -284,12 +326,6 @@ bool GameConfig::LoadPart(RemoteConfig part, std::string_view json, bool checkPa
         throw ConfigParseError("unknown configuration part " + std::to_string(static_cast<int>(part)));
     }
     fresh.loadedParts |= PartBit(part);
-    uint32_t paramParts = PartBit(RemoteConfig::GeneralData) | PartBit(RemoteConfig::Ads);
-    if (checkParametersWhenComplete && (PartBit(part) & paramParts) &&
-        (fresh.loadedParts & paramParts) == paramParts && !CheckParameters(fresh.params)) {
-      throw ConfigParseError(engine::EnumName(part) +
-                             ": the parameter sheets lack parameters the game reads");
-    }
     _tables = std::move(fresh);
     return true;
   } catch (const std::exception& e) {
@@ -319,7 +355,7 @@ void GameConfig::LoadDataInternal(const ExcelRequestData& data, Tables& t) {
 void GameConfig::LoadDataGeneral(const ExcelRequestData& data, Tables& t) {
   PartReader in(RemoteConfig::GeneralData, data);
   in.Range(0, [&](const auto& r) {
-    ParseMainConfig(r, t.params);
+    ReadParameterSheet(r, RemoteConfig::GeneralData, t.params, t.paramParts);
     return 0;
   });
   t.shopUpgrades = in.Range(1, [](const auto& r) {
@@ -483,7 +519,7 @@ void GameConfig::LoadDataGeneral(const ExcelRequestData& data, Tables& t) {
 void GameConfig::LoadDataAds(const ExcelRequestData& data, Tables& t) {
   PartReader in(RemoteConfig::Ads, data);
   in.Range(0, [&](const auto& r) {
-    ParseMainConfig(r, t.params);
+    ReadParameterSheet(r, RemoteConfig::Ads, t.params, t.paramParts);
     return 0;
   });
   t.purchaseDeal = in.Range(1, [](const auto& r) {
@@ -530,6 +566,17 @@ void GameConfig::LoadDataDDA(const ExcelRequestData& data, Tables& t) {
       in.Range(0, [](const auto& r) { return PlainTable<DDARatingInfo>(r, DDARatingInfo::Parse); });
   t.dynamicDifficultyAdjustment =
       in.Range(1, [](const auto& r) { return PlainTable<DDAInfo>(r, DDAInfo::Parse); });
+}
+
+void GameConfig::ReadParameterSheet(const ExcelRangeRequestData& data, RemoteConfig part,
+                                    std::map<GameParam, std::string>& params,
+                                    std::map<GameParam, RemoteConfig>& parts) {
+  std::map<GameParam, std::string> sheet;
+  ParseMainConfig(data, sheet);
+  for (auto& [param, value] : sheet) {
+    params[param] = std::move(value);
+    parts[param] = part;
+  }
 }
 
 void GameConfig::ParseMainConfig(const ExcelRangeRequestData& data,
@@ -659,20 +706,40 @@ std::vector<LiveOpsInfo> GameConfig::ParseCalendarLiveOps(
 }
 
 bool GameConfig::CheckParameters() const {
-  return CheckParameters(_tables.params);
+  return CheckParameters(_tables.params, _tables.paramParts);
 }
 
-bool GameConfig::CheckParameters(const std::map<GameParam, std::string>& params) {
+bool GameConfig::CheckParameters(const std::map<GameParam, std::string>& params,
+                                 const std::map<GameParam, RemoteConfig>& parts) {
   bool ok = true;
   for (int64_t value : engine::EnumOf<GameParam>().DistinctValues()) {
     auto param = static_cast<GameParam>(value);
+    const std::string name = engine::EnumName(param);
     auto it = params.find(param);
     if (it == params.end()) {
-      Log::Warning(Channel::Config, "The parameter " + engine::EnumName(param) + " is missing");
+      const RemoteConfig home = ParameterPart(param);
+      Log::Warning(Channel::Config, "The parameter " + name + " is missing from the " +
+                                        engine::EnumName(home) + " part (range \"" +
+                                        ConfigRanges::Of(home)[0] + "\")");
       ok = false;
-    } else if (!IsTextParameter(param) && !Culture().TryParseFloat(it->second)) {
+      continue;
+    }
+    if (IsTextParameter(param)) continue;
+    auto source = parts.find(param);
+    const std::string from =
+        " (" + engine::EnumName(source != parts.end() ? source->second : ParameterPart(param)) + " part)";
+    const std::string text = "\"" + it->second + "\"";
+    auto number = Culture().TryParseFloat(it->second);
+    if (!number) {
+      Log::Warning(Channel::Config, "The parameter " + name + " is not a number: " + text + from);
+      ok = false;
+    } else if (!std::isfinite(*number)) {
+      Log::Warning(Channel::Config, "The parameter " + name + " is not a finite number: " + text + from);
+      ok = false;
+    } else if (!(*number >= kIntFloatMin && *number < kIntFloatLimit)) {
+      // Every service may turn a number parameter into an int: it must fit.
       Log::Warning(Channel::Config,
-                   "The parameter " + engine::EnumName(param) + " is not a number: \"" + it->second + "\"");
+                   "The parameter " + name + " is outside the 32-bit integer range: " + text + from);
       ok = false;
     }
   }

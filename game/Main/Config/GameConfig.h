@@ -113,8 +113,11 @@ class GameConfig {
   // channel, returns false and leaves IsLoaded true.
   bool LoadOnline(RemoteConfig remoteConfig, std::string_view json);
   // Parses one part from the copy shipped in the data folder. Every shipped
-  // asset must be non-empty. Once both parameter sheets (GeneralData and Ads)
-  // are loaded, loading either of them also runs CheckParameters on the result.
+  // asset must be non-empty. With no "Config" folder, or one that holds no
+  // part, nothing loads and the result is true (a warning names the folder).
+  // Once every part is in, the load that completed the set (or changed a
+  // parameter sheet of a complete one) also runs CheckParameters: on failure
+  // it returns false, with the part's tables loaded.
   bool LoadOffline(RemoteConfig remoteConfig);
   bool IsLoaded() const { return _isLoaded; }
   void SetIsLoaded(bool isLoaded) { _isLoaded = isLoaded; }
@@ -122,7 +125,9 @@ class GameConfig {
   bool IsPartLoaded(RemoteConfig part) const;
 
   // True when every parameter is present and every one the game reads as a
-  // number parses; each one that does not is logged on the Config channel.
+  // number is a finite number that an int32 holds (GetValue's float in
+  // [-2^31, 2^31)). Each one that is not is logged on the Config channel,
+  // naming the part that lacks it or that gave the value.
   bool CheckParameters() const;
 
   // The parameter's text read as an en-US number on every call.
@@ -248,6 +253,7 @@ class GameConfig {
   // before a load and swapped in after it.
   struct Tables {
     std::map<GameParam, std::string> params;
+    std::map<GameParam, RemoteConfig> paramParts;  // the part whose sheet gave each value
     Table<std::vector<DishInfo>> dishes;
     Table<std::vector<LevelInfo>> levels;
     Table<std::vector<LocalizationLanguageInfo>> localizations;
@@ -298,12 +304,17 @@ class GameConfig {
 
   // Parses `json` as `part` into a copy of the tables and swaps it in on
   // success; logs and returns false otherwise.
-  bool LoadPart(RemoteConfig part, std::string_view json, bool checkParametersWhenComplete);
+  bool LoadPart(RemoteConfig part, std::string_view json);
   static void LoadDataInternal(const ExcelRequestData& data, Tables& tables);
   static void LoadDataGeneral(const ExcelRequestData& data, Tables& tables);
   static void LoadDataAds(const ExcelRequestData& data, Tables& tables);
   static void LoadDataDDA(const ExcelRequestData& data, Tables& tables);
-  static bool CheckParameters(const std::map<GameParam, std::string>& params);
+  static bool CheckParameters(const std::map<GameParam, std::string>& params,
+                              const std::map<GameParam, RemoteConfig>& parts);
+  // A parameter sheet into `params`, noting in `parts` which part gave each value.
+  static void ReadParameterSheet(const ExcelRangeRequestData& data, RemoteConfig part,
+                                 std::map<GameParam, std::string>& params,
+                                 std::map<GameParam, RemoteConfig>& parts);
 
   Tables _tables;
   bool _isLoaded = false;

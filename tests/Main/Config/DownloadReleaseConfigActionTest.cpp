@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Main/Config/GameConfig.h"
 #include "Main/Config/StartupNetTestSupport.h"
 #include "Main/Core/ActionManager.h"
@@ -175,6 +177,26 @@ TEST_F(DownloadReleaseConfigActionTest, PartThatDoesNotLoadFailsTheAction) {
     EXPECT_TRUE(startuptest::Logged(c.logged)) << startuptest::AllLogs();
     EXPECT_FALSE(_config->IsPartLoaded(RemoteConfig::GeneralData));
   }
+}
+
+TEST_F(DownloadReleaseConfigActionTest, DownloadWithoutAParameterFailsItsCheck) {
+  auto general = nlohmann::json::parse(startuptest::ShippedText(RemoteConfig::GeneralData));
+  general["valueRanges"][0]["values"][2][1] = "MaxLivesX";  // MaxLives is no longer named
+  FreshConfig();
+  UseRemoteConfig(R"({"v_1_0_12": "abc", "all_versions_dda": "def"})");
+  ServePart("abc", "generaldata", ZipOf(general.dump()));
+  ServePart("abc", "adsdata", ZipOf(startuptest::ShippedText(RemoteConfig::Ads)));
+  ServePart("def", "dda", ZipOf(startuptest::ShippedText(RemoteConfig::DDA)));
+  auto action = Run();
+  ASSERT_TRUE(WaitCompleted());
+  Drain();
+  EXPECT_EQ(_results, std::vector<bool>{false}) << startuptest::AllLogs();
+  EXPECT_TRUE(startuptest::Logged("The parameter MaxLives is missing from the GeneralData part"))
+      << startuptest::AllLogs();
+  EXPECT_TRUE(startuptest::Logged("The downloaded configuration failed its parameter check"))
+      << startuptest::AllLogs();
+  for (RemoteConfig part : game::ConfigRanges::Parts()) EXPECT_TRUE(_config->IsPartLoaded(part));
+  EXPECT_FALSE(_config->HasValue(game::GameParam::MaxLives));
 }
 
 TEST_F(DownloadReleaseConfigActionTest, NoFolderForThisVersionLoadsTheShippedParts) {

@@ -495,29 +495,114 @@ TEST_F(GameConfigTest, BrokenPartsLeaveThePreviousConfiguration) {
   }
 }
 
-TEST_F(GameConfigTest, OfflinePartWithoutANumericParameterFails) {
+TEST_F(GameConfigTest, OfflineParameterCheckWaitsForEveryPart) {
   TempFolder folder;
   for (RemoteConfig part : ConfigRanges::Parts()) folder.Write(part, Shipped(part));
   auto doc = nlohmann::json::parse(Shipped(RemoteConfig::GeneralData));
   doc["valueRanges"][0]["values"][2][1] = "MaxLivesX";  // MaxLives is no longer named
   folder.Write(RemoteConfig::GeneralData, doc.dump());
   engine::Paths::SetDataFolder(folder.path.string());
-  ASSERT_TRUE(_config.LoadOffline(RemoteConfig::Ads));
+  // The order of the switch to offline play.
   ASSERT_TRUE(_config.LoadOffline(RemoteConfig::Internal));
-  // Both parameter sheets are in after this load, so it checks them.
-  EXPECT_FALSE(_config.LoadOffline(RemoteConfig::GeneralData));
-  EXPECT_TRUE(Logged("The parameter MaxLives is missing"));
-  EXPECT_TRUE(Logged("GeneralData: the parameter sheets lack parameters the game reads"));
-  EXPECT_FALSE(_config.HasValue(GameParam::WalkingSpeed));
-  EXPECT_TRUE(_config.Levels().empty());
-  EXPECT_EQ(_config.NoAds().size(), 2u);
+  ASSERT_TRUE(_config.LoadOffline(RemoteConfig::GeneralData));
+  EXPECT_TRUE(_config.LoadOffline(RemoteConfig::Ads)) << "the check waits for the last part";
+  EXPECT_EQ(_config.NoAds().size(), 2u) << "the ads tables are in";
+  EXPECT_FALSE(Logged("is missing"));
+  // The load that completes the set runs the check; its tables stay in.
+  EXPECT_FALSE(_config.LoadOffline(RemoteConfig::DDA));
+  EXPECT_FALSE(_config.DynamicDifficultyAdjustment().empty());
+  EXPECT_TRUE(Logged("The parameter MaxLives is missing from the GeneralData part (range \"Main!A1:Z55\")"))
+      << (LogTexts().empty() ? "" : LogTexts().front());
+  EXPECT_TRUE(Logged("The shipped configuration failed its parameter check"));
+  EXPECT_EQ(LogTexts().size(), 2u) << "one line for the parameter, one for the load";
+  EXPECT_TRUE(_config.HasValue(GameParam::WalkingSpeed));
+  EXPECT_FALSE(_config.Levels().empty());
   EXPECT_FALSE(_config.CheckParameters());
   // Online loads leave the check to the download, which runs CheckParameters itself.
   EXPECT_TRUE(_config.LoadOnline(RemoteConfig::GeneralData, doc.dump()));
   EXPECT_FALSE(_config.CheckParameters());
+  // A parameter sheet loaded again into a complete configuration is checked again.
   engine::Paths::SetDataFolder(PD_TEST_DATA_DIR);
+  Log::ResetForTests();
   EXPECT_TRUE(_config.LoadOffline(RemoteConfig::GeneralData));
   EXPECT_TRUE(_config.CheckParameters());
+  EXPECT_TRUE(_config.LoadOffline(RemoteConfig::Internal));
+  EXPECT_EQ(LogTexts(), std::vector<std::string>{});
+  // A missing ads parameter names the ads part.
+  auto ads = nlohmann::json::parse(Shipped(RemoteConfig::Ads));
+  ads["valueRanges"][0]["values"][0][0] = "NoAdsActivationLevelX";
+  folder.Write(RemoteConfig::Ads, ads.dump());
+  folder.Write(RemoteConfig::GeneralData, Shipped(RemoteConfig::GeneralData));
+  engine::Paths::SetDataFolder(folder.path.string());
+  GameConfig fresh;
+  for (RemoteConfig part : {RemoteConfig::Internal, RemoteConfig::GeneralData, RemoteConfig::Ads})
+    EXPECT_TRUE(fresh.LoadOffline(part)) << engine::EnumName(part);
+  EXPECT_FALSE(fresh.LoadOffline(RemoteConfig::DDA));
+  EXPECT_TRUE(
+      Logged("The parameter NoAdsActivationLevel is missing from the Ads part (range \"MainAds!A1:Z55\")"));
+}
+
+TEST_F(GameConfigTest, NumberParametersMustBeFiniteAndFitAnInt) {
+  struct Case {
+    const char* text;
+    const char* logged;  // empty: accepted
+  };
+  const Case cases[] = {
+      {"5", ""},
+      {"-3.5", ""},
+      {"1,000", ""},
+      {"1e3", ""},
+      {"2147483520", ""},   // the largest float below 2^31
+      {"-2147483648", ""},  // int32's lowest
+      {"NaN", "is not a finite number: \"NaN\" (Ads part)"},
+      {"Infinity", "is not a finite number"},
+      {"-Infinity", "is not a finite number"},
+      {"1e999", "is not a finite number: \"1e999\""},
+      {"2147483648000", "is outside the 32-bit integer range: \"2147483648000\" (Ads part)"},
+      {"2147483648", "is outside the 32-bit integer range"},
+      {"-2147483904", "is outside the 32-bit integer range"},  // the float below int32's lowest
+      {"1e10", "is outside the 32-bit integer range"},
+      {"five", "is not a number: \"five\" (Ads part)"},
+  };
+  LoadSample();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Log::ResetForTests();
+    auto ads = nlohmann::json::parse(Shipped(RemoteConfig::Ads));
+    ads["valueRanges"][0]["values"].push_back({"MaxLives"});
+    ads["valueRanges"][0]["values"].push_back({c.text});
+    ASSERT_TRUE(_config.LoadOnline(RemoteConfig::Ads, ads.dump()));
+    const bool accepted = std::string(c.logged).empty();
+    EXPECT_EQ(_config.CheckParameters(), accepted);
+    if (accepted) {
+      EXPECT_EQ(LogTexts(), std::vector<std::string>{});
+    } else {
+      EXPECT_TRUE(Logged(std::string("The parameter MaxLives ") + c.logged))
+          << (LogTexts().empty() ? "" : LogTexts().front());
+    }
+  }
+  // A text parameter may hold any text.
+  auto ads = nlohmann::json::parse(Shipped(RemoteConfig::Ads));
+  ads["valueRanges"][0]["values"].push_back({"MaxLives", "EmailToFeedback"});
+  ads["valueRanges"][0]["values"].push_back({"5", "NaN"});
+  ASSERT_TRUE(_config.LoadOnline(RemoteConfig::Ads, ads.dump()));
+  EXPECT_TRUE(_config.CheckParameters());
+}
+
+TEST_F(GameConfigTest, MissingOrEmptyConfigFolderIsNamed) {
+  TempFolder folder;
+  engine::Paths::SetDataFolder(folder.path.string());
+  const std::string config = engine::Paths::Combine(folder.path.string(), "Config");
+  EXPECT_TRUE(_config.LoadOffline(RemoteConfig::GeneralData)) << "nothing to load is no failure";
+  EXPECT_TRUE(
+      Logged("The shipped configuration folder " + config + " holds no part: no GeneralData part loaded"))
+      << (LogTexts().empty() ? "" : LogTexts().front());
+  std::filesystem::remove_all(config);
+  Log::ResetForTests();
+  EXPECT_TRUE(_config.LoadOffline(RemoteConfig::Internal));
+  EXPECT_TRUE(Logged("The shipped configuration folder " + config + " is missing: no Internal part loaded"));
+  EXPECT_FALSE(_config.IsPartLoaded(RemoteConfig::Internal));
+  EXPECT_FALSE(_config.IsLoaded());
 }
 
 }  // namespace
