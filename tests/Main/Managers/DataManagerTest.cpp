@@ -219,6 +219,87 @@ TEST_F(DataManagerTest, ShortSlotListIsPadded) {
   EXPECT_EQ(json["Datas"][0], "[1]");
 }
 
+TEST_F(DataManagerTest, LongSlotListIsTrimmed) {
+  std::string datas = R"(["[1]")";
+  for (int i = 1; i < 300; ++i) datas += i == 299 ? R"(,"far")" : ",null";
+  datas += "]";
+  WriteFile(R"({"AuthKey":null,"Id":"0e4b2d1c-5a6f-4b7c-8d9e-0f1a2b3c4d5e","Datas":)" + datas +
+            R"(,"Version":6,"LastUpdatedTime":"2024-01-01T00:00:00+03:00"})");
+  DataManager& data = StartAndInitialize();
+  EXPECT_EQ(data.CurrentUser().Datas.size(), 255u);
+  EXPECT_EQ(data.CurrentUser().Datas[0], "[1]");
+  EXPECT_TRUE(Logged("The profile had 300 slots; the 45 past 255 were dropped")) << AllLogs();
+  Frames(200);
+  auto json = FileJson();
+  EXPECT_EQ(json["Datas"].size(), 255u);
+  EXPECT_EQ(json["Datas"][0], "[1]");
+}
+
+// A text without any Version is a damaged profile, not an old format: it
+// starts over (keeping its account key, as an old format does) and is kept.
+TEST_F(DataManagerTest, ProfileWithoutVersionIsKeptAside) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* key;  // kept account key, or null
+  };
+  std::string datas = R"(["[1,2]")";
+  for (int i = 1; i < 255; ++i) datas += ",null";
+  datas += "]";
+  const Case cases[] = {
+      {"empty object", "{}", nullptr},
+      {"damaged full profile",
+       R"({"AuthKey":"fb-7","Id":"0e4b2d1c-5a6f-4b7c-8d9e-0f1a2b3c4d5e","Datas":)" + datas +
+           R"(,"LastUpdatedTime":"2024-01-01T00:00:00+03:00"})",
+       "fb-7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stop();
+    DataManager::Clear();
+    {
+      std::lock_guard lock(_mutex);
+      _lines.clear();
+    }
+    WriteFile(c.text);
+    DataManager& data = StartAndInitialize();
+    EXPECT_EQ(data.CurrentUser().Version, 6);
+    EXPECT_FALSE(data.CurrentUser().Datas[0].has_value());
+    EXPECT_EQ(data.CurrentUser().AuthKey, c.key ? std::optional<std::string>(c.key) : std::nullopt);
+    EXPECT_EQ(engine::Files::ReadText((_folder / "DataManager_User.unreadable-20240501-140307").string()),
+              c.text)
+        << AllLogs();
+    EXPECT_TRUE(Logged("[Core]</b>: The profile file without a Version was kept as ")) << AllLogs();
+  }
+
+  // The legacy preference is kept the same way.
+  Stop();
+  DataManager::Clear();
+  engine::Preferences::SetString(DataManager::kPlayerPrefsKeyUser, "{}");
+  engine::Preferences::Save();
+  StartAndInitialize();
+  EXPECT_TRUE(Logged("The profile preference without a Version was kept as ")) << AllLogs();
+  EXPECT_EQ(engine::Files::ReadText((_folder / "DataManager_User.unreadable-20240501-140307").string()),
+            std::optional<std::string>("{}"));
+
+  // An old format, and a Version in other letter case, make no copy.
+  for (const char* version : {R"("Version":5)", R"("version":6)"}) {
+    SCOPED_TRACE(version);
+    Stop();
+    DataManager::Clear();
+    {
+      std::lock_guard lock(_mutex);
+      _lines.clear();
+    }
+    WriteFile(R"({"AuthKey":null,"Id":"0e4b2d1c-5a6f-4b7c-8d9e-0f1a2b3c4d5e","Datas":[],)" +
+              std::string(version) + "}");
+    StartAndInitialize();
+    for (const auto& name : FolderNames()) EXPECT_FALSE(name.starts_with(DataManager::kUnreadableCopyPrefix));
+    EXPECT_FALSE(Logged("was kept as")) << AllLogs();
+    EXPECT_EQ(_data->CurrentUserId() == "0e4b2d1c-5a6f-4b7c-8d9e-0f1a2b3c4d5e", version[1] == 'v');
+  }
+}
+
 TEST_F(DataManagerTest, UnreadableFileIsKeptAside) {
   const std::string broken = R"({"AuthKey":null,"Id":"x","Datas":[)";
   WriteFile(broken);

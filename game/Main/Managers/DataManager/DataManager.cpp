@@ -10,9 +10,11 @@
 #include "Main/Core/Channel.h"
 #include "Main/Core/Timer.h"
 #include "Main/Managers/Application/ApplicationEvents.h"
+#include "Main/Managers/Data/SlotJsonReader.h"
 #include "Main/Managers/DataManager/Guid.h"
 #include "Main/Managers/DataManager/ProfileSerializer.h"
 #include "engine/Core/Clock.h"
+#include "engine/Core/EnumNames.h"
 #include "engine/Core/Files.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/Preferences.h"
@@ -92,38 +94,50 @@ DataManager::User DataManager::LoadProfile() {
   bool fromFile = false;
   try {
     User user;
+    bool hasVersion = true;
     if (engine::Files::Exists(path)) {
       fromFile = true;
       auto read = engine::Files::ReadText(path);
       if (!read) throw std::runtime_error("The profile file " + path + " cannot be read");
       text = std::move(*read);
-      user = ParseProfile(text);
+      user = ParseProfile(text, hasVersion);
     } else if (engine::Preferences::HasKey(kPlayerPrefsKeyUser)) {
       // A profile of an older install; the preference goes once the file
       // holds it.
       _deleteLegacyPreference = true;
       text = engine::Preferences::GetString(kPlayerPrefsKeyUser);
-      user = ParseProfile(text);
+      user = ParseProfile(text, hasVersion);
     } else {
       user = CreateUser(std::nullopt);
     }
-    if (user.Version <= 5) user = MigrationUser(user);
+    if (user.Version <= 5) {
+      // An old format starts over. A text without any Version is no old
+      // format but a damaged profile ("{}", a cut-off write): it is kept.
+      if (!hasVersion && !SetAside(text, fromFile, true) && !fromFile) _deleteLegacyPreference = false;
+      user = MigrationUser(user);
+    }
     return user;
   } catch (const std::exception& e) {
     Log::Exception(Channel::Core, e);
     // The legacy preference is only deleted once its text is kept elsewhere.
-    if (!SetAside(text, fromFile) && !fromFile) _deleteLegacyPreference = false;
+    if (!SetAside(text, fromFile, false) && !fromFile) _deleteLegacyPreference = false;
     return CreateUser(std::nullopt);
   }
 }
 
-DataManager::User DataManager::ParseProfile(const std::string& text) {
-  bool isNull = false;
-  User user = SlotJson::Deserialize<User>(text, isNull);
-  if (isNull) throw SlotJsonError("The profile text is null");
-  // The system always writes every slot; a shorter list would leave the
-  // high slots out of reach.
-  if (user.Datas.size() < static_cast<size_t>(kCountFields)) user.Datas.resize(kCountFields);
+DataManager::User DataManager::ParseProfile(const std::string& text, bool& hasVersion) {
+  const nlohmann::json json = SlotJson::Parse(text);
+  if (json.is_null()) throw SlotJsonError("The profile text is null");
+  User user;
+  SlotJsonReader::Read(json, user);
+  // The reader matches member names exactly or else ignoring letter case.
+  hasVersion = false;
+  for (const auto& item : json.items()) {
+    if (engine::EqualsIgnoreCase(item.key(), "Version")) hasVersion = true;
+  }
+  // The system always writes every slot and no more; a shorter list would
+  // leave the high slots out of reach, a longer one is written back as long.
+  FitSlots(user);
   if (!user.Id || user.Id->empty()) {
     user.Id = Guid::NewGuid();
     Log::Warning(Channel::Core, "The profile had no id; it now has the id " + *user.Id);
@@ -131,7 +145,17 @@ DataManager::User DataManager::ParseProfile(const std::string& text) {
   return user;
 }
 
-bool DataManager::SetAside(const std::string& unreadableText, bool fromFile) {
+void DataManager::FitSlots(User& user) {
+  const auto count = static_cast<size_t>(kCountFields);
+  if (user.Datas.size() > count) {
+    Log::Warning(Channel::Core, "The profile had " + std::to_string(user.Datas.size()) + " slots; the " +
+                                    std::to_string(user.Datas.size() - count) + " past " +
+                                    std::to_string(count) + " were dropped");
+  }
+  user.Datas.resize(count);
+}
+
+bool DataManager::SetAside(const std::string& unreadableText, bool fromFile, bool missingVersion) {
   const std::string folder = engine::Paths::PersistentFolder();
   const std::string stamp = StampText(engine::Clock::LocalNow());
   std::string copy;
@@ -151,17 +175,19 @@ bool DataManager::SetAside(const std::string& unreadableText, bool fromFile) {
   } else {
     return false;
   }
+  const std::string source = fromFile ? "file" : "preference";
+  const std::string what =
+      missingVersion ? "profile " + source + " without a Version" : "unreadable profile " + source;
   if (kept) {
-    Log::Warning(Channel::Core, std::string("The unreadable profile ") + (fromFile ? "file" : "preference") +
-                                    " was kept as " + copy + "; starting a new profile");
+    Log::Warning(Channel::Core, "The " + what + " was kept as " + copy + "; starting a new profile");
   } else {
-    Log::Error(Channel::Core, "The unreadable profile could not be kept as " + copy);
+    Log::Error(Channel::Core, "The " + what + " could not be kept as " + copy);
   }
   return kept;
 }
 
 void DataManager::SetCurrentUser(User user) {
-  if (user.Datas.size() < static_cast<size_t>(kCountFields)) user.Datas.resize(kCountFields);
+  FitSlots(user);
   _currentUser = std::move(user);
   _hasProfile = true;
 }

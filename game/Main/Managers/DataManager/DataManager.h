@@ -17,8 +17,10 @@
 // however many slots changed. A pending change is also written at once when
 // the app goes to the background or quits, and at Dispose. Every write
 // replaces the file atomically, so a kill at any moment leaves the old or the
-// new profile. An unreadable profile file is moved aside (next to it, with a
-// time stamp) before a fresh profile starts.
+// new profile. An unreadable profile file, or one without a Version, is moved
+// aside (next to it, with a time stamp) before a fresh profile starts; a
+// profile of format 5 or lower starts over (keeping its account key) with no
+// copy. Read profiles always have 255 slots (padded or trimmed).
 //
 // Injected: Timer (POST_TICK), ApplicationEvents (pause and quit). Dispose
 // before destroying it (the context does). Main thread only.
@@ -158,9 +160,13 @@ class DataManager : public virtual IInjectable, public virtual IDisposable {
   void OnApplicationPaused(bool paused);
   void OnApplicationQuited();
   User LoadProfile();
-  static User ParseProfile(const std::string& text);
-  // Keeps an unreadable profile next to the file; true when it was kept.
-  bool SetAside(const std::string& unreadableText, bool fromFile);
+  // `hasVersion` tells whether the text names a Version at all.
+  static User ParseProfile(const std::string& text, bool& hasVersion);
+  // Exactly kCountFields slots: a short list padded, a long one trimmed (logged).
+  static void FitSlots(User& user);
+  // Keeps an unreadable profile, or one without a Version, next to the file;
+  // true when it was kept.
+  bool SetAside(const std::string& unreadableText, bool fromFile, bool missingVersion);
   void StoreSlot(DataType type, std::string text);
   std::string HookedSlotText(DataType type) const;
   void LogSlotFailure(const std::exception& e) const;
