@@ -16,13 +16,14 @@ engine::DateTime DateTimeVariables::Now() {
   return _currentTime.AddTicks(ticks).Add(TimeOffset);
 }
 
-void DateTimeVariables::ParseEthernetTime(std::string_view text) {
+bool DateTimeVariables::ParseEthernetTime(std::string_view text) {
   _initializeTime = engine::Clock::MonotonicSeconds();
   if (auto parsed = DateTimeParser::TryParse(text)) {
     _currentTime = *parsed;
-  } else {
-    _currentTime = engine::Clock::LocalNow();
+    return true;
   }
+  _currentTime = engine::Clock::LocalNow();
+  return false;
 }
 
 void DateTimeVariables::ResetForTests() {

@@ -23,8 +23,8 @@ class DateTimeVariables {
   // Re-bases the clock on `text` read as an en-US date-time (a GMT time, as
   // in an HTTP date header, becomes the device's local time); a text that
   // does not parse (an empty one never does) re-bases on the device's local
-  // time now. Never fails.
-  static void ParseEthernetTime(std::string_view text);
+  // time now. Never fails; true when the text parsed.
+  static bool ParseEthernetTime(std::string_view text);
 
   // Back to the start values (tests).
   static void ResetForTests();

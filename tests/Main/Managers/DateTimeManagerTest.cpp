@@ -93,6 +93,22 @@ TEST_F(DateTimeManagerTest, ErrorStatusKeepsDeviceTime) {
   EXPECT_TRUE(Logged("[DateTime]")) << AllLogs();
 }
 
+TEST_F(DateTimeManagerTest, UnparsableDateIsNoServerTime) {
+  pdtest::TestHttpsServer server(Certificates());
+  server.Server().Get("/time", [](const httplib::Request&, httplib::Response& response) {
+    response.set_header("Date", "sometime soon");
+    response.set_content("", "text/plain");
+  });
+  OneRequestPerConnection(server);
+  server.Start();
+  auto manager = Make(server.Url("/time"));
+  manager->Initialize();
+  ASSERT_TRUE(Finish(*manager));
+  EXPECT_FALSE(manager->IsServerTime()) << "the clock fell back to device time";
+  EXPECT_EQ(manager->Now(), kDeviceLocal);
+  EXPECT_TRUE(Logged("[DateTime]</b>: The Date header \"sometime soon\" did not parse")) << AllLogs();
+}
+
 TEST_F(DateTimeManagerTest, ServerThatNeverAnswersEndsInFailure) {
   // A socket that listens and never accepts: the handshake never completes.
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);

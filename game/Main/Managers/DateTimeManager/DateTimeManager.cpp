@@ -66,8 +66,9 @@ void DateTimeManager::OnCompleted(const engine::HttpResponse& response) {
     if (!response.Ok()) throw std::runtime_error("No server time: " + response.Describe());
     for (const auto& [name, value] : response.headers.Fields()) {
       if (!engine::HttpHeaders::NamesEqual(name, "Date")) continue;
-      DateTimeVariables::ParseEthernetTime(value);
-      _serverTime = true;
+      // A value that does not parse re-bases the clock on device time.
+      _serverTime = DateTimeVariables::ParseEthernetTime(value);
+      if (!_serverTime) Log::Warning(Channel::DateTime, "The Date header \"" + value + "\" did not parse");
       Log::Info(Channel::DateTime, "LoadTime ethernet date time :" + UsText(Now()));
     }
   } catch (const std::exception& e) {

@@ -51,7 +51,8 @@ class DateTimeManager : public virtual IInjectable, public virtual IDisposable {
   void Dispose() override;
 
   bool IsRequestInFlight() const { return _operation != nullptr; }
-  // Whether the game clock runs on a server's time.
+  // Whether the game clock runs on a server's time (false too when the
+  // Date header did not parse and the clock fell back to device time).
   bool IsServerTime() const { return _serverTime; }
 
  protected:
