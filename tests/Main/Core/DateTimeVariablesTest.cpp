@@ -42,8 +42,16 @@ TEST_F(DateTimeVariablesFixture, AdvancesWithTheMonotonicClock) {
   EXPECT_EQ(DateTimeVariables::Now() - first, TimeSpan::FromMilliseconds(1500));
 }
 
-TEST(DateTimeParserTexts, EnUsForms) {
-  engine::Clock::UseVirtual(DateTime(2024, 3, 1, 0, 0, 0, DateTimeKind::Utc), TimeSpan(-5, 0, 0));
+// The parser reads GMT texts into the local time of a device at UTC-5.
+class DateTimeParserTexts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Clock::UseVirtual(DateTime(2024, 3, 1, 0, 0, 0, DateTimeKind::Utc), TimeSpan(-5, 0, 0));
+  }
+  void TearDown() override { engine::Clock::UseReal(); }
+};
+
+TEST_F(DateTimeParserTexts, EnUsForms) {
   struct Case {
     const char* text;
     DateTime expected;
@@ -69,7 +77,6 @@ TEST(DateTimeParserTexts, EnUsForms) {
        {"", "2023-02-29", "13/1/2024", "1/1/2024 25:00", "Foo, 1 Nov 1994", "2024-01-01 junk"}) {
     EXPECT_FALSE(game::DateTimeParser::TryParse(bad).has_value()) << bad;
   }
-  engine::Clock::UseReal();
 }
 
 }  // namespace
