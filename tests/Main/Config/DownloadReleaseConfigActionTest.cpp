@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -63,6 +64,13 @@ class DownloadReleaseConfigActionTest : public startuptest::StartupFixture {
   }
   static Answer ZipOf(const std::string& text) {
     return Answer{200, startuptest::Zip({{"part.json", text}})};
+  }
+  // Folders abc and def; the shipped ads and difficulty parts, and `general`.
+  void ServeRelease(Answer general) {
+    UseRemoteConfig(R"({"v_1_0_12": "abc", "all_versions_dda": "def"})");
+    ServePart("abc", "generaldata", std::move(general));
+    ServePart("abc", "adsdata", ZipOf(startuptest::ShippedText(RemoteConfig::Ads)));
+    ServePart("def", "dda", ZipOf(startuptest::ShippedText(RemoteConfig::DDA)));
   }
 
   DownloadReleaseConfigAction::Settings Settings() {
@@ -166,10 +174,7 @@ TEST_F(DownloadReleaseConfigActionTest, PartThatDoesNotLoadFailsTheAction) {
     game::Log::ResetForTests();
     _results.clear();
     FreshConfig();
-    UseRemoteConfig(R"({"v_1_0_12": "abc", "all_versions_dda": "def"})");
-    ServePart("abc", "generaldata", c.answer);
-    ServePart("abc", "adsdata", ZipOf(startuptest::ShippedText(RemoteConfig::Ads)));
-    ServePart("def", "dda", ZipOf(startuptest::ShippedText(RemoteConfig::DDA)));
+    ServeRelease(c.answer);
     auto action = Run();
     ASSERT_TRUE(WaitCompleted());
     Drain();
@@ -183,11 +188,8 @@ TEST_F(DownloadReleaseConfigActionTest, DownloadWithoutAParameterFailsItsCheck) 
   auto general = nlohmann::json::parse(startuptest::ShippedText(RemoteConfig::GeneralData));
   general["valueRanges"][0]["values"][2][1] = "MaxLivesX";  // MaxLives is no longer named
   FreshConfig();
-  UseRemoteConfig(R"({"v_1_0_12": "abc", "all_versions_dda": "def"})");
-  ServePart("abc", "generaldata", ZipOf(general.dump()));
-  ServePart("abc", "adsdata", ZipOf(startuptest::ShippedText(RemoteConfig::Ads)));
-  ServePart("def", "dda", ZipOf(startuptest::ShippedText(RemoteConfig::DDA)));
-  auto action = Run();
+  ServeRelease(ZipOf(general.dump()));
+  Run();
   ASSERT_TRUE(WaitCompleted());
   Drain();
   EXPECT_EQ(_results, std::vector<bool>{false}) << startuptest::AllLogs();
