@@ -28,6 +28,7 @@ constexpr AppConfig::KeyInfo kKeys[] = {
     {AppConfig::kDatabaseUrl, "", false},
     {AppConfig::kDatabaseApiKey, "", true},
     {AppConfig::kSignInClientId, "", false},
+    {AppConfig::kSignInTokenSecret, "", true},
     {AppConfig::kGraphHost, "", false},
     {AppConfig::kSocialAppId, "", false},
     {AppConfig::kLogUploadHost, "", false},

@@ -52,6 +52,9 @@ class AppConfig {
   static constexpr std::string_view kDatabaseUrl = "DatabaseUrl";
   static constexpr std::string_view kDatabaseApiKey = "DatabaseApiKey";  // secret
   static constexpr std::string_view kSignInClientId = "SignInClientId";
+  // Signs and verifies the credentials of the sign-in stand-ins (platform
+  // account and social network) and of the database server's sign-in.
+  static constexpr std::string_view kSignInTokenSecret = "SignInTokenSecret";  // secret
   // Social network: graph service host and application id.
   static constexpr std::string_view kGraphHost = "GraphHost";
   static constexpr std::string_view kSocialAppId = "SocialAppId";

@@ -130,6 +130,14 @@ bool Files::WriteAtomic(const std::string& path, std::span<const uint8_t> data, 
 }
 
 bool Files::WriteAtomic(const std::string& path, std::string_view data, bool durable) {
+  return WriteReplacing(path, data, durable, 0644);
+}
+
+bool Files::WriteAtomicOwnerOnly(const std::string& path, std::string_view data) {
+  return WriteReplacing(path, data, true, 0600);
+}
+
+bool Files::WriteReplacing(const std::string& path, std::string_view data, bool durable, unsigned mode) {
   if (path.empty()) {
     Console::Error("Files: cannot write a file with an empty path");
     return false;
@@ -156,7 +164,7 @@ bool Files::WriteAtomic(const std::string& path, std::string_view data, bool dur
     return false;
   };
 
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
   if (fd < 0) return fail("create temporary file", errno);
 
   bool injected = false;

@@ -26,6 +26,9 @@ class Files {
   // the temporary file removed, and false returned. Creates missing folders.
   static bool WriteAtomic(const std::string& path, std::string_view data, bool durable = true);
   static bool WriteAtomic(const std::string& path, std::span<const uint8_t> data, bool durable = true);
+  // WriteAtomic for files only their owner may read or write (mode 0600 from
+  // the first byte on): credentials, sessions.
+  static bool WriteAtomicOwnerOnly(const std::string& path, std::string_view data);
   // Appends to a file, creating it when missing (not atomic).
   static bool AppendText(const std::string& path, std::string_view data);
 
@@ -41,6 +44,9 @@ class Files {
   // Makes the next `count` WriteAtomic calls fail after writing part of the
   // temporary file (tests of the failure path).
   static void FailNextWritesForTests(int count);
+
+ private:
+  static bool WriteReplacing(const std::string& path, std::string_view data, bool durable, unsigned mode);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/Device/Device.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -27,6 +28,7 @@ struct State {
   bool development = true;
 #endif
   std::optional<std::string> language;
+  std::optional<std::string> deviceName;
   int graphicsMemory = 2048;
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   std::string lastUrl;
@@ -99,6 +101,22 @@ std::string Device::Language() {
 
 void Device::SetLanguage(std::string language) {
   S().language = std::move(language);
+}
+
+std::string Device::DeviceName() {
+  if (S().deviceName) return *S().deviceName;
+  char host[256] = {};
+  std::string name;
+  if (::gethostname(host, sizeof(host) - 1) == 0) name = host;
+  // Only printable characters: the name goes into saved records.
+  std::erase_if(name, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+  if (name.empty()) name = "Unknown device";
+  S().deviceName = name;
+  return name;
+}
+
+void Device::SetDeviceName(std::string name) {
+  S().deviceName = std::move(name);
 }
 
 int Device::SystemMemorySize() {

@@ -1,6 +1,6 @@
 #pragma once
 // What the game asks of the device: app version and build kind, the platform
-// word, the device's language, memory, texture formats, network reachability,
+// word, the device's name and language, memory, texture formats, network reachability,
 // and handing a web address to the system. Values that a desktop cannot
 // measure (graphics memory, reachability) are stand-ins that tests and the
 // developer tools can set.
@@ -32,6 +32,11 @@ class Device {
   static void SetLanguage(std::string language);
   // The English name of an ISO 639-1 code ("en" -> "English"); "Unknown".
   static std::string LanguageName(const std::string& code);
+
+  // The device's user-visible name ("Anna's phone"); on a desktop the host
+  // name, "Unknown device" when the system gives none. Tests may set it.
+  static std::string DeviceName();
+  static void SetDeviceName(std::string name);
 
   // Megabytes.
   static int SystemMemorySize();

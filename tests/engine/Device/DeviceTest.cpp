@@ -1,4 +1,4 @@
-// Device services: language names, texture formats, reachability, safe web
+// Device services: the device name, language names, texture formats, reachability, safe web
 // addresses and the vibration stand-in.
 #include <gtest/gtest.h>
 
@@ -27,6 +27,17 @@ TEST(DeviceServices, LanguagesFormatsAndReachability) {
   EXPECT_EQ(engine::Device::PlatformName(), "StandaloneWindows");
   EXPECT_FALSE(engine::Device::AppVersion().empty());
   engine::Device::Reset();
+}
+
+TEST(DeviceServices, DeviceNameIsTheHostsUnlessSet) {
+  engine::Device::Reset();
+  std::string name = engine::Device::DeviceName();
+  EXPECT_FALSE(name.empty());
+  for (char c : name) EXPECT_GE(static_cast<unsigned char>(c), 0x20);
+  engine::Device::SetDeviceName("Anna's phone");
+  EXPECT_EQ(engine::Device::DeviceName(), "Anna's phone");
+  engine::Device::Reset();
+  EXPECT_EQ(engine::Device::DeviceName(), name);
 }
 
 TEST(DeviceServices, OnlyWebMailAndStoreAddressesOpen) {
