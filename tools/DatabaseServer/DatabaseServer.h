@@ -1,0 +1,112 @@
+#pragma once
+// The game's cloud server for development and tests: the realtime database
+// (the nodes "Users_6" and "Accounts_6", one child level, texts as values)
+// and its sign-in, over HTTPS on 127.0.0.1 only, kept as JSON on disk.
+//
+//   POST   /auth/signIn   {"provider": p, "token": t} -> {"session": s, "user": {"id", "displayName",
+//   "provider"}} POST   /auth/signOut  (bearer session) GET    /db/<node>/<child>  -> {"exists": bool,
+//   "value": text} PUT    /db/<node>/<child>  (the text as the body) DELETE /db/<node>/<child>
+//
+// Sign-in takes the signed tokens of the platform and social-network
+// stand-ins (engine::SignedToken) and refuses any it cannot verify with the
+// secret or that expired. The database answers only requests with a live
+// session ("Authorization: Bearer <session>"), and then:
+//   - Accounts_6/<key>: only the session of account <key>;
+//   - Users_6/<id>: any session whose own link, Accounts_6/<its account>,
+//     names <id> as its UserId;
+// account keys are 1 to 128 of [A-Za-z0-9_-], profile ids canonical GUIDs,
+// values at most maxValueBytes of UTF-8, a link a JSON object whose UserId is
+// a canonical GUID. No token, session or secret reaches a log line.
+//
+//   tools::DatabaseServer server({.certificateFile = cert, .keyFile = key,
+//                                 .folder = dir, .signingSecret = secret});
+//   server.Start();                 // a free port unless one is given
+//   config.Set(AppConfig::kDatabaseUrl, server.Url());
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "DatabaseServer/DatabaseStore.h"
+
+namespace httplib {
+class SSLServer;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace tools {
+
+class DatabaseServer {
+ public:
+  static constexpr std::string_view kUsersNode = "Users_6";
+  static constexpr std::string_view kAccountsNode = "Accounts_6";
+
+  struct Options {
+    std::string certificateFile;  // PEM of the server's certificate for 127.0.0.1
+    std::string keyFile;          // PEM of its key
+    std::string folder;           // where database.json lives
+    std::string signingSecret;    // verifies the sign-in tokens; a credential
+    int port = 0;                 // 0: a free port
+    size_t maxValueBytes = 4u * 1024u * 1024u;
+    int64_t sessionLifetimeSeconds = 30LL * 24 * 3600;
+    // One line per request and per refusal; default: standard output.
+    std::function<void(const std::string& line)> log;
+  };
+
+  explicit DatabaseServer(Options options);
+  ~DatabaseServer();
+  DatabaseServer(const DatabaseServer&) = delete;
+  DatabaseServer& operator=(const DatabaseServer&) = delete;
+
+  // Loads the folder's database and listens; false (with the reason) when
+  // the database is unreadable, the certificate is refused or the port is
+  // taken.
+  bool Start(std::string* error = nullptr);
+  void Stop();
+  bool IsRunning() const;
+
+  int Port() const { return _port; }
+  // "https://127.0.0.1:<port>": the DatabaseUrl to set.
+  std::string Url() const;
+
+  // What is stored (tests).
+  std::optional<std::string> Value(std::string_view node, std::string_view child) const;
+  // Stores a value directly, as an earlier client would have (tests).
+  bool Put(std::string_view node, std::string_view child, std::string value);
+  size_t SessionCount() const;
+  std::string DatabaseFile() const { return _store.FilePath(); }
+
+ private:
+  struct Session {
+    std::string hash;
+    DatabaseStore::SessionRecord record;
+  };
+  struct Answer {
+    int status = 200;
+    std::string body;  // JSON
+    std::string note;  // for the log line
+  };
+
+  void Route();
+  Answer SignIn(const httplib::Request& request);
+  Answer SignOut(const httplib::Request& request);
+  Answer Node(const httplib::Request& request, const std::string& node, const std::string& child);
+  std::optional<Session> Authenticate(const httplib::Request& request) const;
+  void Reply(const httplib::Request& request, httplib::Response& response, const Answer& answer);
+  void Log(const std::string& line) const;
+
+  Options _options;
+  std::unique_ptr<httplib::SSLServer> _server;
+  std::thread _thread;
+  int _port = 0;
+  mutable std::mutex _mutex;
+  DatabaseStore _store;
+};
+
+}  // namespace tools
