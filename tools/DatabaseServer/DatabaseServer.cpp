@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -108,6 +109,7 @@ bool DatabaseServer::Start(std::string* error) {
   // A game sends its requests one after another on one connection; a new
   // TLS handshake every few requests would only slow it down.
   _server->set_keep_alive_max_count(10000);
+  _server->set_keep_alive_timeout(std::max(1, _options.keepAliveSeconds));
   Route();
   if (_options.port == 0) {
     _port = _server->bind_to_any_port("127.0.0.1");

@@ -55,6 +55,9 @@ class DatabaseServer {
     int port = 0;                 // 0: a free port
     size_t maxValueBytes = 4u * 1024u * 1024u;
     int64_t sessionLifetimeSeconds = 30LL * 24 * 3600;
+    // How long an idle connection is kept open. Stop() waits for open
+    // connections up to this long.
+    int keepAliveSeconds = 5;
     // One line per request and per refusal; default: standard output.
     std::function<void(const std::string& line)> log;
   };

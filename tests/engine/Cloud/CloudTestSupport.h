@@ -1,7 +1,8 @@
 #pragma once
 // The cloud server of tools/ for tests: started on 127.0.0.1 and a free port
 // with the network tests' authority and a test signing secret, its database
-// in a temporary folder, its log lines captured. A test sets the secret in
+// in a temporary folder, its log lines captured. Stop() waits up to a second
+// for the connections of HTTPS clients still alive; destroy them first. A test sets the secret in
 // the current app configuration (UseSecret) so that the sign-in stand-ins
 // sign with it, and makes one CloudInstance per game instance (its own
 // secure store, connection, sign-in and database clients).
@@ -52,6 +53,7 @@ class CloudTestServer {
     options.keyFile = CloudCertificates().ServerKeyFile();
     options.folder = _folder->Path().string();
     options.signingSecret = kCloudTestSecret;
+    options.keepAliveSeconds = 1;
     options.log = [this](const std::string& line) {
       std::lock_guard lock(_mutex);
       _lines.push_back(line);
