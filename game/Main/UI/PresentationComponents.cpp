@@ -1,11 +1,22 @@
 #include "Main/UI/PresentationComponents.h"
 
+#include "Main/UI/ApplicationVersionView.h"
+#include "Main/UI/BadgeView.h"
+#include "Main/UI/BoostersView.h"
 #include "Main/UI/ComponentPoolFactory.h"
+#include "Main/UI/ExtendedScrollbar.h"
+#include "Main/UI/GameView.h"
 #include "Main/UI/ImageOverride.h"
 #include "Main/UI/MultiplyComponentPoolFactory.h"
+#include "Main/UI/Path/LocalPathView.h"
+#include "Main/UI/Path/PathPointView.h"
+#include "Main/UI/Path/PathView.h"
+#include "Main/UI/ShimmerEffect.h"
+#include "Main/UI/SplashView.h"
 #include "Main/UI/Text3DOverride.h"
 #include "Main/UI/TextInputOverride.h"
 #include "Main/UI/TextOverride.h"
+#include "Main/UI/UITutorialHand.h"
 #include "engine/Resources/ComponentRegistry.h"
 
 namespace game {
@@ -17,6 +28,17 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<TextInputOverride>("TextInputOverride");
   engine::ComponentRegistry::Register<ComponentPoolFactory>("ComponentPoolFactory");
   engine::ComponentRegistry::Register<MultiplyComponentPoolFactory>("MultiplyComponentPoolFactory");
+  engine::ComponentRegistry::Register<GameView>("GameView");
+  engine::ComponentRegistry::Register<PathPointView>("PathPointView");
+  engine::ComponentRegistry::Register<PathView>("PathView");
+  engine::ComponentRegistry::Register<LocalPathView>("LocalPathView");
+  engine::ComponentRegistry::Register<BoostersView>("BoostersView");
+  engine::ComponentRegistry::Register<BadgeView>("BadgeView");
+  engine::ComponentRegistry::Register<ShimmerEffect>("ShimmerEffect");
+  engine::ComponentRegistry::Register<UITutorialHand>("UITutorialHand");
+  engine::ComponentRegistry::Register<ApplicationVersionView>("ApplicationVersionView");
+  engine::ComponentRegistry::Register<ExtendedScrollbar>("ExtendedScrollbar");
+  engine::ComponentRegistry::Register<SplashView>("SplashView");
 }
 
 }  // namespace game

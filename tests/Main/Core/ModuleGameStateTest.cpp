@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Main/Core/Injector.h"
-#include "Main/Support/GameView.h"
+#include "Main/UI/GameView.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 
