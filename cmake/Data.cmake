@@ -16,3 +16,7 @@ add_dependencies(pantrydash pd_data)
 if(TARGET pd_config)
   add_dependencies(pantrydash pd_config)
 endif()
+# The placeholder sounds (tools/CMakeLists.txt).
+if(TARGET pd_sounds)
+  add_dependencies(pantrydash pd_sounds)
+endif()
