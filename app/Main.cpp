@@ -1,21 +1,23 @@
 // Pantrydash entry point: parses the command line, opens the platform (a
-// window, or nothing with --headless), builds the start scene with its root
-// object "Controller" and runs the frame loop until the game quits or the
-// --frames count is reached.
+// window, or nothing with --headless), opens the "Splash" scene (which opens
+// "Main", whose "Controller" carries the game's start object) and runs the
+// frame loop until the game quits or the --frames count is reached.
 #include <cstdio>
 #include <exception>
 #include <optional>
 
+#include "Main/UI/PresentationComponents.h"
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Paths.h"
+#include "engine/Device/Device.h"
 #include "engine/Input/Input.h"
 #include "engine/Platform/Platform.h"
 #include "engine/Render/RenderSystem.h"
+#include "engine/Resources/SceneLoader.h"
 #include "engine/Runtime/AppArgs.h"
 #include "engine/Runtime/Application.h"
 #include "engine/Runtime/Loop.h"
-#include "engine/Scene/GameObject.h"
-#include "engine/Scene/Scene.h"
+#include "engine/Tween/Tweens.h"
 
 int main(int argc, char** argv) {
   engine::AppArgs args;
@@ -47,18 +49,18 @@ int main(int argc, char** argv) {
     engine::AudioSystem audio(engine::AudioBackend::Auto);
     audio.Attach(loop);
 
-    int exitCode = 0;
-    {
-      engine::Scene scene("Start");
-      engine::GameObject* controller = engine::GameObject::Create("Controller");
+    auto tweens = engine::Tweens::AttachToLoop(loop);
+#if defined(PD_DEVELOPMENT_BUILD)
+    // Development builds show the version label and the developer tools.
+    engine::Device::SetDevelopmentBuild(PD_DEVELOPMENT_BUILD != 0);
+#endif
+    game::RegisterPresentationComponents();
 
-      // >>> The plug-in modules' load hooks run here, before the first scene starts.
-      // >>> The game's start component is added here, on "Controller":
-      //       controller->AddComponent<game::GameStartBehaviour>();
-      (void)controller;
+    // >>> The plug-in modules' load hooks run here, before the first scene starts.
 
-      exitCode = loop.Run(args.Frames());
-    }  // the scene closes first: OnDisable / OnDestroy of every object
+    int exitCode = 1;
+    if (engine::SceneLoader::Load("Splash") != nullptr) exitCode = loop.Run(args.Frames());
+    engine::SceneLoader::UnloadAll();  // the scenes close first: OnDisable / OnDestroy of every object
     engine::Input::Reset();  // lets go of the window's event hook
     return exitCode;
   } catch (const std::exception& e) {
