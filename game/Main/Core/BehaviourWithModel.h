@@ -10,65 +10,16 @@
 //
 // The view shares ownership of its model, so a model stays valid until every
 // view bound to it is destroyed or rebound (the engine destroys views at the
-// end of the frame, after their owners may have let go).
-//
-// Setting a model: the view leaves the old model's observers, OnApplyModel
-// gets the new value (the old one is still in place), the value is stored,
-// and a present model gets the view as observer and is drawn with
-// OnModelChanged. Setting the same model again does all of it again.
-// Destroying the view releases its resources once and unbinds it.
-#include <memory>
-#include <type_traits>
-#include <utility>
-
+// end of the frame, after their owners may have let go). The binding rules
+// are ModelBoundView's: setting the same model again unbinds, applies, binds
+// and draws again; destroying the view releases its resources once and
+// unbinds it.
 #include "Main/Core/BehaviourComponent.h"
-#include "Main/Core/IBehaviourWithModel.h"
-#include "Main/Core/IObserver.h"
-#include "Main/Core/Observable.h"
+#include "Main/Core/ModelBoundView.h"
 
 namespace game {
 
 template <class T>
-class BehaviourWithModel : public BehaviourComponent, public IBehaviourWithModel<T>, public IObserver {
-  static_assert(std::is_base_of_v<Observable, T>, "models are Observables");
-
- public:
-  T* Model() const { return _model.get(); }
-  const std::shared_ptr<T>& SharedModel() const { return _model; }
-
-  void SetModel(std::shared_ptr<T> model) override {
-    if (_model) _model->RemoveObserver(this);
-    OnApplyModel(model.get());
-    _model = std::move(model);
-    if (_model) {
-      _model->AddObserver(this);
-      OnModelChanged(_model.get());
-    }
-  }
-
-  void OnObjectChanged(Observable* observable) override {
-    T* model = dynamic_cast<T*>(observable);
-    if (model == nullptr) model = _model.get();
-    if (model != nullptr) OnModelChanged(model);
-  }
-
- protected:
-  // Draws the model; called with a present model only.
-  virtual void OnModelChanged(T* model) = 0;
-  // Called with the value being set (possibly absent) before it is stored.
-  virtual void OnApplyModel(T* model) { (void)model; }
-
-  void OnComponentDestroyed() override {
-    if (!_releasedWithModel) {
-      OnReleaseResources();
-      SetModel(nullptr);
-    }
-    _releasedWithModel = true;
-  }
-
- private:
-  std::shared_ptr<T> _model;
-  bool _releasedWithModel = false;
-};
+class BehaviourWithModel : public ModelBoundView<BehaviourComponent, T> {};
 
 }  // namespace game
