@@ -155,15 +155,19 @@ void DataManager::FitSlots(User& user) {
   user.Datas.resize(count);
 }
 
-bool DataManager::SetAside(const std::string& unreadableText, bool fromFile, bool missingVersion) {
+std::string DataManager::FreeCopyPath(const std::string& tag) {
   const std::string folder = engine::Paths::PersistentFolder();
   const std::string stamp = StampText(engine::Clock::LocalNow());
-  std::string copy;
   for (int n = 1;; ++n) {
-    std::string name = std::string(kUnreadableCopyPrefix) + stamp + (n > 1 ? "-" + std::to_string(n) : "");
-    copy = engine::Paths::Combine(folder, name);
-    if (!engine::Files::Exists(copy)) break;
+    std::string name =
+        std::string(kUnreadableCopyPrefix) + tag + stamp + (n > 1 ? "-" + std::to_string(n) : "");
+    std::string copy = engine::Paths::Combine(folder, name);
+    if (!engine::Files::Exists(copy)) return copy;
   }
+}
+
+bool DataManager::SetAside(const std::string& unreadableText, bool fromFile, bool missingVersion) {
+  const std::string copy = FreeCopyPath("");
   bool kept = false;
   if (fromFile) {
     std::error_code error;
@@ -218,6 +222,32 @@ void DataManager::Clear() {
   }
 }
 
+void DataManager::KeepUnreadableSlot(DataType type, const std::string& text) {
+  if (text.empty()) return;
+  auto it = _unreadableSlots.find(type);
+  if (it != _unreadableSlots.end() && it->second.text == text) return;  // kept already
+  const std::string copy = FreeCopyPath("slot" + std::to_string(static_cast<int>(type)) + "-");
+  const bool kept = engine::Files::WriteAtomic(copy, text);
+  if (kept) {
+    Log::Warning(Channel::Core, "The unreadable slot " + engine::EnumName(type) + " (" +
+                                    std::to_string(static_cast<int>(type)) + ") was kept as " + copy);
+  } else {
+    Log::Error(Channel::Core, "The unreadable slot " + engine::EnumName(type) + " could not be kept as " + copy);
+  }
+  _unreadableSlots[type] = UnreadableSlot{text, kept ? copy : std::string()};
+}
+
+std::optional<std::string> DataManager::UnreadableSlotCopy(DataType type) const {
+  auto it = _unreadableSlots.find(type);
+  if (it == _unreadableSlots.end()) return std::nullopt;
+  const auto index = static_cast<size_t>(type);
+  if (index >= _currentUser.Datas.size() || !_currentUser.Datas[index] ||
+      *_currentUser.Datas[index] != it->second.text) {
+    return std::nullopt;  // written since
+  }
+  return it->second.copy;
+}
+
 void DataManager::StoreSlot(DataType type, std::string text) {
   const auto index = static_cast<size_t>(type);
   if (static_cast<int>(type) < 0) throw std::out_of_range("No profile slot " + std::to_string(int(type)));
@@ -264,7 +294,12 @@ int DataManager::LoadInt(DataType type) {
     const auto index = static_cast<size_t>(type);
     int value = 0;
     if (static_cast<int>(type) >= 0 && index < _currentUser.Datas.size() && _currentUser.Datas[index]) {
-      value = ParseInt(*_currentUser.Datas[index]).value_or(0);
+      const std::string& text = *_currentUser.Datas[index];
+      if (auto parsed = ParseInt(text)) {
+        value = *parsed;
+      } else {
+        KeepUnreadableSlot(type, text);
+      }
     }
     return InputRecorderHook::Current().LoadIntData(engine::EnumName(type), value);
   } catch (const std::exception& e) {
@@ -291,7 +326,10 @@ bool DataManager::IsSavePending() const {
 void DataManager::OnPostTick() {
   if (Now() > _updateTime) {
     _updateTime = kNoSave;
+    _writeAtPostTick = false;
     SaveUpdate();
+  } else if (_writeAtPostTick) {
+    WriteFileNow();
   }
 }
 
@@ -305,6 +343,20 @@ void DataManager::OnApplicationPaused(bool paused) {
 
 void DataManager::OnApplicationQuited() {
   Dispose();
+}
+
+void DataManager::WriteFileNow() {
+  _writeAtPostTick = false;
+  if (!_hasProfile) return;
+  _currentUser.LastUpdatedTime = engine::Clock::LocalNow();
+  const std::string path = FilePath();
+  if (!engine::Files::WriteAtomic(path, ProfileSerializer::Serialize(_currentUser), false)) {
+    Log::Error(Channel::Core, "The profile could not be written to " + path);
+  }
+}
+
+void DataManager::WriteFileAtEndOfFrame() {
+  _writeAtPostTick = true;
 }
 
 void DataManager::SaveUpdate() {

@@ -20,13 +20,21 @@
 // new profile. An unreadable profile file, or one without a Version, is moved
 // aside (next to it, with a time stamp) before a fresh profile starts; a
 // profile of format 5 or lower starts over (keeping its account key) with no
-// copy. Read profiles always have 255 slots (padded or trimmed).
+// copy. Read profiles always have 255 slots (padded or trimmed). The text of
+// a slot that cannot be read is copied next to the profile at the first
+// failed read, before its owner writes over it.
+//
+// Grants that must survive a kill write sooner: WriteFileNow writes the file
+// at once, WriteFileAtEndOfFrame at the next post-tick (after the rest of the
+// frame's changes). Both leave the debounced save pending, which then also
+// flushes to the disk and mirrors the profile.
 //
 // Injected: Timer (POST_TICK), ApplicationEvents (pause and quit). Dispose
 // before destroying it (the context does). Main thread only.
 #include <cstddef>
 #include <exception>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,7 +64,8 @@ class DataManager : public virtual IInjectable, public virtual IDisposable {
   static constexpr std::string_view kPlayerPrefsKeyUser = "DataManager_User";
   static constexpr double kDelay = 3.0;
   static constexpr int kCountFields = 255;
-  // Prefix of the copies of unreadable profile files.
+  // Prefix of the copies of unreadable profile files and slots ("...-slot4-"
+  // and the time stamp for a slot).
   static constexpr std::string_view kUnreadableCopyPrefix = "DataManager_User.unreadable-";
 
   // Raised with true at the end of Initialize.
@@ -87,12 +96,14 @@ class DataManager : public virtual IInjectable, public virtual IDisposable {
   void Save(DataType type, std::nullptr_t);
 
   // The slot read as a T; isExists false (and a fresh T) when the slot is
-  // empty, holds null for a record, or cannot be read (logged).
+  // empty, holds null for a record, or cannot be read (logged, and its text
+  // kept as UnreadableSlotCopy).
   template <class T>
   T Load(DataType type, bool& isExists) {
     isExists = false;
+    std::string text;
     try {
-      const std::string text = HookedSlotText(type);
+      text = HookedSlotText(type);
       if (text.empty()) return T{};
       bool isNull = false;
       T value = SlotJson::Deserialize<T>(text, isNull);
@@ -100,6 +111,7 @@ class DataManager : public virtual IInjectable, public virtual IDisposable {
       return value;
     } catch (const std::exception& e) {
       LogSlotFailure(e);
+      KeepUnreadableSlot(type, text);
       isExists = false;
       return T{};
     }
@@ -111,14 +123,26 @@ class DataManager : public virtual IInjectable, public virtual IDisposable {
   }
 
   void SaveInt(DataType type, int data);
-  // 0 when the slot is empty or holds no number.
+  // 0 when the slot is empty or holds no number (its text then kept as
+  // UnreadableSlotCopy).
   int LoadInt(DataType type);
+
+  // Set when a read found the slot's present text unreadable: the path of
+  // the copy kept of it (empty when the copy could not be written, logged).
+  // Absent when the slot was read fine or was written since.
+  std::optional<std::string> UnreadableSlotCopy(DataType type) const;
 
   // Marks the profile dirty: a save 3 s from now unless one is pending.
   void MarkAsUpdate();
   bool IsSavePending() const;
   // Writes the whole profile now (file, and the mirror for a linked profile).
   void SaveUpdate();
+  // Writes the profile file now, without waiting for the disk (a kill keeps
+  // it); a pending save still runs at its deadline.
+  void WriteFileNow();
+  // WriteFileNow at the next post-tick.
+  void WriteFileAtEndOfFrame();
+  bool IsFileWriteAtEndOfFramePending() const { return _writeAtPostTick; }
 
   LoginAppType GetUserAuthorizationMethod();
 
@@ -170,13 +194,23 @@ class DataManager : public virtual IInjectable, public virtual IDisposable {
   void StoreSlot(DataType type, std::string text);
   std::string HookedSlotText(DataType type) const;
   void LogSlotFailure(const std::exception& e) const;
+  // Copies an unreadable slot text next to the profile, once per text.
+  void KeepUnreadableSlot(DataType type, const std::string& text);
+  // A free name for a copy: the prefix, `tag`, the local time stamp.
+  static std::string FreeCopyPath(const std::string& tag);
   void WaitForDatabase();
 
   User _currentUser;
   // Whether _currentUser is a real profile (not the placeholder).
   bool _hasProfile = false;
   double _updateTime = kNoSave;
+  bool _writeAtPostTick = false;
   bool _disposed = false;
+  struct UnreadableSlot {
+    std::string text;
+    std::string copy;
+  };
+  std::map<DataType, UnreadableSlot> _unreadableSlots;
   // The profile came from the legacy preference: delete it once the file is written.
   bool _deleteLegacyPreference = false;
   std::unique_ptr<IDatabaseProxy> _database;

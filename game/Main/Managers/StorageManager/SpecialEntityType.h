@@ -1,0 +1,22 @@
+#pragma once
+// Kinds of special pack contents. The numbers coincide with the entity kinds
+// Key, MoreOffer and NoAds; only EntityExtension::IsEntityEqualSpecialEntity
+// compares entity kinds against them.
+#include <cstdint>
+
+#include "engine/Core/EnumNames.h"
+
+namespace game {
+
+enum class SpecialEntityType : int32_t {
+  MoreOffer = 200,
+  GoldenTicket = 201,
+  UnlimitedLives = 202,
+};
+
+}  // namespace game
+
+PD_ENUM_NAMES(game::SpecialEntityType, "Game.Managers.SpecialEntityType",
+              {"MoreOffer", game::SpecialEntityType::MoreOffer},
+              {"GoldenTicket", game::SpecialEntityType::GoldenTicket},
+              {"UnlimitedLives", game::SpecialEntityType::UnlimitedLives})
