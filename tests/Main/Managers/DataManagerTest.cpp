@@ -204,6 +204,57 @@ TEST_F(DataManagerTest, OneCorruptSlotOnlyAffectsItsOwner) {
   EXPECT_EQ(data.CurrentUser().Datas[9], "{\"Value\":") << "kept until its owner saves over it";
 }
 
+TEST_F(DataManagerTest, AnUnreadableSlotIsCopiedBeforeItsOwnerWritesOverIt) {
+  DataManager& data = StartAndInitialize();
+  data.CurrentUser().Datas[9] = "{\"Value\":";
+  data.CurrentUser().Datas[5] = "twelve";
+  EXPECT_FALSE(data.UnreadableSlotCopy(DataType::Lives).has_value()) << "not read yet";
+  data.Load<Small>(DataType::Lives);
+  data.Load<Small>(DataType::Lives);  // the same text again: one copy
+  EXPECT_EQ(data.LoadInt(DataType::Level), 0);
+  const std::string lives = (_folder / "DataManager_User.unreadable-slot9-20240501-140307").string();
+  const std::string level = (_folder / "DataManager_User.unreadable-slot5-20240501-140307").string();
+  EXPECT_EQ(data.UnreadableSlotCopy(DataType::Lives), lives);
+  EXPECT_EQ(engine::Files::ReadText(lives), "{\"Value\":");
+  EXPECT_EQ(engine::Files::ReadText(level), "twelve");
+  EXPECT_TRUE(Logged("[Core]</b>: The unreadable slot Lives (9) was kept as " + lives)) << AllLogs();
+  int copies = 0;
+  for (const auto& name : FolderNames()) copies += name.starts_with(DataManager::kUnreadableCopyPrefix) ? 1 : 0;
+  EXPECT_EQ(copies, 2);
+
+  data.Save(DataType::Lives, Small{3});
+  EXPECT_FALSE(data.UnreadableSlotCopy(DataType::Lives).has_value()) << "written since";
+  EXPECT_FALSE(data.UnreadableSlotCopy(DataType::Settings).has_value());
+  EXPECT_EQ(engine::Files::ReadText(lives), "{\"Value\":") << "the copy stays";
+
+  engine::Files::FailNextWritesForTests(1);
+  data.CurrentUser().Datas[1] = "[";
+  data.Load<Small>(DataType::Settings);
+  EXPECT_EQ(data.UnreadableSlotCopy(DataType::Settings), "") << "no copy could be written";
+  EXPECT_TRUE(Logged("The unreadable slot Settings could not be kept as"));
+  DataManager::Clear();
+  for (const auto& name : FolderNames()) EXPECT_FALSE(name.starts_with("DataManager_User")) << name;
+}
+
+TEST_F(DataManagerTest, SoonerWritesLeaveTheDebouncedSavePending) {
+  DataManager& data = StartAndInitialize();
+  data.Save(DataType::Settings, Small{1});
+  data.WriteFileNow();
+  EXPECT_EQ(FileJson()["Datas"][1], R"({"Value":1})");
+  EXPECT_TRUE(data.IsSavePending());
+
+  data.Save(DataType::Settings, Small{2});
+  data.WriteFileAtEndOfFrame();
+  EXPECT_TRUE(data.IsFileWriteAtEndOfFramePending());
+  EXPECT_EQ(FileJson()["Datas"][1], R"({"Value":1})");
+  Frame();
+  EXPECT_EQ(FileJson()["Datas"][1], R"({"Value":2})");
+  EXPECT_FALSE(data.IsFileWriteAtEndOfFramePending());
+  EXPECT_TRUE(data.IsSavePending());
+  Frames(200);
+  EXPECT_FALSE(data.IsSavePending());
+}
+
 TEST_F(DataManagerTest, ShortSlotListIsPadded) {
   WriteFile(
       R"({"AuthKey":null,"Id":"0e4b2d1c-5a6f-4b7c-8d9e-0f1a2b3c4d5e","Datas":["[1]",null,null,null,null,"12",)"
