@@ -65,15 +65,15 @@ void BM_BeginTransaction(benchmark::State& state) {
   auto lives = std::make_shared<game::LivesManager>();
   auto store = std::make_shared<game::ExtendedStorageManager>();
   auto shop = std::make_shared<game::ShopManager>();
-  context->Install(std::make_shared<game::Injector>(*context), data, std::make_shared<game::GameStateManager>(),
-                   std::make_shared<game::LocalizationManager>(), user, lives, store, shop);
+  context->Install(std::make_shared<game::Injector>(*context), data,
+                   std::make_shared<game::GameStateManager>(), std::make_shared<game::LocalizationManager>(),
+                   user, lives, store, shop);
   context->InstallByType<game::StorageManager>(store);
   context->InstallByType<game::ICurrentCoinsProvider>(std::make_shared<Coins>());
   auto* injector = context->Get<game::Injector>();
-  for (game::IInjectable* service : {static_cast<game::IInjectable*>(user.get()),
-                                     static_cast<game::IInjectable*>(lives.get()),
-                                     static_cast<game::IInjectable*>(store.get()),
-                                     static_cast<game::IInjectable*>(shop.get())}) {
+  for (game::IInjectable* service :
+       {static_cast<game::IInjectable*>(user.get()), static_cast<game::IInjectable*>(lives.get()),
+        static_cast<game::IInjectable*>(store.get()), static_cast<game::IInjectable*>(shop.get())}) {
     injector->InjectObject(*service);
   }
   data->Initialize();
@@ -85,7 +85,8 @@ void BM_BeginTransaction(benchmark::State& state) {
   for (int i = 0; i < config.LevelsCount(); ++i) user->AddCompletedSubLevel(i);
   for (auto type : engine::EnumValues<game::EntityType>()) store->AddEntity(game::Entity(type, 1234));
   game::StorageManager::EntityList journal;
-  for (int i = 0; i < 20; ++i) journal.push_back(std::make_shared<game::Entity>(game::EntityType::CoinsUSA, 150));
+  for (int i = 0; i < 20; ++i)
+    journal.push_back(std::make_shared<game::Entity>(game::EntityType::CoinsUSA, 150));
   store->BeginTransaction(journal);
   for (const auto& item : config.ShopUpgrades()) {
     game::ShopItemModel model(item, 0);

@@ -219,7 +219,8 @@ TEST_F(DataManagerTest, AnUnreadableSlotIsCopiedBeforeItsOwnerWritesOverIt) {
   EXPECT_EQ(engine::Files::ReadText(level), "twelve");
   EXPECT_TRUE(Logged("[Core]</b>: The unreadable slot Lives (9) was kept as " + lives)) << AllLogs();
   int copies = 0;
-  for (const auto& name : FolderNames()) copies += name.starts_with(DataManager::kUnreadableCopyPrefix) ? 1 : 0;
+  for (const auto& name : FolderNames())
+    copies += name.starts_with(DataManager::kUnreadableCopyPrefix) ? 1 : 0;
   EXPECT_EQ(copies, 2);
 
   data.Save(DataType::Lives, Small{3});

@@ -7,8 +7,8 @@
 #include "Main/Managers/StorageManager/StorageManager.h"
 #include "Main/Managers/UserManager/UserManager.h"
 #include "engine/Tween/LoopType.h"
-#include "engine/Tween/TweenMatch.h"
 #include "engine/Tween/TransformTweens.h"
+#include "engine/Tween/TweenMatch.h"
 #include "engine/Tween/Tweens.h"
 
 namespace game {
@@ -16,8 +16,9 @@ namespace game {
 namespace {
 
 // The boosters a level start takes from the inventory, in this order.
-constexpr BoosterType kSpentAtStart[] = {BoosterType::BurnProofer, BoosterType::DoubleCoins, BoosterType::EasyCombo,
-                                         BoosterType::InstantCook, BoosterType::HelpingHand};
+constexpr BoosterType kSpentAtStart[] = {BoosterType::BurnProofer, BoosterType::DoubleCoins,
+                                         BoosterType::EasyCombo, BoosterType::InstantCook,
+                                         BoosterType::HelpingHand};
 
 }  // namespace
 
@@ -59,8 +60,8 @@ bool BoosterManager::IsUsed(BoosterType booster, const ISelectedBoosterModel& mo
 
 void BoosterManager::UnuseBooster(BoosterType boosterType, ISelectedBoosterModel& selectedBooster) {
   if (!IsUsed(boosterType, selectedBooster)) return;
-  selectedBooster.SetUsedBoosters(static_cast<BoosterType>(static_cast<int32_t>(selectedBooster.UsedBoosters()) ^
-                                                           static_cast<int32_t>(boosterType)));
+  selectedBooster.SetUsedBoosters(static_cast<BoosterType>(
+      static_cast<int32_t>(selectedBooster.UsedBoosters()) ^ static_cast<int32_t>(boosterType)));
 }
 
 void BoosterManager::SpendBoosters(const ISelectedBoosterModel& selectedBoosters) {
@@ -100,7 +101,8 @@ void BoosterManager::PlaySelected(engine::Transform* viewTransform, engine::Tran
         .SetId(viewTransform);
   }
   if (_presenter != nullptr) {
-    _presenter->ShowBoosterClickEffect(viewTransform != nullptr ? viewTransform->Position() : engine::Vector3());
+    _presenter->ShowBoosterClickEffect(viewTransform != nullptr ? viewTransform->Position()
+                                                                : engine::Vector3());
   }
 }
 

@@ -6,8 +6,9 @@
 // OpenLevel of its first bank-booster row (0 without a row); the player's
 // level is the Number of the current main level.
 //
-//   _boosterManager->BoosterClicked(slotView, slotModels, levelStartModel, oldBoosters, true, BuyType::InLobby);
-//   _boosterManager->SpendBoosters(levelStartModel);     // on Play
+//   // a slot tap in the level start popup:
+//   _boosterManager->BoosterClicked(view, models, startModel, old, true, BuyType::InLobby);
+//   _boosterManager->SpendBoosters(startModel);  // on Play
 //
 // BoosterClicked and BoosterCountChanged take the popup's slot view and slot
 // models. A slot model has public fields BoosterType (EntityType),
@@ -137,8 +138,8 @@ void BoosterManager::BoosterClicked(TView& view, const std::vector<std::shared_p
   model->SetChanged();
   if (_presenter != nullptr) _presenter->PlayBoosterClick();
   if (wasOld && !isUnselect) return;  // chosen before the popup opened: stays chosen
-  selectedBoosters.SetUsedBoosters(
-      static_cast<BoosterType>(static_cast<int32_t>(selectedBoosters.UsedBoosters()) ^ static_cast<int32_t>(bit)));
+  selectedBoosters.SetUsedBoosters(static_cast<BoosterType>(
+      static_cast<int32_t>(selectedBoosters.UsedBoosters()) ^ static_cast<int32_t>(bit)));
   model->IsSelected = HasFlag(selectedBoosters.UsedBoosters(), bit);
   model->SetChanged();
   if (model->IsSelected) {
@@ -149,7 +150,8 @@ void BoosterManager::BoosterClicked(TView& view, const std::vector<std::shared_p
 }
 
 template <class TModel>
-void BoosterManager::BoosterCountChanged(const std::vector<std::shared_ptr<TModel>>& models, EntityType type) {
+void BoosterManager::BoosterCountChanged(const std::vector<std::shared_ptr<TModel>>& models,
+                                         EntityType type) {
   TModel* model = FindModel(models, type);
   if (model == nullptr) return;
   const int count = GetCount(type);

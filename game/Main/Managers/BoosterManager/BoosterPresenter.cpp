@@ -19,8 +19,9 @@ void BoosterPresenter::ShowBoosterClickEffect(const engine::Vector3&) {
 }
 
 void BoosterPresenter::OpenBuyBooster(EntityType booster, const LevelInfo&, BuyType buyType) {
-  Log::Warning(Channel::Window, "The booster purchase popup is not available yet; " + engine::EnumName(booster) +
-                                    " is not offered (" + engine::EnumName(buyType) + ")");
+  Log::Warning(Channel::Window, "The booster purchase popup is not available yet; " +
+                                    engine::EnumName(booster) + " is not offered (" +
+                                    engine::EnumName(buyType) + ")");
 }
 
 }  // namespace game

@@ -232,7 +232,8 @@ void DataManager::KeepUnreadableSlot(DataType type, const std::string& text) {
     Log::Warning(Channel::Core, "The unreadable slot " + engine::EnumName(type) + " (" +
                                     std::to_string(static_cast<int>(type)) + ") was kept as " + copy);
   } else {
-    Log::Error(Channel::Core, "The unreadable slot " + engine::EnumName(type) + " could not be kept as " + copy);
+    Log::Error(Channel::Core,
+               "The unreadable slot " + engine::EnumName(type) + " could not be kept as " + copy);
   }
   _unreadableSlots[type] = UnreadableSlot{text, kept ? copy : std::string()};
 }

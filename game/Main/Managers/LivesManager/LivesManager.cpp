@@ -42,7 +42,8 @@ void LivesManager::Initialize(const GameConfig* gameConfig) {
       _model.Lives = maxLives;
     } else {
       _model.Lives += periods;
-      _model.TimeSinceLastLifeValueChanged = _model.TimeSinceLastLifeValueChanged.AddSeconds(periods * period);
+      _model.TimeSinceLastLifeValueChanged =
+          _model.TimeSinceLastLifeValueChanged.AddSeconds(periods * period);
     }
     _timeToRespawn = RespawnLeftTime();
     Save();

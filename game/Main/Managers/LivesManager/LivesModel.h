@@ -23,8 +23,8 @@ struct LivesModel {
   int32_t LifesForAdReceived = 0;
   engine::DateTime LifesForAdReceivedTime = engine::DateTime::MinValue();
 
-  PD_JSON_FIELDS(UnlimitedBoughtTime, UnlimitedStarTime, UnlimitedDuration, TimeSinceLastLifeValueChanged, Lives,
-                 LifesForAdReceived, LifesForAdReceivedTime)
+  PD_JSON_FIELDS(UnlimitedBoughtTime, UnlimitedStarTime, UnlimitedDuration, TimeSinceLastLifeValueChanged,
+                 Lives, LifesForAdReceived, LifesForAdReceivedTime)
 };
 
 }  // namespace game

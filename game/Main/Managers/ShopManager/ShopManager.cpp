@@ -19,8 +19,8 @@ void ShopManager::Initialize(const GameConfig* gameConfig) {
       // A damaged slot: the rows stop at the top level.
       const int clamped = std::clamp(item.Level, 0, kItemLevelMax);
       Log::Error(Channel::Core, "The saved kitchen item " + std::to_string(item.Id) + " is at level " +
-                                       std::to_string(item.Level) + ", which does not exist; using " +
-                                       std::to_string(clamped));
+                                    std::to_string(item.Level) + ", which does not exist; using " +
+                                    std::to_string(clamped));
       item.Level = clamped;
     }
   }
@@ -68,7 +68,8 @@ bool ShopManager::IsExistItem(ItemUpgradeType type, const LevelInfo& level) cons
 ShopUpgradeLevelInfo ShopManager::GetUpgradeInfo(ItemUpgradeType type, RestaurantType restaurantType) const {
   const ShopUpgradeInfo* info = FindItem(type, restaurantType);
   if (info == nullptr) return ShopUpgradeLevelInfo{};
-  const int level = std::clamp(SavedLevel(info->Id), 0, kItemLevelMax);  // an upgrade past the top stays there
+  const int level =
+      std::clamp(SavedLevel(info->Id), 0, kItemLevelMax);  // an upgrade past the top stays there
   return info->Levels[static_cast<size_t>(level)];
 }
 

@@ -14,7 +14,9 @@ class EntityExtension {
   static BoosterType ToBooster(EntityType type) { return static_cast<BoosterType>(static_cast<int>(type)); }
   static EntityType ToEntity(BoosterType type) { return static_cast<EntityType>(static_cast<int>(type)); }
   // Customer number + 1000.
-  static EntityType ToEntity(CustomerType type) { return static_cast<EntityType>(static_cast<int>(type) + 1000); }
+  static EntityType ToEntity(CustomerType type) {
+    return static_cast<EntityType>(static_cast<int>(type) + 1000);
+  }
   // 1000 to 1099.
   static bool IsCustomer(EntityType type);
   // The five pre-level boosters and None (up to 16).

@@ -22,11 +22,13 @@ struct StorageData {
         [&](auto value) { self.StorageItems = FromSaved(value); });
   }
 
-  static std::optional<SavedEntity::List> ToSaved(const std::optional<std::vector<std::shared_ptr<Entity>>>& items) {
+  static std::optional<SavedEntity::List> ToSaved(
+      const std::optional<std::vector<std::shared_ptr<Entity>>>& items) {
     if (!items) return std::nullopt;
     return SavedEntity::ToSaved(*items);
   }
-  static std::optional<std::vector<std::shared_ptr<Entity>>> FromSaved(const std::optional<SavedEntity::List>& saved) {
+  static std::optional<std::vector<std::shared_ptr<Entity>>> FromSaved(
+      const std::optional<SavedEntity::List>& saved) {
     if (!saved) return std::nullopt;
     return SavedEntity::FromSaved(*saved);
   }

@@ -28,9 +28,9 @@ std::string SlotName(DataType type) {
 void LogUnreadable(DataManager& data, DataType type, const std::string& fallback) {
   const std::string copy = data.UnreadableSlotCopy(type).value_or(std::string());
   Log::Error(Channel::Core, "The " + SlotName(type) + " could not be read; " +
-                                   (copy.empty() ? std::string("no copy of it could be kept")
-                                                 : "its text was kept as " + copy) +
-                                   "; " + fallback);
+                                (copy.empty() ? std::string("no copy of it could be kept")
+                                              : "its text was kept as " + copy) +
+                                "; " + fallback);
 }
 
 }  // namespace
@@ -39,8 +39,9 @@ StorageManager::StorageManager() : _currencyModel(std::make_shared<game::Currenc
 
 void StorageManager::CollectInjectFields(Inject& inject) const {
   Manager::CollectInjectFields(inject);
-  inject.Fields(&StorageManager::_dataManager, &StorageManager::_livesManager, &StorageManager::_gameStateManager,
-                &StorageManager::_userManager, &StorageManager::_mapManager);
+  inject.Fields(&StorageManager::_dataManager, &StorageManager::_livesManager,
+                &StorageManager::_gameStateManager, &StorageManager::_userManager,
+                &StorageManager::_mapManager);
 }
 
 void StorageManager::Initialize(const GameConfig* gameConfig) {
@@ -73,7 +74,8 @@ void StorageManager::Initialize(const GameConfig* gameConfig) {
     }
   }
   UpdateCurrencyModel();
-  if (_gameStateManager != nullptr) _gameStateManager->CHANGE_STATE.Add({this, &StorageManager::OnChangeState});
+  if (_gameStateManager != nullptr)
+    _gameStateManager->CHANGE_STATE.Add({this, &StorageManager::OnChangeState});
 }
 
 void StorageManager::LoadStorage() {
@@ -90,8 +92,9 @@ void StorageManager::LoadStorage() {
     const auto before = items.size();
     std::erase(items, nullptr);
     if (MergeRepeatedKinds(items) || items.size() != before) {
-      Log::Warning(Channel::Core,
-                   "The saved inventory had empty or repeated entries; the counts of a repeated kind were added up");
+      Log::Warning(
+          Channel::Core,
+          "The saved inventory had empty or repeated entries; the counts of a repeated kind were added up");
       Save();
     }
   }
@@ -110,7 +113,8 @@ void StorageManager::Dispose() {
   _chestNumberToLevelsMap.clear();
   _chestOrder.clear();
   _indexToChestNumberMap.clear();
-  if (_gameStateManager != nullptr) _gameStateManager->CHANGE_STATE.Remove({this, &StorageManager::OnChangeState});
+  if (_gameStateManager != nullptr)
+    _gameStateManager->CHANGE_STATE.Remove({this, &StorageManager::OnChangeState});
 }
 
 void StorageManager::OnChangeState(GameState*) {
@@ -163,11 +167,13 @@ void StorageManager::AddEntityInternal(const Entity& entity) {
   SetModel(kind, count);
   Save();
   PrintAllEntity();
-  if (kind == EntityType::Gems || EntityExtension::IsEntityEqualCoins(kind) || kind == EntityType::FameBucks) {
+  if (kind == EntityType::Gems || EntityExtension::IsEntityEqualCoins(kind) ||
+      kind == EntityType::FameBucks) {
     SetCurrencyModelValue(kind, count);
     _currencyModel->SetChanged();
   }
-  if (kind == EntityType::UnlimitedLives && _livesManager != nullptr) _livesManager->AddUnlimited(entity.Count);
+  if (kind == EntityType::UnlimitedLives && _livesManager != nullptr)
+    _livesManager->AddUnlimited(entity.Count);
 }
 
 void StorageManager::SetCurrencyModelValue(EntityType kind, int count) {
@@ -287,8 +293,9 @@ int StorageManager::GetKeysCountForChest(int chestNumber) const {
 bool StorageManager::IsChestFull(int chestNumber) const {
   auto it = _chestNumberToLevelsMap.find(chestNumber);
   if (it == _chestNumberToLevelsMap.end()) return true;
-  return std::all_of(it->second.begin(), it->second.end(),
-                     [&](int index) { return _userManager != nullptr && _userManager->IsSubLevelCompleted(index); });
+  return std::all_of(it->second.begin(), it->second.end(), [&](int index) {
+    return _userManager != nullptr && _userManager->IsSubLevelCompleted(index);
+  });
 }
 
 const std::set<int>& StorageManager::GetLevelIndexesForChest(int chestNumber) const {
@@ -326,7 +333,8 @@ void StorageManager::BuildChestMaps() {
     it->second.insert(level.Index);
   }
   for (int chest : _chestOrder) {
-    for (int index : _chestNumberToLevelsMap[chest]) _indexToChestNumberMap[ConvertToMainIndex(index)] = chest;
+    for (int index : _chestNumberToLevelsMap[chest])
+      _indexToChestNumberMap[ConvertToMainIndex(index)] = chest;
   }
 }
 
@@ -348,7 +356,8 @@ void StorageManager::SaveTransactions() {
 void StorageManager::PrintAllEntity() const {
   if (!Log::IsChannelContains({Channel::Storage}) || !_storageData.StorageItems) return;
   for (const auto& entity : *_storageData.StorageItems) {
-    if (entity) Log::Info(Channel::Storage, engine::EnumName(entity->Id) + ": " + std::to_string(entity->Count));
+    if (entity)
+      Log::Info(Channel::Storage, engine::EnumName(entity->Id) + ": " + std::to_string(entity->Count));
   }
 }
 

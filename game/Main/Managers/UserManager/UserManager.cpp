@@ -26,8 +26,8 @@ void UserManager::LoadLevelInfo() {
   if (_levelIndex < 0 || _levelIndex >= count) {
     // A damaged slot: the nearest main level, kept in the slot until the next save.
     const int nearest = std::clamp(_levelIndex, 0, (count - 1) / 3 * 3);
-    Log::Error(Channel::Map, "The saved level index " + std::to_string(_levelIndex) + " names no level; using " +
-                                 std::to_string(nearest));
+    Log::Error(Channel::Map, "The saved level index " + std::to_string(_levelIndex) +
+                                 " names no level; using " + std::to_string(nearest));
     _levelIndex = nearest;
   }
   _levelInfo = _gameConfig->GetLevel(_levelIndex);
@@ -68,7 +68,8 @@ bool UserManager::IsMandatoryLevel(int index) const {
   for (int i = first; i < first + 3; ++i) anyKey = anyKey || HasKeyFirst(i);
   if (!anyKey) {
     const auto& levels = _gameConfig->Levels();
-    return index >= 0 && index < static_cast<int>(levels.size()) && levels[static_cast<size_t>(index)].SubIndex == 1;
+    return index >= 0 && index < static_cast<int>(levels.size()) &&
+           levels[static_cast<size_t>(index)].SubIndex == 1;
   }
   for (int i = index; i < first + 3; ++i) {
     if (HasKeyFirst(i)) return true;

@@ -53,7 +53,8 @@ class BoosterTest : public EconomyFixture {
   void SetUp() override {
     EconomyFixture::SetUp();
     StartGame();
-    boosters->BOOSTER_SELECTED.Add(game::Callback<BoosterType>([this](BoosterType b) { selected.push_back(b); }));
+    boosters->BOOSTER_SELECTED.Add(
+        game::Callback<BoosterType>([this](BoosterType b) { selected.push_back(b); }));
     boosters->BOOSTER_SELECT_AND_APPLY.Add(
         game::Callback<BoosterType>([this](BoosterType b) { applied.push_back(b); }));
   }
@@ -170,8 +171,9 @@ TEST_F(BoosterTest, ABoosterNotOwnedIsOfferedUnlessItIsChosen) {
   // The game's presentation refuses the offer until the purchase popup exists.
   game::BoosterPresenter game;
   game.OpenBuyBooster(EntityType::HelpingHand, user->LevelInfo(), BuyType::InGame);
-  EXPECT_TRUE(Logged("[Window]</b>: The booster purchase popup is not available yet; HelpingHand is not offered "
-                     "(InGame)"))
+  EXPECT_TRUE(
+      Logged("[Window]</b>: The booster purchase popup is not available yet; HelpingHand is not offered "
+             "(InGame)"))
       << AllLogs();
 
   // Bought: the count reaches the slot, the next tap selects it.

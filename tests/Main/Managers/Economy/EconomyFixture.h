@@ -51,7 +51,9 @@ class PresenterDouble : public game::IBoosterPresenter {
     int levelIndex;
     game::BuyType buyType;
   };
-  void ToggleLevelStartHint(const std::string& text, const engine::Vector3&) override { hints.push_back(text); }
+  void ToggleLevelStartHint(const std::string& text, const engine::Vector3&) override {
+    hints.push_back(text);
+  }
   void PlayBoosterClick() override { ++clicks; }
   void ShowBoosterClickEffect(const engine::Vector3&) override { ++effects; }
   void OpenBuyBooster(EntityType booster, const game::LevelInfo& level, game::BuyType buyType) override {
@@ -96,7 +98,8 @@ class EconomyFixture : public profiletest::ProfileFixture {
       if (!config->LoadOffline(part)) throw std::runtime_error("The shipped configuration does not load");
     }
     const std::string path = std::string(PD_TEST_DATA_DIR) + "/Config/" +
-                             std::string(game::ConfigRanges::AssetName(game::RemoteConfig::GeneralData)) + ".json";
+                             std::string(game::ConfigRanges::AssetName(game::RemoteConfig::GeneralData)) +
+                             ".json";
     auto doc = nlohmann::json::parse(engine::Files::ReadText(path).value_or("{}"));
     for (auto& range : doc["valueRanges"]) {
       if (range.contains("values")) edit(range["range"].get<std::string>(), range["values"]);

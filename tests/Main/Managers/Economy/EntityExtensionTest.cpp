@@ -19,7 +19,7 @@ TEST(EntityExtension, KindTests) {
       {EntityType::BurnProofer, true, false, false, false},
       {EntityType::OneCustomers, true, false, false, false},
       {EntityType::TemporaryInstantCook, true, false, false, false},
-      {static_cast<EntityType>(0), true, false, false, false},  // BoosterType None
+      {static_cast<EntityType>(0), true, false, false, false},   // BoosterType None
       {static_cast<EntityType>(3), false, false, false, false},  // two flags at once
       {EntityType::Gems, false, false, false, false},
       {EntityType::CoinsUSA, false, true, false, false},
@@ -50,7 +50,8 @@ TEST(EntityExtension, Conversions) {
   EXPECT_FALSE(EntityExtension::IsBoosterToAchievementsTaskType(BoosterType::HelpingHand));
   EXPECT_TRUE(EntityExtension::IsBoosterToAchievementsTaskType(BoosterType::OneCustomer));
   EXPECT_FALSE(EntityExtension::IsBoosterToAchievementsTaskType(BoosterType::TemporaryBurnProofer));
-  EXPECT_EQ(EntityExtension::ToAchievementsTaskType(BoosterType::Apple), AchievementsTaskType::AppleBoosterTask);
+  EXPECT_EQ(EntityExtension::ToAchievementsTaskType(BoosterType::Apple),
+            AchievementsTaskType::AppleBoosterTask);
   EXPECT_EQ(EntityExtension::ToAchievementsTaskType(BoosterType::ThreeCustomer),
             AchievementsTaskType::Customers3BoosterTask);
   EXPECT_EQ(EntityExtension::ToAchievementsTaskType(BoosterType::TenSeconds),

@@ -100,7 +100,8 @@ TEST_F(LivesTest, SpendingAndGivingBack) {
   EXPECT_EQ(lives->Model().TimeSinceLastLifeValueChanged, start.AddSeconds(10)) << "the first missing life";
   Advance(10);
   ASSERT_TRUE(lives->Spend());
-  EXPECT_EQ(lives->Model().TimeSinceLastLifeValueChanged, start.AddSeconds(10)) << "not from below the maximum";
+  EXPECT_EQ(lives->Model().TimeSinceLastLifeValueChanged, start.AddSeconds(10))
+      << "not from below the maximum";
   lives->Add();
   EXPECT_EQ(lives->Count(), 4);
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(lives->Spend());
@@ -166,7 +167,8 @@ TEST_F(LivesTest, UnlimitedMinutesExtendARunningPeriodAndStartAnewAfterAnExpired
   EXPECT_EQ(lives->Model().UnlimitedDuration, TimeSpan::FromMinutes(60));
   EXPECT_EQ(lives->UnlimitedLivesDurationLeft(), TimeSpan::FromMinutes(50));
   std::vector<TimeSpan> left;
-  lives->UNLIMITED_DURATION_LEFT_CHANGED.Add(game::Callback<TimeSpan>([&](TimeSpan t) { left.push_back(t); }));
+  lives->UNLIMITED_DURATION_LEFT_CHANGED.Add(
+      game::Callback<TimeSpan>([&](TimeSpan t) { left.push_back(t); }));
   lives->UpdateData();
   EXPECT_EQ(left, std::vector<TimeSpan>{TimeSpan::FromMinutes(50)});
 

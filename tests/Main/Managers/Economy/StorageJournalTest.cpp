@@ -52,7 +52,8 @@ TEST_F(JournalTest, AnEntryIsInTheFileAtOnceAndEqualEntriesAreRevertedOneByOne) 
   EXPECT_EQ(LoggedCount("[Transaction]</b>: Add previous items 1"), 1) << AllLogs();
   EXPECT_EQ(store->Gems(), 25);
   EXPECT_EQ(FileSlot(DataType::Transactions), "[]") << "written with the grant";
-  EXPECT_EQ(FileSlot(DataType::Storage).value_or("").find(R"({"Id":100,"Count":25})") != std::string::npos, true);
+  EXPECT_EQ(FileSlot(DataType::Storage).value_or("").find(R"({"Id":100,"Count":25})") != std::string::npos,
+            true);
 
   Kill();
   StartGame();
@@ -85,9 +86,10 @@ TEST_F(JournalTest, AGiftCollectedRightBeforeAKillIsGrantedExactlyOnce) {
 }
 
 TEST_F(JournalTest, InvalidEntriesAreSkippedTheRestGrantedAndTheNextStartIsClean) {
-  WriteSlots({{DataType::Storage, R"({"StorageItems":[{"Id":100,"Count":3}]})"},
-              {DataType::Transactions,
-               R"([{"Id":100,"Count":-5},{"Id":999,"Count":3},null,{"Id":101,"Count":10},{"Id":100,"Count":2}])"}});
+  WriteSlots(
+      {{DataType::Storage, R"({"StorageItems":[{"Id":100,"Count":3}]})"},
+       {DataType::Transactions,
+        R"([{"Id":100,"Count":-5},{"Id":999,"Count":3},null,{"Id":101,"Count":10},{"Id":100,"Count":2}])"}});
   StartGame();
   EXPECT_TRUE(Logged("[Transaction]</b>: Add previous items 5"));
   EXPECT_TRUE(Logged("A pending grant of -5 of kind 100 is not valid; it is skipped")) << AllLogs();

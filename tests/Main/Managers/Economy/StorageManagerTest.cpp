@@ -35,16 +35,20 @@ class StorageTest : public EconomyFixture {
  protected:
   // Every ENTITY_CHANGED_WITH_DELTA and ENTITY_CHANGED from now on, as text.
   void Record() {
-    store->ENTITY_CHANGED_WITH_DELTA.Add(game::Callback<EntityType, int>(
-        [this](EntityType type, int delta) { events.push_back(engine::EnumName(type) + " " + std::to_string(delta)); }));
+    store->ENTITY_CHANGED_WITH_DELTA.Add(game::Callback<EntityType, int>([this](EntityType type, int delta) {
+      events.push_back(engine::EnumName(type) + " " + std::to_string(delta));
+    }));
     store->ENTITY_CHANGED.Add(
         game::Callback<EntityType>([this](EntityType type) { events.push_back(engine::EnumName(type)); }));
   }
-  std::string Slot(DataType type) { return _data->CurrentUser().Datas[static_cast<size_t>(type)].value_or(""); }
+  std::string Slot(DataType type) {
+    return _data->CurrentUser().Datas[static_cast<size_t>(type)].value_or("");
+  }
   std::vector<std::string> CopiesOf(const std::string& tag) {
     std::vector<std::string> copies;
     for (const auto& name : FolderNames()) {
-      if (name.starts_with(std::string(game::DataManager::kUnreadableCopyPrefix) + tag)) copies.push_back(name);
+      if (name.starts_with(std::string(game::DataManager::kUnreadableCopyPrefix) + tag))
+        copies.push_back(name);
     }
     return copies;
   }

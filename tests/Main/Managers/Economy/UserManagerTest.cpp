@@ -17,7 +17,9 @@ using game::RestaurantType;
 
 class UserTest : public EconomyFixture {
  protected:
-  std::string Slot(DataType type) { return _data->CurrentUser().Datas[static_cast<size_t>(type)].value_or(""); }
+  std::string Slot(DataType type) {
+    return _data->CurrentUser().Datas[static_cast<size_t>(type)].value_or("");
+  }
 };
 
 TEST_F(UserTest, BothSlotsAreWrittenAtEverySaveAndReadAgain) {
