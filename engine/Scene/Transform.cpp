@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "engine/Core/Console.h"
 #include "engine/Scene/GameObject.h"
@@ -204,6 +205,19 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
     _worldDirty = false;
   }
   return _world;
+}
+
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+  const Matrix4x4& world = LocalToWorldMatrix();
+  const float determinant = world.Determinant();
+  if (determinant != 0.0f && std::isfinite(determinant)) return world.Inverse();
+  // Undo each level on its own: translation, rotation, then the scale axes
+  // that can be undone.
+  auto undo = [](float s) { return s != 0.0f && std::isfinite(s) ? 1.0f / s : 0.0f; };
+  const Matrix4x4 local = Matrix4x4::Scale({undo(_localScale.x), undo(_localScale.y), undo(_localScale.z)}) *
+                          Matrix4x4::Rotate(Quaternion::Inverse(_localRotation)) *
+                          Matrix4x4::Translate(-LocalPosition());
+  return _parent != nullptr ? local * _parent->WorldToLocalMatrix() : local;
 }
 
 Matrix4x4 Transform::ParentMatrix() const {

@@ -75,7 +75,11 @@ class Transform : public Component {
   Vector3 LossyScale() const;
 
   const Matrix4x4& LocalToWorldMatrix() const;
-  Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+  // The inverse of LocalToWorldMatrix. A zero scale on an axis (a flattened
+  // UI element, scale (x, y, 0)) leaves no true inverse; the axes that are
+  // not flattened are still undone exactly and a flattened axis maps to 0, so
+  // 2D points of a flattened element come back to its local x and y.
+  Matrix4x4 WorldToLocalMatrix() const;
   // The parent's local-to-world matrix (identity for a root).
   Matrix4x4 ParentMatrix() const;
 

@@ -124,6 +124,32 @@ TEST_F(HierarchyTest, SetParentKeepsWorldValuesOrLocalValues) {
   EXPECT_EQ(scene.Roots().back(), kept);
 }
 
+TEST_F(HierarchyTest, AFlattenedTransformStillMapsWorldPointsBackOnItsPlane) {
+  // A UI element squashed to its plane (scale (x, y, 0)) under a moved,
+  // turned and scaled parent, with a child of its own.
+  auto* parent = Make("Parent");
+  parent->SetLocalPosition({10, 5, 2});
+  parent->SetLocalEulerAngles({0, 0, 90});
+  parent->SetLocalScale({2, 2, 1});
+  auto* flat = Make("Flat", parent);
+  flat->SetLocalPosition({3, -1, 0});
+  flat->SetLocalScale({0.5f, 0.25f, 0});
+  auto* child = Make("Child", flat);
+  child->SetLocalPosition({4, 8, 0});
+
+  const engine::Vector3 points[] = {{0, 0, 0}, {7, -3, 0}, {-20, 40, 0}, {1.5f, 2.5f, 0}};
+  for (const engine::Vector3& p : points) {
+    EXPECT_TRUE(engine::Vector3::Approximately(flat->InverseTransformPoint(flat->TransformPoint(p)), p));
+    EXPECT_TRUE(engine::Vector3::Approximately(child->InverseTransformPoint(child->TransformPoint(p)), p));
+  }
+  // Setting a world position through a flattened parent lands there.
+  auto* placed = Make("Placed", flat);
+  placed->SetPosition(child->Position());
+  EXPECT_TRUE(engine::Vector3::Approximately(placed->LocalPosition(), {4, 8, 0}));
+  // An invertible transform keeps the exact inverse.
+  EXPECT_TRUE(engine::Vector3::Approximately(parent->InverseTransformPoint({10, 7, 2}), {1, 0, 0}));
+}
+
 TEST_F(HierarchyTest, SetParentRefusesCyclesAndFollowsActivity) {
   auto* a = Make("A");
   auto* b = Make("B", a);
