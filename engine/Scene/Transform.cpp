@@ -176,6 +176,7 @@ std::string Transform::Path() const {
 
 void Transform::MarkChanged() {
   _worldDirty = true;
+  _inverseDirty = true;
   _hasChanged = true;
   for (Transform* child : _children) child->MarkChanged();
 }
@@ -207,17 +208,21 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
   return _world;
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const {
-  const Matrix4x4& world = LocalToWorldMatrix();
-  const float determinant = world.Determinant();
-  if (determinant != 0.0f && std::isfinite(determinant)) return world.Inverse();
-  // Undo each level on its own: translation, rotation, then the scale axes
-  // that can be undone.
-  auto undo = [](float s) { return s != 0.0f && std::isfinite(s) ? 1.0f / s : 0.0f; };
-  const Matrix4x4 local = Matrix4x4::Scale({undo(_localScale.x), undo(_localScale.y), undo(_localScale.z)}) *
-                          Matrix4x4::Rotate(Quaternion::Inverse(_localRotation)) *
-                          Matrix4x4::Translate(-LocalPosition());
-  return _parent != nullptr ? local * _parent->WorldToLocalMatrix() : local;
+const Matrix4x4& Transform::WorldToLocalMatrix() const {
+  if (!_inverseDirty) return _worldInverse;
+  // A true inverse is never the zero matrix: zero is what a singular one gives.
+  _worldInverse = LocalToWorldMatrix().Inverse();
+  if (_worldInverse == Matrix4x4::Zero()) {
+    // Undo each level on its own: translation, rotation, then the scale axes
+    // that can be undone.
+    auto undo = [](float s) { return s != 0.0f && std::isfinite(s) ? 1.0f / s : 0.0f; };
+    const Matrix4x4 local =
+        Matrix4x4::Scale({undo(_localScale.x), undo(_localScale.y), undo(_localScale.z)}) *
+        Matrix4x4::Rotate(Quaternion::Inverse(_localRotation)) * Matrix4x4::Translate(-LocalPosition());
+    _worldInverse = _parent != nullptr ? local * _parent->WorldToLocalMatrix() : local;
+  }
+  _inverseDirty = false;
+  return _worldInverse;
 }
 
 Matrix4x4 Transform::ParentMatrix() const {

@@ -79,7 +79,8 @@ class Transform : public Component {
   // UI element, scale (x, y, 0)) leaves no true inverse; the axes that are
   // not flattened are still undone exactly and a flattened axis maps to 0, so
   // 2D points of a flattened element come back to its local x and y.
-  Matrix4x4 WorldToLocalMatrix() const;
+  // Cached like the world matrix.
+  const Matrix4x4& WorldToLocalMatrix() const;
   // The parent's local-to-world matrix (identity for a root).
   Matrix4x4 ParentMatrix() const;
 
@@ -123,7 +124,9 @@ class Transform : public Component {
   Quaternion _localRotation;
   Vector3 _localScale = Vector3::One();
   mutable Matrix4x4 _world;
+  mutable Matrix4x4 _worldInverse;
   mutable bool _worldDirty = true;
+  mutable bool _inverseDirty = true;
   bool _hasChanged = true;
 };
 
