@@ -1,5 +1,6 @@
 #include "Main/UI/PresentationComponents.h"
 
+#include "Main/Managers/InputManager/OverrideInputModule.h"
 #include "Main/UI/ApplicationVersionView.h"
 #include "Main/UI/BadgeView.h"
 #include "Main/UI/BoostersView.h"
@@ -7,15 +8,20 @@
 #include "Main/UI/ExtendedScrollbar.h"
 #include "Main/UI/GameView.h"
 #include "Main/UI/ImageOverride.h"
+#include "Main/UI/MoveableBehaviour.h"
 #include "Main/UI/MultiplyComponentPoolFactory.h"
 #include "Main/UI/Path/LocalPathView.h"
 #include "Main/UI/Path/PathPointView.h"
 #include "Main/UI/Path/PathView.h"
+#include "Main/UI/RectResolutionBehaviour.h"
+#include "Main/UI/RectResolutionMoveableBehavior.h"
+#include "Main/UI/ScaleResolutionBehaviour.h"
 #include "Main/UI/ShimmerEffect.h"
 #include "Main/UI/SplashView.h"
 #include "Main/UI/Text3DOverride.h"
 #include "Main/UI/TextInputOverride.h"
 #include "Main/UI/TextOverride.h"
+#include "Main/UI/TransformResolutionBehaviour.h"
 #include "Main/UI/UITutorialHand.h"
 #include "engine/Resources/ComponentRegistry.h"
 
@@ -39,6 +45,12 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<ApplicationVersionView>("ApplicationVersionView");
   engine::ComponentRegistry::Register<ExtendedScrollbar>("ExtendedScrollbar");
   engine::ComponentRegistry::Register<SplashView>("SplashView");
+  engine::ComponentRegistry::Register<MoveableBehaviour>("MoveableBehaviour");
+  engine::ComponentRegistry::Register<RectResolutionBehaviour>("RectResolutionBehaviour");
+  engine::ComponentRegistry::Register<RectResolutionMoveableBehavior>("RectResolutionMoveableBehavior");
+  engine::ComponentRegistry::Register<ScaleResolutionBehaviour>("ScaleResolutionBehaviour");
+  engine::ComponentRegistry::Register<TransformResolutionBehaviour>("TransformResolutionBehaviour");
+  engine::ComponentRegistry::Register<OverrideInputModule>("OverrideInputModule");
 }
 
 }  // namespace game

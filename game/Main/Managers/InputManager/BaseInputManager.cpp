@@ -28,8 +28,8 @@ void BaseInputManager::UnlockTouches(std::type_index owner) {
   auto it = std::find(_lockedTouches.begin(), _lockedTouches.end(), owner);
   if (it != _lockedTouches.end()) _lockedTouches.erase(it);
   if (engine::EventSystem* eventSystem = _eventSystem.Get()) eventSystem->SetEnabled(_lockedTouches.empty());
-  Log::Info(Channel::UI,
-            "unlock touches " + engine::TypeNames::Simple(owner) + " " + std::to_string(_lockedTouches.size()));
+  Log::Info(Channel::UI, "unlock touches " + engine::TypeNames::Simple(owner) + " " +
+                             std::to_string(_lockedTouches.size()));
 }
 
 bool BaseInputManager::IsActive() const {
@@ -47,7 +47,8 @@ engine::TouchPhase BaseInputManager::PointerPhase() {
   if (_revision != frame) {
     _revision = frame;
     if (IsPressed()) {
-      _touch = _touch == TouchPhase::Began || _touch == TouchPhase::Moved ? TouchPhase::Moved : TouchPhase::Began;
+      _touch =
+          _touch == TouchPhase::Began || _touch == TouchPhase::Moved ? TouchPhase::Moved : TouchPhase::Began;
     } else {
       _touch = _touch == TouchPhase::Ended || _touch == TouchPhase::Canceled ? TouchPhase::Canceled
                                                                              : TouchPhase::Ended;

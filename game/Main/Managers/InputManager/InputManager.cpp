@@ -1,8 +1,10 @@
 #include "Main/Managers/InputManager/InputManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 #include "Main/Core/SafeInvoke.h"
 #include "engine/Events/BaseInputModule.h"
@@ -25,7 +27,8 @@ engine::Vector2 Flat(const engine::Vector3& point) {
 engine::Bounds LiveBounds(const engine::Renderer& renderer) {
   const engine::Rect rect = renderer.Bounds();
   engine::Bounds bounds;
-  bounds.center = {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, renderer.GetTransform()->Position().z};
+  bounds.center = {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f,
+                   renderer.GetTransform()->Position().z};
   bounds.extents = {rect.width * 0.5f, rect.height * 0.5f, 0.0f};
   return bounds;
 }
@@ -61,13 +64,14 @@ void InputManager::Initialize() {
 void InputManager::Dispose() {
   if (_subscribed && _timer != nullptr) _timer->POST_TICK.Remove({this, &InputManager::OnPostTick});
   _subscribed = false;
-  for (Registry* registry :
-       {&_registerRenderListeners, &_registerClickRenderListeners, &_doubleClickRegisterRenderListeners}) {
-    for (Listener& listener : *registry) --listener.state->registrations;
-    std::vector<RendererState*> states;
-    for (Listener& listener : *registry) states.push_back(listener.state);
-    registry->clear();
-    for (RendererState* state : states) Release(state);
+  _registerRenderListeners.clear();
+  _registerClickRenderListeners.clear();
+  _doubleClickRegisterRenderListeners.clear();
+  // The stored boxes and colliders stay.
+  for (auto it = _renderers.begin(); it != _renderers.end();) {
+    it->second.registrations = 0;
+    const Shape& shape = it->second.shape;
+    it = shape.hasBounds || shape.hasCollider ? std::next(it) : _renderers.erase(it);
   }
 }
 
@@ -80,9 +84,13 @@ int InputManager::IndexOf(const Registry& registry, const engine::Renderer* rend
   return -1;
 }
 
+engine::Renderer* InputManager::RendererAt(const Registry& registry, int index) {
+  return index >= 0 ? registry[static_cast<size_t>(index)].shape.renderer.Get() : nullptr;
+}
+
 InputManager::RendererState& InputManager::StateOf(engine::Renderer* renderer) {
   auto it = _renderers.find(renderer);
-  if (it != _renderers.end() && it->second.renderer.Get() != renderer) {
+  if (it != _renderers.end() && it->second.shape.renderer.Get() != renderer) {
     // What is stored under this address belongs to a renderer destroyed
     // without unregistering.
     DropDestroyed();
@@ -90,27 +98,30 @@ InputManager::RendererState& InputManager::StateOf(engine::Renderer* renderer) {
   }
   if (it == _renderers.end()) {
     it = _renderers.emplace(renderer, RendererState{}).first;
-    it->second.key = renderer;
-    it->second.renderer = renderer;
+    it->second.shape.renderer = renderer;
   }
   return it->second;
 }
 
-void InputManager::Release(RendererState* state) {
-  if (state->registrations > 0 || state->hasBounds || state->hasCollider) return;
-  _renderers.erase(state->key);
+void InputManager::Sync(const engine::Renderer* key) {
+  auto it = _renderers.find(key);
+  if (it == _renderers.end()) return;
+  for (Registry* registry :
+       {&_registerRenderListeners, &_registerClickRenderListeners, &_doubleClickRegisterRenderListeners}) {
+    const int index = IndexOf(*registry, key);
+    if (index >= 0) (*registry)[static_cast<size_t>(index)].shape = it->second.shape;
+  }
+  const RendererState& state = it->second;
+  if (state.registrations <= 0 && !state.shape.hasBounds && !state.shape.hasCollider) _renderers.erase(it);
 }
 
 void InputManager::DropDestroyed() {
   for (Registry* registry :
        {&_registerRenderListeners, &_registerClickRenderListeners, &_doubleClickRegisterRenderListeners}) {
-    std::erase_if(*registry, [](const Listener& listener) {
-      if (listener.state->renderer.Get() != nullptr) return false;
-      --listener.state->registrations;
-      return true;
-    });
+    std::erase_if(*registry,
+                  [](const Listener& listener) { return listener.shape.renderer.Get() == nullptr; });
   }
-  std::erase_if(_renderers, [](const auto& entry) { return entry.second.renderer.Get() == nullptr; });
+  std::erase_if(_renderers, [](const auto& entry) { return entry.second.shape.renderer.Get() == nullptr; });
 }
 
 void InputManager::Add(Registry& registry, engine::Renderer* renderer, RendererAction action,
@@ -118,34 +129,34 @@ void InputManager::Add(Registry& registry, engine::Renderer* renderer, RendererA
   if (renderer == nullptr) throw std::invalid_argument("InputManager: no renderer to register");
   DropDestroyed();
   if (IndexOf(registry, renderer) >= 0)
-    throw std::invalid_argument("InputManager: the renderer \"" + renderer->Name() + "\" is registered already");
+    throw std::invalid_argument("InputManager: the renderer \"" + renderer->Name() +
+                                "\" is registered already");
   RendererState& state = StateOf(renderer);
   if (engine::Collider2D* collider = renderer->GetComponent<engine::Collider2D>()) {
     if (withCollider) {
-      state.hasCollider = true;
-      state.collider = collider;
+      state.shape.hasCollider = true;
+      state.shape.collider = collider;
     }
-    state.hasBounds = true;
-    state.bounds = collider->GetBounds();
+    state.shape.hasBounds = true;
+    state.shape.bounds = collider->GetBounds();
   }
   ++state.registrations;
-  registry.push_back({renderer, &state, std::move(action)});
+  registry.push_back({renderer, state.shape, std::move(action)});
+  Sync(renderer);
 }
 
 void InputManager::Remove(Registry& registry, const engine::Renderer* renderer, bool dropCollider) {
   const int index = IndexOf(registry, renderer);
-  if (index >= 0) {
-    --registry[static_cast<size_t>(index)].state->registrations;
-    registry.erase(registry.begin() + index);
-  }
+  if (index >= 0) registry.erase(registry.begin() + index);
   auto it = _renderers.find(renderer);
   if (it == _renderers.end()) return;
-  it->second.hasBounds = false;
+  if (index >= 0) --it->second.registrations;
+  it->second.shape.hasBounds = false;
   if (dropCollider) {
-    it->second.hasCollider = false;
-    it->second.collider.Reset();
+    it->second.shape.hasCollider = false;
+    it->second.shape.collider.Reset();
   }
-  Release(&it->second);
+  Sync(renderer);
 }
 
 void InputManager::Register(engine::Renderer* renderer, RendererAction action) {
@@ -175,8 +186,9 @@ void InputManager::UnregisterDoubleClick(const engine::SpriteRenderer* renderer)
 void InputManager::ChangeBoundsForRenderer(engine::Renderer* renderer, const engine::Bounds& bounds) {
   if (renderer == nullptr) return;
   RendererState& state = StateOf(renderer);
-  state.hasBounds = true;
-  state.bounds = bounds;
+  state.shape.hasBounds = true;
+  state.shape.bounds = bounds;
+  Sync(renderer);
 }
 
 void InputManager::SetCollisionDetector(std::shared_ptr<InputCollisionDetector> detector) {
@@ -189,33 +201,57 @@ void InputManager::SetMultiTouchEnabled(bool enabled) {
 
 // --- Hit tests ---
 
-bool InputManager::HitTest(InputCollisionDetector& detector, const RendererState& state, engine::Vector2 point,
+bool InputManager::HitTest(InputCollisionDetector& detector, const Shape& shape, engine::Vector2 point,
                            bool isDoubleClick) {
-  engine::Renderer* renderer = state.renderer.Get();
+  engine::Renderer* renderer = shape.renderer.Get();
   if (renderer == nullptr || !renderer->IsActiveAndEnabled()) return false;
-  if (state.hasCollider) {
-    engine::Collider2D* collider = state.collider.Get();
+  if (shape.hasCollider) {
+    engine::Collider2D* collider = shape.collider.Get();
     if (collider == nullptr || !collider->Enabled()) return false;
     return detector.IsCollisionOverlaping(renderer, point, collider, isDoubleClick);
   }
-  return detector.IsCollision(renderer, point, state.hasBounds ? state.bounds : LiveBounds(*renderer),
+  return detector.IsCollision(renderer, point, shape.hasBounds ? shape.bounds : LiveBounds(*renderer),
                               isDoubleClick);
+}
+
+bool InputManager::DefaultHitTest(const Shape& shape, engine::Vector2 point) {
+  // The box first: most renderers are missed, and it is in the entry itself.
+  if (shape.hasCollider) {
+    const engine::Collider2D* collider = shape.collider.Get();
+    if (collider == nullptr || !collider->Enabled() || !collider->OverlapPoint(point)) return false;
+  } else if (shape.hasBounds && !InputCollisionDetector::Contains(shape.bounds, point)) {
+    return false;
+  }
+  const engine::Renderer* renderer = shape.renderer.Get();
+  if (renderer == nullptr || !renderer->IsActiveAndEnabled()) return false;
+  return shape.hasCollider || shape.hasBounds ||
+         InputCollisionDetector::Contains(LiveBounds(*renderer), point);
 }
 
 int InputManager::FindRenderer(const Registry& registry, engine::Vector2 point, bool isDoubleClick) {
   // Held for the whole pass: a tester may be replaced by what its own test
   // sets off (a tutorial step that ends).
   const std::shared_ptr<InputCollisionDetector> detector = _collisionDetector;
+  const bool isDefault = typeid(*detector) == typeid(InputCollisionDetector);
   // The highest sorting order wins, the first registered among equals (the
-  // registry keeps registration order). Indexes are checked against the size
-  // on every step: a tester's listeners may change the registry.
+  // registry keeps registration order). A tester's listeners may change the
+  // registry: the entry is checked again after its test.
   int best = -1;
   int bestOrder = 0;
   for (size_t i = 0; i < registry.size(); ++i) {
-    const RendererState* state = registry[i].state;
-    engine::Renderer* renderer = state->renderer.Get();
-    if (!HitTest(*detector, *state, point, isDoubleClick)) continue;
-    if (i >= registry.size() || registry[i].state != state || renderer == nullptr) continue;
+    const engine::Renderer* key = registry[i].key;
+    if (isDefault && best >= 0) {
+      // The default tester has no side effects: what cannot outrank the
+      // best so far need not be tested.
+      const engine::Renderer* renderer = registry[i].shape.renderer.Get();
+      if (renderer == nullptr || renderer->SortingOrder() <= bestOrder) continue;
+    }
+    if (isDefault ? !DefaultHitTest(registry[i].shape, point)
+                  : !HitTest(*detector, registry[i].shape, point, isDoubleClick))
+      continue;
+    if (i >= registry.size() || registry[i].key != key) continue;
+    const engine::Renderer* renderer = registry[i].shape.renderer.Get();
+    if (renderer == nullptr) continue;
     const int order = renderer->SortingOrder();
     if (best < 0 || order > bestOrder) {
       best = static_cast<int>(i);
@@ -223,6 +259,24 @@ int InputManager::FindRenderer(const Registry& registry, engine::Vector2 point, 
     }
   }
   return best;
+}
+
+int InputManager::FindTarget(const Registry& registry, const engine::Renderer* target,
+                             engine::Vector2 point) {
+  // With the default tester nothing happens while testing, so this gives what
+  // FindRenderer would when the answer is the target, and -1 otherwise.
+  const int index = IndexOf(registry, target);
+  if (index < 0 || !DefaultHitTest(registry[static_cast<size_t>(index)].shape, point)) return -1;
+  const int order = target->SortingOrder();
+  for (size_t i = 0; i < registry.size(); ++i) {
+    if (static_cast<int>(i) == index) continue;
+    const engine::Renderer* renderer = registry[i].shape.renderer.Get();
+    if (renderer == nullptr) continue;
+    const int other = renderer->SortingOrder();
+    const bool outranks = other > order || (other == order && static_cast<int>(i) < index);
+    if (outranks && DefaultHitTest(registry[i].shape, point)) return -1;
+  }
+  return index;
 }
 
 bool InputManager::CallHandler(const Registry& registry, int index, engine::Renderer* renderer) {
@@ -239,7 +293,7 @@ bool InputManager::CallHandler(const Registry& registry, int index, engine::Rend
 bool InputManager::RaycastTouchDown(Registry& registry, engine::Vector2 point) {
   const int index = FindRenderer(registry, point, false);
   if (index < 0) return false;
-  engine::Renderer* renderer = registry[static_cast<size_t>(index)].state->renderer.Get();
+  engine::Renderer* renderer = RendererAt(registry, index);
   CallHandler(registry, index, renderer);
   TOUCHED_DOWN.Invoke(renderer);
   return true;
@@ -247,8 +301,7 @@ bool InputManager::RaycastTouchDown(Registry& registry, engine::Vector2 point) {
 
 void InputManager::TouchDownAt(engine::Vector2 point) {
   const int index = FindRenderer(_doubleClickRegisterRenderListeners, point, true);
-  engine::Renderer* renderer =
-      index >= 0 ? _doubleClickRegisterRenderListeners[static_cast<size_t>(index)].state->renderer.Get() : nullptr;
+  engine::Renderer* renderer = RendererAt(_doubleClickRegisterRenderListeners, index);
 
   TouchDown* record = nullptr;
   for (TouchDown& touchDown : _touchDowns) {
@@ -269,7 +322,8 @@ void InputManager::TouchDownAt(engine::Vector2 point) {
     // fires, so each further quick tap fires again.
     ++record->Combo;
     record->Time = now;
-    if (record->Combo >= _countClicksForDouble && CallHandler(_doubleClickRegisterRenderListeners, index, renderer))
+    if (record->Combo >= _countClicksForDouble &&
+        CallHandler(_doubleClickRegisterRenderListeners, index, renderer))
       return;
   } else {
     record->Combo = 1;
@@ -284,9 +338,12 @@ bool InputManager::TouchUp(const Touch& touch) {
   if (target == nullptr) return false;
   const engine::Camera* camera = engine::Camera::Main();
   if (camera == nullptr) return false;
-  const int index = FindRenderer(_registerClickRenderListeners, WorldPoint(*camera, touch.Position), false);
+  const engine::Vector2 point = WorldPoint(*camera, touch.Position);
+  const int index = typeid(*_collisionDetector) == typeid(InputCollisionDetector)
+                        ? FindTarget(_registerClickRenderListeners, target, point)
+                        : FindRenderer(_registerClickRenderListeners, point, false);
   if (index < 0) return false;
-  engine::Renderer* renderer = _registerClickRenderListeners[static_cast<size_t>(index)].state->renderer.Get();
+  engine::Renderer* renderer = RendererAt(_registerClickRenderListeners, index);
   if (renderer != target) return false;
   CallHandler(_registerClickRenderListeners, index, renderer);
   CLICKED.Invoke(renderer);
@@ -356,12 +413,14 @@ void InputManager::EmulateTouch(const engine::Vector3& point) {
 }
 
 void InputManager::EmulateClick(const engine::Vector3& point) {
-  if (const engine::Camera* camera = engine::Camera::Main()) SetOverridePosition(camera->WorldToScreenPoint(point));
+  if (const engine::Camera* camera = engine::Camera::Main())
+    SetOverridePosition(camera->WorldToScreenPoint(point));
   RaycastTouchDown(_registerClickRenderListeners, Flat(point));
 }
 
 void InputManager::EmulateDoubleClick(const engine::Vector3& point) {
-  if (const engine::Camera* camera = engine::Camera::Main()) SetOverridePosition(camera->WorldToScreenPoint(point));
+  if (const engine::Camera* camera = engine::Camera::Main())
+    SetOverridePosition(camera->WorldToScreenPoint(point));
   RaycastTouchDown(_doubleClickRegisterRenderListeners, Flat(point));
 }
 
@@ -395,7 +454,7 @@ void InputManager::OnPostTick() {
       engine::EventSystem* eventSystem = _eventSystem.Get();
       if (eventSystem != nullptr && eventSystem->IsPointerOverGameObject(touch.Id)) {
         const int index = FindRenderer(_registerClickRenderListeners, point, false);
-        if (index >= 0) target = _registerClickRenderListeners[static_cast<size_t>(index)].state->renderer.Get();
+        target = RendererAt(_registerClickRenderListeners, index);
       }
       PressedTouch& pressed = AddPressed(touch.Id);
       pressed.touch = touch;

@@ -2,9 +2,10 @@
 // The game's touch input on world objects (kitchen tools, plates, map
 // points). Renderers register handlers in three registries:
 //
-//   _inputManager->Register(renderer, {this, &PlateView::OnTouchDown});        // the moment a finger lands on it
-//   _inputManager->RegisterClick(renderer, {this, &MapPoint::OnClick});        // lifted over the renderer it went down on
-//   _inputManager->RegisterDoubleClick(sprite, {this, &PlateView::OnDiscard});  // tapped CountClicksForDouble times quickly
+//   _inputManager->Register(renderer, {this, &PlateView::OnTouchDown});        // the moment a finger lands
+//   on it _inputManager->RegisterClick(renderer, {this, &MapPoint::OnClick});        // lifted over the
+//   renderer it went down on _inputManager->RegisterDoubleClick(sprite, {this, &PlateView::OnDiscard});  //
+//   tapped CountClicksForDouble times quickly
 //
 // and unregister them when they go (a renderer destroyed without that is
 // never hit again). The topmost renderer under the finger wins: the highest
@@ -143,20 +144,24 @@ class InputManager : public BaseInputManager, public virtual IDisposable {
   IWindowInputState* _windowManager = nullptr;
 
  private:
-  // What the registries share about one renderer: the stored box and, for
-  // click registration, the collider it is hit by.
-  struct RendererState {
-    const engine::Renderer* key = nullptr;
+  // What a renderer is hit by: the stored box and, after click
+  // registration, its collider. The registries share it: the map holds it,
+  // and each registry entry keeps a copy so that a pass over a registry reads
+  // one array.
+  struct Shape {
     engine::WeakRef<engine::Renderer> renderer;
     bool hasBounds = false;
     engine::Bounds bounds;
     bool hasCollider = false;
     engine::WeakRef<engine::Collider2D> collider;
+  };
+  struct RendererState {
+    Shape shape;
     int registrations = 0;
   };
   struct Listener {
     const engine::Renderer* key;
-    RendererState* state;
+    Shape shape;
     RendererAction action;
   };
   using Registry = std::vector<Listener>;
@@ -169,19 +174,27 @@ class InputManager : public BaseInputManager, public virtual IDisposable {
   RendererState& StateOf(engine::Renderer* renderer);
   void Add(Registry& registry, engine::Renderer* renderer, RendererAction action, bool withCollider);
   void Remove(Registry& registry, const engine::Renderer* renderer, bool dropCollider);
-  void Release(RendererState* state);
+  // Copies the renderer's shape into its registry entries; forgets a state
+  // that nothing needs any more.
+  void Sync(const engine::Renderer* key);
   void DropDestroyed();
   static int IndexOf(const Registry& registry, const engine::Renderer* renderer);
 
-  static bool HitTest(InputCollisionDetector& detector, const RendererState& state, engine::Vector2 point,
+  static bool HitTest(InputCollisionDetector& detector, const Shape& shape, engine::Vector2 point,
                       bool isDoubleClick);
+  // The same with the default tester, cheapest test first.
+  static bool DefaultHitTest(const Shape& shape, engine::Vector2 point);
   // The topmost hit renderer's index in the registry, or -1.
   int FindRenderer(const Registry& registry, engine::Vector2 point, bool isDoubleClick);
+  // With the default tester: the target's index when it is the topmost hit
+  // renderer at the point, else -1 (only renderers that outrank it are tested).
+  static int FindTarget(const Registry& registry, const engine::Renderer* target, engine::Vector2 point);
   bool RaycastTouchDown(Registry& registry, engine::Vector2 point);
   void TouchDownAt(engine::Vector2 point);
   bool TouchUp(const Touch& touch);
   // Calls the handler of the registry's entry, found again by its renderer.
   static bool CallHandler(const Registry& registry, int index, engine::Renderer* renderer);
+  static engine::Renderer* RendererAt(const Registry& registry, int index);
 
   PressedTouch* FindPressed(int id);
   PressedTouch& AddPressed(int id);

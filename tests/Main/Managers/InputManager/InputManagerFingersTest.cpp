@@ -25,7 +25,9 @@ struct FingerCase {
   const char* expected;
 };
 
-void PrintTo(const FingerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FingerCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // A at (-200, 0) and B at (200, 0) take touch-downs and clicks.
 constexpr engine::Vector2 kA{-200, 0};
@@ -100,6 +102,15 @@ const FingerCase kFingerCases[] = {
        s.Frame(2);
      },
      "down:A TD:A down:B TD:B click:A CLICKED:A click:B CLICKED:B"},
+    {"ARendererPutOverTheTargetBeforeTheLiftTakesTheClick",
+     [](InputScene& s) {
+       s.script->Press(0, s.Screen(kA));
+       s.Frame();
+       s.RegisterClick(s.Make("Cover", kA, {100, 100}, 5));
+       s.script->Release(0);
+       s.Frame(2);
+     },
+     "down:A TD:A CLICKED:-"},
     {"TheReleaseIsWhereTheFingerWasLastSeenBeforeItEnded",
      [](InputScene& s) {
        s.script->Press(0, s.Screen(kA));

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "InputTestSupport.h"
@@ -26,7 +26,9 @@ struct HitCase {
   const char* expected;
 };
 
-void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HitCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // An overlay canvas with a panel that a ScaleResolutionBehaviour squashes to
 // 0.8 on narrow screens, and a button off the panel's centre.
@@ -62,14 +64,16 @@ const HitCase kHitCases[] = {
        auto* b = s.Make("B", {30, 0}, {100, 100}, 10);
        for (auto* r : {a, b}) s.RegisterDown(r), s.RegisterClick(r);
      },
-     {15, 0}, "down:B TD:B click:B CLICKED:B"},
+     {15, 0},
+     "down:B TD:B click:B CLICKED:B"},
     {"EqualOrdersGoToTheFirstRegistered",
      [](InputScene& s) {
        auto* a = s.Make("A", {0, 0}, {100, 100});
        auto* b = s.Make("B", {30, 0}, {100, 100});
        for (auto* r : {b, a}) s.RegisterDown(r), s.RegisterClick(r);
      },
-     {15, 0}, "down:B TD:B click:B CLICKED:B"},
+     {15, 0},
+     "down:B TD:B click:B CLICKED:B"},
     {"ADisabledColliderIsNeverHitInAnyRegistry",
      [](InputScene& s) {
        auto* a = s.Make("A", {0, 0}, {100, 100}, 10);
@@ -78,7 +82,8 @@ const HitCase kHitCases[] = {
        a->GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
        s.RegisterDown(s.Make("B", {0, 0}, {100, 100}, 0));
      },
-     {0, 0}, "down:B TD:B CLICKED:-"},
+     {0, 0},
+     "down:B TD:B CLICKED:-"},
     {"ZeroSizeBoundsAtTheOriginAreNeverHit",
      [](InputScene& s) {
        auto* pan = s.Make("Pan", {0, 0}, {100, 100});
@@ -88,21 +93,24 @@ const HitCase kHitCases[] = {
        auto* bare = engine::GameObject::Create("Bare")->AddComponent<engine::SpriteRenderer>();
        s.RegisterDown(bare);
      },
-     {0, 0}, "CLICKED:-"},
+     {0, 0},
+     "CLICKED:-"},
     {"ChangedBoundsAreWhereTheRendererIsHit",
      [](InputScene& s) {
        auto* a = s.Make("A", {0, 0}, {100, 100});
        s.RegisterDown(a);
        s.input->ChangeBoundsForRenderer(a, engine::Bounds({300, 0, 0}, {100, 100, 0}));
      },
-     {300, 0}, "down:A TD:A CLICKED:-"},
+     {300, 0},
+     "down:A TD:A CLICKED:-"},
     {"ARendererMovedAfterRegisteringIsHitWhereItWas",
      [](InputScene& s) {
        auto* a = s.Make("A", {0, 0}, {100, 100});
        s.RegisterDown(a);
        a->GetTransform()->SetPosition({300, 0, 0});
      },
-     {0, 0}, "down:A TD:A CLICKED:-"},
+     {0, 0},
+     "down:A TD:A CLICKED:-"},
     {"InactiveDisabledAndDestroyedRenderersAreSkipped",
      [](InputScene& s) {
        auto* inactive = s.Make("Inactive", {0, 0}, {100, 100}, 30);
@@ -116,14 +124,16 @@ const HitCase kHitCases[] = {
        engine::Object::Destroy(destroyed->GetGameObject());
        s.Frame();
      },
-     {0, 0}, "down:Live TD:Live click:Live CLICKED:Live"},
+     {0, 0},
+     "down:Live TD:Live click:Live CLICKED:Live"},
     {"AClickRendererWithoutColliderIsNotClickedWhereTheEventSystemSeesNothing",
      [](InputScene& s) {
        auto* point = engine::GameObject::Create("Point")->AddComponent<engine::SpriteRenderer>();
        s.RegisterClick(point);
        s.input->ChangeBoundsForRenderer(point, engine::Bounds({0, 0, 0}, {100, 100, 0}));
      },
-     {0, 0}, "CLICKED:-"},
+     {0, 0},
+     "CLICKED:-"},
     {"AClickRendererWithoutColliderIsClickedOverTheMapDragZone",
      [](InputScene& s) {
        auto* point = engine::GameObject::Create("Point")->AddComponent<engine::SpriteRenderer>();
@@ -131,11 +141,17 @@ const HitCase kHitCases[] = {
        s.input->ChangeBoundsForRenderer(point, engine::Bounds({0, 0, 0}, {100, 100, 0}));
        engine::GameObject::Create("DragZone")->AddComponent<engine::BoxCollider2D>()->SetSize({2000, 2000});
      },
-     {0, 0}, "click:Point CLICKED:Point"},
+     {0, 0},
+     "click:Point CLICKED:Point"},
     // The button's centre: (200, 100) from the panel's, scaled by 0.8.
-    {"AButtonUnderAScaleResolutionBehaviourIsTappedAtAspect16", ArrangeScaledPanel, {160, 80},
+    {"AButtonUnderAScaleResolutionBehaviourIsTappedAtAspect16",
+     ArrangeScaledPanel,
+     {160, 80},
      "button CLICKED:-"},
-    {"AButtonUnderAScaleResolutionBehaviourIsNotTappedBesideIt", ArrangeScaledPanel, {-160, -80}, "CLICKED:-"},
+    {"AButtonUnderAScaleResolutionBehaviourIsNotTappedBesideIt",
+     ArrangeScaledPanel,
+     {-160, -80},
+     "CLICKED:-"},
 };
 
 class HitTable : public ::testing::TestWithParam<HitCase>, public InputScene {

@@ -54,11 +54,11 @@ class InputScene {
     engine::Console::SetPrintEnabled(false);
     game::Log::ResetForTests();
     game::LoggerExtension::Init<game::Channel>(game::LoggerDebugType::EngineConsole);
-    _callbackId = engine::Console::AddLogCallback([this](const std::string& text, const std::string&,
-                                                         engine::LogType) {
-      std::lock_guard lock(_mutex);
-      _lines.push_back(text);
-    });
+    _callbackId =
+        engine::Console::AddLogCallback([this](const std::string& text, const std::string&, engine::LogType) {
+          std::lock_guard lock(_mutex);
+          _lines.push_back(text);
+        });
     engine::Screen::SetResolution(1280, 720, false);
     loop = std::make_unique<engine::Loop>(engine::LoopClock::Virtual);
     scene = std::make_unique<engine::Scene>("InputTest");
