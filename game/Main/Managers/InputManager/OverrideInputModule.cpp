@@ -16,42 +16,41 @@ engine::Touch OverrideInputModule::SyntheticTouch(float x, float y) {
   return touch;
 }
 
-void OverrideInputModule::ClickAt(float x, float y) {
-  engine::Input::SetSimulateMouseWithTouches(true);
+engine::PointerEventData* OverrideInputModule::PointerAt(float x, float y) {
   bool pressed = false;
   bool released = false;
-  engine::PointerEventData* data = GetTouchPointerEventData(SyntheticTouch(x, y), pressed, released);
-  ProcessTouchPress(data, true, true);
+  return GetTouchPointerEventData(SyntheticTouch(x, y), pressed, released);
+}
+
+engine::PointerEventData* OverrideInputModule::DragPointer(float x, float y, float x1, float y1,
+                                                           engine::GameObject* target) {
+  engine::PointerEventData* data = PointerAt(x, y);
+  const engine::Vector2 to{x + x1, y + y1};
+  data->delta = to;
+  data->pressPosition = to;
+  data->useDragThreshold = true;
+  data->pointerDrag = target;
+  data->pointerEnter = target;
+  return data;
+}
+
+void OverrideInputModule::ClickAt(float x, float y) {
+  engine::Input::SetSimulateMouseWithTouches(true);
+  ProcessTouchPress(PointerAt(x, y), true, true);
 }
 
 void OverrideInputModule::DragAtTo(float x, float y, float x1, float y1, engine::GameObject* target) {
   engine::Input::SetSimulateMouseWithTouches(true);
-  bool pressed = false;
-  bool released = false;
-  engine::PointerEventData* data = GetTouchPointerEventData(SyntheticTouch(x, y), pressed, released);
-  const engine::Vector2 to{x + x1, y + y1};
-  data->useDragThreshold = true;
+  engine::PointerEventData* data = DragPointer(x, y, x1, y1, target);
   data->dragging = false;
-  data->delta = to;
-  data->pressPosition = to;
-  data->pointerDrag = target;
-  data->pointerEnter = target;
   ProcessDrag(data);
 }
 
 void OverrideInputModule::EndDrag(float x, float y, float x1, float y1, engine::GameObject* target) {
-  bool pressed = false;
-  bool released = false;
-  engine::PointerEventData* data = GetTouchPointerEventData(SyntheticTouch(x, y), pressed, released);
-  const engine::Vector2 to{x + x1, y + y1};
-  data->delta = to;
-  data->pressPosition = to;
-  data->useDragThreshold = true;
+  engine::PointerEventData* data = DragPointer(x, y, x1, y1, target);
   data->dragging = true;
   data->pointerId = -1;
   data->eligibleForClick = false;
-  data->pointerDrag = target;
-  data->pointerEnter = target;
   ProcessTouchPress(data, false, true);
 }
 

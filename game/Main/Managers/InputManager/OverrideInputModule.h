@@ -11,7 +11,8 @@
 
 namespace engine {
 class GameObject;
-}
+class PointerEventData;
+}  // namespace engine
 
 namespace game {
 
@@ -24,6 +25,11 @@ class OverrideInputModule : public engine::StandaloneInputModule {
  private:
   // Finger 0, phase Began, nothing moved: only the position is set.
   static engine::Touch SyntheticTouch(float x, float y);
+  // The pointer data of the synthetic touch, raycast at its position.
+  engine::PointerEventData* PointerAt(float x, float y);
+  // The same for a drag of `target` towards (x + x1, y + y1): delta and press
+  // position there, the drag threshold in use, `target` dragged and entered.
+  engine::PointerEventData* DragPointer(float x, float y, float x1, float y1, engine::GameObject* target);
 };
 
 }  // namespace game
