@@ -47,3 +47,5 @@ void MoveableBehaviour::Move(float factor, bool isShow) {
 }
 
 }  // namespace game
+
+PD_COMPONENT(game::MoveableBehaviour, "MoveableBehaviour")

@@ -58,3 +58,5 @@ void RectResolutionBehaviour::Apply() {
 }
 
 }  // namespace game
+
+PD_COMPONENT(game::RectResolutionBehaviour, "RectResolutionBehaviour")

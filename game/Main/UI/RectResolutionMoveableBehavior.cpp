@@ -17,3 +17,5 @@ void RectResolutionMoveableBehavior::SetResolution() {
 }
 
 }  // namespace game
+
+PD_COMPONENT(game::RectResolutionMoveableBehavior, "RectResolutionMoveableBehavior")

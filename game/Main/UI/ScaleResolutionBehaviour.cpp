@@ -16,3 +16,5 @@ void ScaleResolutionBehaviour::SetResolution() {
 }
 
 }  // namespace game
+
+PD_COMPONENT(game::ScaleResolutionBehaviour, "ScaleResolutionBehaviour")

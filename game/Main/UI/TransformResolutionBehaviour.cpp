@@ -16,3 +16,5 @@ void TransformResolutionBehaviour::SetResolution() {
 }
 
 }  // namespace game
+
+PD_COMPONENT(game::TransformResolutionBehaviour, "TransformResolutionBehaviour")

@@ -1,5 +1,6 @@
 #include "Main/Managers/InputManager/OverrideInputModule.h"
 
+#include "engine/Resources/ComponentRegistry.h"
 #include "engine/Events/PointerEventData.h"
 #include "engine/Input/Input.h"
 #include "engine/Scene/GameObject.h"
@@ -55,3 +56,5 @@ void OverrideInputModule::EndDrag(float x, float y, float x1, float y1, engine::
 }
 
 }  // namespace game
+
+PD_COMPONENT(game::OverrideInputModule, "OverrideInputModule")
