@@ -31,6 +31,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Main/Managers/SettingManager/IMultiTapInput.h"
 #include "Main/Core/Callback.h"
 #include "Main/Core/Event.h"
 #include "Main/Core/IDisposable.h"
@@ -49,7 +50,7 @@
 
 namespace game {
 
-class InputManager : public BaseInputManager, public virtual IDisposable {
+class InputManager : public BaseInputManager, public IMultiTapInput, public virtual IDisposable {
  public:
   using RendererAction = Callback<engine::Renderer*>;
 
@@ -112,7 +113,7 @@ class InputManager : public BaseInputManager, public virtual IDisposable {
   void SetCollisionDetector(std::shared_ptr<InputCollisionDetector> detector);
   void SetMultiTouchEnabled(bool enabled);
   int CountClicksForDouble() const { return _countClicksForDouble; }
-  void SetCountClicksForDouble(int count) { _countClicksForDouble = count; }
+  void SetCountClicksForDouble(int count) override { _countClicksForDouble = count; }
 
   // The event system's input reports at least one touch.
   bool IsContainsTouches();
