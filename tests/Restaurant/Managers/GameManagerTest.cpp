@@ -22,13 +22,7 @@
 namespace game {
 namespace {
 
-using test::Dish;
-using test::Record;
-
-const Ingredient kBun = Ingredient::Lettuce;
-const Ingredient kSteak = Ingredient::SteakHouseSteak;
-const Ingredient kSauce = Ingredient::LettuceSauce;
-const Ingredient kJuice = Ingredient::SteakHouseJuice;
+using namespace test;
 
 const DishInfo kBurger = Dish("Burger", {kBun, kSteak});
 const DishInfo kDrink = Dish("Juice", {kJuice});

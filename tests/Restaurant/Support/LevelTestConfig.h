@@ -56,6 +56,12 @@ inline std::unique_ptr<GameConfig> ShippedConfig() {
   return config;
 }
 
+// The ingredients of the dishes the level tests serve.
+inline constexpr Ingredient kBun = Ingredient::Lettuce;
+inline constexpr Ingredient kSteak = Ingredient::SteakHouseSteak;
+inline constexpr Ingredient kSauce = Ingredient::LettuceSauce;
+inline constexpr Ingredient kJuice = Ingredient::SteakHouseJuice;
+
 inline DishInfo Dish(std::string name, std::vector<Ingredient> bottomUp) {
   return DishInfo{std::move(name), std::move(bottomUp)};
 }

@@ -10,12 +10,7 @@
 namespace game {
 namespace {
 
-using test::Dish;
-using test::Record;
-
-const Ingredient kBun = Ingredient::Lettuce;
-const Ingredient kSteak = Ingredient::SteakHouseSteak;
-const Ingredient kSauce = Ingredient::LettuceSauce;
+using namespace test;
 
 IngredientStack Plate(std::vector<Ingredient> bottomUp) {
   return IngredientStack(std::move(bottomUp));
