@@ -77,7 +77,8 @@ TextLayoutResult BuildAt(const RichText& text, const TextLayoutSettings& s, floa
     }
     if (c.code == U'\r') continue;
     float size = (c.sizeAbsolute > 0 ? c.sizeAbsolute : baseSize * c.sizeScale) + c.sizeDelta;
-    size = std::max(size, 1.0f);
+    // At least one pixel, whatever the units (world text sizes are fractions of a unit).
+    size = std::max(size, 1.0f / ppu);
     FontFace* face = FaceFor(s, c, size);
     if (!face) face = baseFace;
     const Glyph& g = face->GetGlyph(c.code == U'\t' ? U' ' : c.code);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Core/EnumNames.h"
 #include "engine/Math/Color.h"
 #include "engine/Math/Rect.h"
 #include "engine/Render/RichTextParser.h"
@@ -67,3 +68,9 @@ class TextLayout {
 };
 
 }  // namespace engine
+
+PD_ENUM_NAMES(engine::TextHorizontalAlign, "Engine.TextHorizontalAlign",
+              {"Left", engine::TextHorizontalAlign::Left}, {"Center", engine::TextHorizontalAlign::Center},
+              {"Right", engine::TextHorizontalAlign::Right})
+PD_ENUM_NAMES(engine::TextVerticalAlign, "Engine.TextVerticalAlign", {"Top", engine::TextVerticalAlign::Top},
+              {"Middle", engine::TextVerticalAlign::Middle}, {"Bottom", engine::TextVerticalAlign::Bottom})

@@ -106,9 +106,3 @@ class Text : public MaskableGraphic {
 };
 
 }  // namespace engine
-
-PD_ENUM_NAMES(engine::TextHorizontalAlign, "Engine.TextHorizontalAlign",
-              {"Left", engine::TextHorizontalAlign::Left}, {"Center", engine::TextHorizontalAlign::Center},
-              {"Right", engine::TextHorizontalAlign::Right})
-PD_ENUM_NAMES(engine::TextVerticalAlign, "Engine.TextVerticalAlign", {"Top", engine::TextVerticalAlign::Top},
-              {"Middle", engine::TextVerticalAlign::Middle}, {"Bottom", engine::TextVerticalAlign::Bottom})

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Render/Camera.h"
 #include "engine/Render/RenderTestScene.h"
 #include "engine/Render/Sprite.h"
@@ -134,6 +136,32 @@ TEST_F(UiWorldText, ColourChangesAndEmptyTextDrawNothingStale) {
   text->SetText("");
   t.Frame();
   for (int x = 212; x < 428; ++x) EXPECT_LT(t.Pixel(x, 180).r, 30) << x;
+}
+
+// World text is sized in units, so sizes below one unit are the usual case.
+TEST_F(UiWorldText, FontSizesBelowOneUnitScaleTheGlyphs) {
+  auto inkHeight = [&] {
+    int top = 360, bottom = -1;
+    const engine::PixelBuffer& frame = t.renderer->Frame();
+    for (int y = 0; y < 360; ++y)
+      for (int x = 0; x < 640; ++x) {
+        engine::Rgba8 p = frame.Get(x, y);
+        if (p.g > 120 && p.r < 60 && p.b < 60) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+      }
+    return bottom - top + 1;
+  };
+  t.Frame();
+  int full = inkHeight();
+  ASSERT_GT(full, 20);  // "H" of a 36-pixel font
+  text->SetFontSize(0.5f);
+  t.Frame();
+  EXPECT_NEAR(inkHeight(), full / 2.0, full * 0.15);
+  text->SetFontSize(0.25f);
+  t.Frame();
+  EXPECT_NEAR(inkHeight(), full / 4.0, full * 0.12);
 }
 
 }  // namespace
