@@ -26,8 +26,12 @@ bool ReadFloats(const std::string& text, char sep, float* out, int count) {
 
 }  // namespace
 
-ArtList ArtList::Parse(const std::string& text) {
+ArtList ArtList::Parse(const std::string& text, std::vector<ArtListProblem>* problems) {
   ArtList list;
+  auto report = [&](int line, std::string message) {
+    if (problems) problems->push_back({line, std::move(message)});
+    else Console::Warning("Art list line " + std::to_string(line) + " " + message);
+  };
   std::stringstream lines(text);
   std::string line;
   int number = 0;
@@ -39,6 +43,7 @@ ArtList ArtList::Parse(const std::string& text) {
     if (!(words >> word) || word[0] == '#') continue;
     ArtEntry e;
     e.name = word;
+    e.line = number;
     bool ok = true;
     while (ok && words >> word) {
       size_t eq = word.find('=');
@@ -59,7 +64,12 @@ ArtList ArtList::Parse(const std::string& text) {
       }
     }
     if (!ok || e.size.x < 1 || e.size.y < 1 || e.size.x > 4096 || e.size.y > 4096) {
-      Console::Warning("Art list line " + std::to_string(number) + " cannot be read: " + line);
+      report(number, "cannot be read: " + line);
+      continue;
+    }
+    const ArtEntry* first = list.Find(e.name);
+    if (first) {
+      report(number, "declares " + e.name + " again (first on line " + std::to_string(first->line) + ")");
       continue;
     }
     list.Add(std::move(e));
@@ -78,9 +88,9 @@ const ArtEntry* ArtList::Find(const std::string& name) const {
   return it == _entries.end() ? nullptr : &it->second;
 }
 
-void ArtList::Add(ArtEntry entry) {
+bool ArtList::Add(ArtEntry entry) {
   std::string name = entry.name;
-  _entries[name] = std::move(entry);
+  return _entries.emplace(std::move(name), std::move(entry)).second;
 }
 
 }  // namespace engine
