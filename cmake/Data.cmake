@@ -20,3 +20,7 @@ endif()
 if(TARGET pd_sounds)
   add_dependencies(pantrydash pd_sounds)
 endif()
+# The sprite pictures drawn from the colour emoji font (tools/CMakeLists.txt).
+if(TARGET pd_glyph_art_pictures)
+  add_dependencies(pantrydash pd_glyph_art_pictures)
+endif()

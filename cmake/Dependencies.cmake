@@ -15,3 +15,6 @@ endif()
 if(PD_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+# The colour emoji font the sprite pictures are drawn from at build time
+# (tools/GlyphArt); Debian's fonts-noto-color-emoji. Never committed.
+set(PD_EMOJI_FONT /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)

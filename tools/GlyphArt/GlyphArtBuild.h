@@ -1,0 +1,37 @@
+#pragma once
+// The build step that draws the sprites of the glyph art list: checks the
+// art list against Sprites.txt and the font, paints every picture and writes
+// it as <output data folder>/<sprite name>.png. A picture is rewritten only
+// when its bytes change; pictures of lines since removed are deleted. The
+// record of what was drawn (kRecordFile under the output folder) is written
+// last, on success only: the build's stamp of this step.
+#include <string>
+#include <vector>
+
+#include "GlyphArtProblem.h"
+
+namespace tools {
+
+struct GlyphArtOptions {
+  std::string spritesFile;  // data/Art/Sprites.txt
+  std::string artFile;      // data/Art/Glyphs.txt
+  std::string fontFile;
+  std::string sourceData;  // data/: pictures drawn by hand live here
+  std::string outputData;  // the build's data folder
+};
+
+struct GlyphArtResult {
+  std::vector<GlyphArtProblem> problems;  // nothing is written when there are any
+  int drawn = 0;
+  int written = 0;
+  int removed = 0;
+  bool Ok() const { return problems.empty(); }
+};
+
+class GlyphArtBuild {
+ public:
+  static constexpr const char* kRecordFile = "Art/Glyphs.drawn";
+  static GlyphArtResult Run(const GlyphArtOptions& options);
+};
+
+}  // namespace tools
