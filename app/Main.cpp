@@ -1,10 +1,12 @@
 // Pantrydash entry point: parses the command line, opens the platform (a
 // window, or nothing with --headless), opens the "Splash" scene (which opens
-// "Main", whose "Controller" carries the game's start object) and runs the
-// frame loop until the game quits or the --frames count is reached.
+// "Main", whose "Controller" carries the game's start object), or the sample
+// scene named by --scene, and runs the frame loop until the game quits or the
+// --frames count is reached.
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <string>
 
 #include "Main/UI/PresentationComponents.h"
 #include "engine/Audio/AudioSystem.h"
@@ -58,8 +60,10 @@ int main(int argc, char** argv) {
 
     // >>> The plug-in modules' load hooks run here, before the first scene starts.
 
+    // The first scene: "Splash", or with --scene a sample of the shipped data shown on its own.
     int exitCode = 1;
-    if (engine::SceneLoader::Load("Splash") != nullptr) exitCode = loop.Run(args.Frames());
+    std::string first = args.Scene().value_or("Splash");
+    if (engine::SceneLoader::Load(first) != nullptr) exitCode = loop.Run(args.Frames());
     engine::SceneLoader::UnloadAll();  // the scenes close first: OnDisable / OnDestroy of every object
     engine::Input::Reset();  // lets go of the window's event hook
     return exitCode;

@@ -10,6 +10,7 @@ const std::vector<AppArgs::Flag>& AppArgs::Flags() {
       {"--frames", "N", "stop after N frames and exit 0"},
       {"--data", "DIR", "the shipped data folder"},
       {"--screenshot", "FILE", "save the frame drawn at the last of --frames (else the first) as PNG"},
+      {"--scene", "NAME", "show this scene of the shipped data (a sample or gallery) instead of the game"},
       {"--help", "", "print this help"},
   };
   return flags;

@@ -3,6 +3,7 @@
 //   --headless       no window; the loop runs on the virtual clock, 1/60 s a frame
 //   --frames N       stop after N frames (quit callbacks run) and exit 0
 //   --data DIR       the shipped data folder (engine::Paths)
+//   --scene NAME     show that scene of the shipped data instead of the game
 // More flags are added to the table in AppArgs.cpp (name, value name, help).
 #include <cstdint>
 #include <map>
@@ -40,6 +41,7 @@ class AppArgs {
   bool Help() const { return Has("--help"); }
   std::optional<int64_t> Frames() const { return _frames; }
   std::optional<std::string> DataDir() const { return Value("--data"); }
+  std::optional<std::string> Scene() const { return Value("--scene"); }
 
  private:
   std::map<std::string, std::string, std::less<>> _values;

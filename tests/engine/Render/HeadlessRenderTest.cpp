@@ -7,8 +7,13 @@
 #include "engine/Render/ImageCodec.h"
 #include "engine/Render/Placeholder.h"
 #include "engine/Render/RenderTestScene.h"
+#include "engine/Render/SpriteRenderer.h"
+#include "engine/Render/Texture2D.h"
+#include "engine/Resources/ArtList.h"
+#include "engine/Resources/SceneLoader.h"
 #include "engine/Resources/Template.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
 
 namespace {
 
@@ -91,6 +96,39 @@ TEST(HeadlessRenderSample, RequestedScreenshotIsSavedAtItsFrame) {
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->Width(), 320);
   EXPECT_EQ(decoded->Height(), 180);
+}
+
+}  // namespace
+
+namespace {
+
+// The gallery of the sprites drawn from the emoji font: every sprite shows as
+// its picture (not a placeholder) at its declared size and pivot.
+TEST(HeadlessRenderSample, ArtGalleryShowsPicturesAtTheirDeclaredSizeAndPivot) {
+  RenderTestScene t;
+  engine::Scene* gallery = engine::SceneLoader::Load("ArtGallery");
+  ASSERT_NE(gallery, nullptr);
+  const engine::ArtList& art = engine::Resources::Art();
+  int pictures = 0;
+  for (engine::GameObject* root : gallery->RootGameObjects())
+    for (auto* renderer : root->GetComponentsInChildren<engine::SpriteRenderer>()) {
+      const auto& sprite = renderer->GetSprite();
+      ASSERT_NE(sprite, nullptr) << root->Name();
+      const engine::ArtEntry* entry = art.Find(sprite->ResourcePath());
+      if (sprite->ResourcePath().rfind("Sprites/UI/", 0) == 0) continue;  // the pivot marker
+      ASSERT_NE(entry, nullptr) << sprite->ResourcePath();
+      EXPECT_FALSE(sprite->IsPlaceholder()) << sprite->ResourcePath();
+      EXPECT_EQ(sprite->Texture()->Width(), static_cast<int>(entry->size.x)) << sprite->ResourcePath();
+      EXPECT_EQ(sprite->Pivot().y, entry->pivot.y) << sprite->ResourcePath();
+      ++pictures;
+    }
+  EXPECT_GE(pictures, 30);
+  t.Frame();
+  // The salad (world (-0.7, 3.62), 80 pixels a unit) is drawn in colour on the light background.
+  Rgba8 salad = t.Pixel(640 - 56, 360 - 290);
+  EXPECT_FALSE(Near(salad, {0xEE, 0xF1, 0xF4, 255}));
+  EXPECT_TRUE(Near(t.Pixel(8, 710), {0xEE, 0xF1, 0xF4, 255}));
+  engine::SceneLoader::UnloadAll();
 }
 
 }  // namespace

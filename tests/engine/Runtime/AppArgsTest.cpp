@@ -6,10 +6,11 @@ namespace {
 
 TEST(AppArgsParse, KnownFlags) {
   engine::AppArgs args;
-  ASSERT_TRUE(args.Parse({"--headless", "--frames", "600", "--data=/tmp/d"}));
+  ASSERT_TRUE(args.Parse({"--headless", "--frames", "600", "--data=/tmp/d", "--scene", "ArtGallery"}));
   EXPECT_TRUE(args.Headless());
   EXPECT_EQ(args.Frames(), 600);
   EXPECT_EQ(args.DataDir(), "/tmp/d");
+  EXPECT_EQ(args.Scene(), "ArtGallery");
   EXPECT_FALSE(args.Has("--help"));
 
   engine::AppArgs none;
@@ -17,6 +18,7 @@ TEST(AppArgsParse, KnownFlags) {
   EXPECT_FALSE(none.Headless());
   EXPECT_FALSE(none.Frames().has_value());
   EXPECT_FALSE(none.DataDir().has_value());
+  EXPECT_FALSE(none.Scene().has_value());
 }
 
 TEST(AppArgsParse, BadInputIsRefusedWithAReason) {
