@@ -1,9 +1,13 @@
 #include "GlyphArtList.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace tools {
 namespace {
@@ -34,43 +38,40 @@ std::optional<std::u32string> DecodeUtf8(const std::string& text) {
   return out;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+// A hexadecimal number of `minDigits` to `maxDigits` digits at the start of `text`.
+std::optional<uint32_t> ReadHex(std::string_view text, size_t minDigits, size_t maxDigits, size_t& used) {
+  uint32_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + std::min(text.size(), maxDigits), value, 16);
+  used = static_cast<size_t>(end - text.data());
+  if (ec != std::errc() || used < minDigits) return std::nullopt;
+  return value;
 }
 
 // "U+1F9D1+U+200D+U+1F373".
-std::optional<std::u32string> ParseCodePoints(const std::string& text) {
+std::optional<std::u32string> ParseCodePoints(std::string_view text) {
   std::u32string out;
-  size_t i = 0;
   while (true) {
-    if (i + 2 > text.size() || (text[i] != 'U' && text[i] != 'u') || text[i + 1] != '+') return std::nullopt;
-    i += 2;
-    char32_t cp = 0;
-    int digits = 0;
-    while (i < text.size() && HexDigit(text[i]) >= 0 && digits < 7) {
-      cp = cp * 16 + static_cast<char32_t>(HexDigit(text[i++]));
-      ++digits;
-    }
-    if (digits < 4 || digits > 6 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-    out.push_back(cp);
-    if (i == text.size()) return out;
-    if (text[i] != '+') return std::nullopt;
-    ++i;
+    if (text.size() < 2 || (text[0] != 'U' && text[0] != 'u') || text[1] != '+') return std::nullopt;
+    text.remove_prefix(2);
+    size_t used = 0;
+    auto cp = ReadHex(text, 4, 6, used);
+    if (!cp || *cp > 0x10FFFF || (*cp >= 0xD800 && *cp <= 0xDFFF)) return std::nullopt;
+    out.push_back(static_cast<char32_t>(*cp));
+    text.remove_prefix(used);
+    if (text.empty()) return out;
+    if (text[0] != '+') return std::nullopt;
+    text.remove_prefix(1);
   }
 }
 
-std::optional<engine::Rgba8> ParseHexColour(const std::string& text) {
+// "#RRGGBB".
+std::optional<engine::Rgba8> ParseHexColour(std::string_view text) {
+  size_t used = 0;
   if (text.size() != 7 || text[0] != '#') return std::nullopt;
-  int v[6];
-  for (int k = 0; k < 6; ++k) {
-    v[k] = HexDigit(text[k + 1]);
-    if (v[k] < 0) return std::nullopt;
-  }
-  return engine::Rgba8{static_cast<uint8_t>(v[0] * 16 + v[1]), static_cast<uint8_t>(v[2] * 16 + v[3]),
-                       static_cast<uint8_t>(v[4] * 16 + v[5]), 255};
+  auto value = ReadHex(text.substr(1), 6, 6, used);
+  if (!value) return std::nullopt;
+  return engine::Rgba8{static_cast<uint8_t>(*value >> 16), static_cast<uint8_t>(*value >> 8),
+                       static_cast<uint8_t>(*value), 255};
 }
 
 bool ParseBackground(const std::string& word, GlyphArtLine& out) {
