@@ -22,7 +22,6 @@ void TimedEvents::AddEvent(float time, Component* target, std::string method, st
   _targets.push_back(target);
   _methods.push_back(std::move(method));
   _arguments.push_back(std::move(argument));
-  _live.emplace_back(target);
   _order = Order();
 }
 
@@ -31,7 +30,6 @@ void TimedEvents::ClearEvents() {
   _targets.clear();
   _methods.clear();
   _arguments.clear();
-  _live.clear();
   _order.clear();
   _next = 0;
 }
@@ -47,8 +45,6 @@ void TimedEvents::OnEnable() {
   _elapsed = 0.0f;
   _next = 0;
   _order = Order();
-  _live.clear();
-  for (Component* t : _targets) _live.emplace_back(t);
 }
 
 void TimedEvents::Update() {
@@ -58,7 +54,7 @@ void TimedEvents::Update() {
     size_t i = _order[_next];
     if (i >= _times.size() || _times[i] > _elapsed) break;
     ++_next;
-    Component* target = i < _live.size() ? _live[i].Get() : nullptr;
+    Component* target = i < _targets.size() ? _targets[i].Get() : nullptr;
     const std::string& method = i < _methods.size() ? _methods[i] : std::string();
     std::string argument = i < _arguments.size() ? _arguments[i] : std::string();
     if (target == nullptr) {

@@ -30,13 +30,12 @@ class TimedEvents : public Component {
 
  private:
   std::vector<size_t> Order() const;
-  // Parallel lists (what templates set).
+  // Parallel lists (what templates set). Targets are weak from the moment
+  // they are set: a target destroyed before its time is skipped, never touched.
   std::vector<float> _times;
-  std::vector<Component*> _targets;
+  std::vector<WeakRef<Component>> _targets;
   std::vector<std::string> _methods;
   std::vector<std::string> _arguments;
-  // The targets as weak references, taken at each enable (and AddEvent).
-  std::vector<WeakRef<Component>> _live;
   float _elapsed = 0.0f;
   size_t _next = 0;
   std::vector<size_t> _order;

@@ -98,4 +98,20 @@ TEST_F(TimedEventsRun, AMissingMethodOrTargetIsLoggedAndSkipped) {
   EXPECT_FALSE(engine::EventMethods::Has(events, "Open"));
 }
 
+TEST_F(TimedEventsRun, ATargetDestroyedBeforeAnEnableIsSkippedNotTouched) {
+  // A pooled view: an event on a child, the child destroyed and freed, the
+  // view hidden and shown again. The event must find its target gone.
+  engine::Console::SetPrintEnabled(false);
+  auto* child = engine::GameObject::Create("Lid", go->GetTransform())->AddComponent<ChestViewProbe>();
+  events->AddEvent(0.3f, child, "Open");
+  engine::Object::Destroy(child->GetGameObject());
+  Frames(1);  // the child's memory is freed at the end of this frame
+  go->SetActive(false);
+  go->SetActive(true);
+  Frames(5);
+  engine::Console::SetPrintEnabled(true);
+  EXPECT_TRUE(view->calls.empty());
+  EXPECT_EQ(events->EventCount(), 1);
+}
+
 }  // namespace
