@@ -127,7 +127,10 @@ bool Preferences::Save() {
   PrefsState& s = State();
   std::lock_guard lock(s.mutex);
   if (!s.loaded || !s.dirty) return true;
-  if (!Files::WriteAtomic(FilePath(), s.values.dump())) return false;
+  // Bytes that are not UTF-8 are written as U+FFFD, so one bad value never
+  // stops the others from being saved.
+  std::string text = s.values.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (!Files::WriteAtomic(FilePath(), text)) return false;
   s.dirty = false;
   return true;
 }

@@ -22,6 +22,8 @@ class Preferences {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   // Writes the file when something changed since the last load or save.
+  // Text that is not valid UTF-8 is written with U+FFFD in place of the bad
+  // bytes.
   static bool Save();
   // Forgets what is loaded without saving; the next use reads the file again
   // (tests, or after the persistent folder changed).
