@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -228,15 +229,31 @@ std::string AppConfig::SourceOf(std::string_view key) const {
 int64_t AppConfig::GetInt(std::string_view key, int64_t fallback) const {
   std::string text = GetString(key);
   if (text.empty()) return fallback;
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
   int64_t value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc() && end == text.data() + text.size()) return value;
-  // Whole numbers written as "15.0" by a JSON writer still count.
-  double real = 0;
-  auto [realEnd, realError] = std::from_chars(text.data(), text.data() + text.size(), real);
-  if (realError == std::errc() && realEnd == text.data() + text.size() &&
-      real == static_cast<double>(int64_t(real))) {
-    return static_cast<int64_t>(real);
+  auto [end, error] = std::from_chars(first, last, value);
+  if (error == std::errc() && end == last) return value;
+  bool outOfRange = error == std::errc::result_out_of_range && end == last;
+  if (!outOfRange) {
+    // Whole numbers written as "15.0" by a JSON writer still count.
+    double real = 0;
+    auto [realEnd, realError] = std::from_chars(first, last, real);
+    if (realEnd == last && (realError == std::errc() || realError == std::errc::result_out_of_range)) {
+      // 2^63 is the first double past the range; NaN and the infinities are outside it too.
+      constexpr double kLimit = 9223372036854775808.0;
+      if (realError != std::errc() || !std::isfinite(real) || real >= kLimit || real < -kLimit) {
+        outOfRange = true;
+      } else if (real == std::trunc(real)) {
+        return static_cast<int64_t>(real);
+      }
+    }
+  }
+  if (outOfRange) {
+    Console::Error("App configuration: key \"" + std::string(key) +
+                   "\" is outside the range of whole numbers" + QuotedForLog(key, text) + "; using " +
+                   std::to_string(fallback));
+    return fallback;
   }
   Console::Warning("App configuration: key \"" + std::string(key) + "\" is not a whole number" +
                    QuotedForLog(key, text) + "; using " + std::to_string(fallback));

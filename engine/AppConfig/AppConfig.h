@@ -118,7 +118,9 @@ class AppConfig {
 
   std::string GetString(std::string_view key) const;
   // Numbers and flags; a value that does not parse gives the fallback and
-  // logs a warning (the value itself only when the key is not secret).
+  // logs a warning (the value itself only when the key is not secret). A
+  // number outside the 64-bit range (1e30, "inf", "nan") logs an error
+  // naming the key and gives the fallback.
   int64_t GetInt(std::string_view key, int64_t fallback = 0) const;
   double GetDouble(std::string_view key, double fallback = 0.0) const;
   bool GetBool(std::string_view key, bool fallback = false) const;

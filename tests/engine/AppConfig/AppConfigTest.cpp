@@ -5,7 +5,10 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/Core/Console.h"
 #include "engine/Core/Files.h"
 #include "engine/Net/HttpClient.h"
 #include "engine/Net/NetTestSupport.h"
@@ -118,6 +121,45 @@ TEST(AppConfiguration, RedactsCredentialsInAddresses) {
       {"https://host.test/plain?page=2", "https://host.test/plain?page=2"},
   };
   for (const auto& [url, expected] : cases) EXPECT_EQ(config.RedactUrl(url), expected) << url;
+}
+
+TEST(AppConfiguration, WholeNumbersOutsideTheRangeAreAnErrorAndTheFallback) {
+  struct Case {
+    const char* text;
+    int64_t expected;
+    bool error;
+  };
+  const Case cases[] = {
+      {"15", 15, false},
+      {"15.0", 15, false},
+      {"-9223372036854775808", INT64_MIN, false},
+      {"9223372036854775807", INT64_MAX, false},
+      {"9223372036854775808", 5, true},
+      {"9223372036854775808.0", 5, true},
+      {"-9.3e18", 5, true},
+      {"1e30", 5, true},
+      {"1e999", 5, true},
+      {"inf", 5, true},
+      {"-inf", 5, true},
+      {"nan", 5, true},
+      {"1.5", 5, false},
+      {"many", 5, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> errors;
+    int id = engine::Console::AddLogCallback(
+        [&](const std::string& text, const std::string&, engine::LogType type) {
+          if (type == engine::LogType::Error) errors.push_back(text);
+        });
+    AppConfig config;
+    config.Set(AppConfig::kHttpMaxBodyBytes, c.text);
+    EXPECT_EQ(config.GetInt(AppConfig::kHttpMaxBodyBytes, 5), c.expected) << c.text;
+    engine::Console::RemoveLogCallback(id);
+    ASSERT_EQ(errors.size(), c.error ? 1u : 0u) << c.text;
+    if (c.error) {
+      EXPECT_NE(errors[0].find("HttpMaxBodyBytes"), std::string::npos) << errors[0];
+    }
+  }
 }
 
 TEST(AppConfiguration, SecretTokenNeverReachesTheLog) {

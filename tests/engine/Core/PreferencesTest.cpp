@@ -58,13 +58,16 @@ TEST_F(CorePreferencesTest, RoundTripThroughTheFile) {
 }
 
 TEST_F(CorePreferencesTest, TextThatIsNotUtf8IsSavedWithReplacementsAndLaterSavesGoOn) {
-  Preferences::SetString("name", std::string("Chef \xff\xfe" "Ana"));
+  Preferences::SetString("name", std::string("Chef \xff\xfe"
+                                             "Ana"));
   Preferences::SetInt("lives", 3);
   EXPECT_TRUE(Preferences::Save());
   Preferences::SetInt("lives", 4);
   EXPECT_TRUE(Preferences::Save());
   Preferences::Unload();
-  EXPECT_EQ(Preferences::GetString("name"), "Chef \xEF\xBF\xBD\xEF\xBF\xBD" "Ana");
+  EXPECT_EQ(Preferences::GetString("name"),
+            "Chef \xEF\xBF\xBD\xEF\xBF\xBD"
+            "Ana");
   EXPECT_EQ(Preferences::GetInt("lives"), 4);
 }
 
