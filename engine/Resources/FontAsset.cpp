@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Core/Files.h"
+#include "engine/Core/JsonDepth.h"
 #include "engine/Resources/FieldTraits.h"
 #include "engine/Resources/Resources.h"
 
@@ -20,36 +21,74 @@ std::shared_ptr<FontAsset> FontAsset::FromJson(const std::string& name, const st
     if (error) *error = name + ".font.json: " + why;
     return nullptr;
   };
+  auto bad = [&](const std::string& field, const char* what) {
+    return fail("field \"" + field + "\" must be " + what);
+  };
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return fail("invalid JSON");
-  if (!j.contains("file") || !j["file"].is_string()) return fail("needs a \"file\"");
+  if (!JsonDepth::Within(j)) return fail(JsonDepth::TooDeepMessage());
+  if (!j.contains("file")) return fail("needs a \"file\"");
   auto fontFile = [](const std::string& f) { return Resources::FullPath("Fonts/Files/" + f); };
   TextFontFiles files;
-  files.regular = fontFile(j["file"].get<std::string>());
+  for (auto [field, slot] : {std::pair<const char*, std::string*>{"file", &files.regular},
+                             {"bold", &files.bold},
+                             {"italic", &files.italic}}) {
+    if (!j.contains(field) || (j[field].is_null() && slot != &files.regular)) continue;
+    if (!j[field].is_string()) return bad(field, "a font file name");
+    *slot = fontFile(j[field].get<std::string>());
+  }
   if (!Files::Exists(files.regular)) return fail("font file " + files.regular + " does not exist");
-  if (j.contains("bold") && j["bold"].is_string()) files.bold = fontFile(j["bold"].get<std::string>());
-  if (j.contains("italic") && j["italic"].is_string())
-    files.italic = fontFile(j["italic"].get<std::string>());
-  float size = j.value("size", 36.0f);
-  std::string style = j.value("style", std::string("Normal"));
+  double size = 36.0;
+  if (j.contains("size") && (!fields::ReadNumber(j["size"], size) || size <= 0.0)) {
+    return bad("size", "a number above 0");
+  }
+  std::string style = "Normal";
+  if (j.contains("style")) {
+    if (!j["style"].is_string()) return bad("style", "a text");
+    style = j["style"].get<std::string>();
+  }
   auto material = std::make_shared<Material>("TextStyle");
   material->SetName(name.substr(name.find_last_of('/') + 1) + " Material");
   Color c;
-  if (j.contains("face") && fields::ReadColor(j["face"], c)) material->SetColor("_FaceColor", c);
-  if (j.contains("outline") && j["outline"].is_object()) {
-    if (j["outline"].contains("color") && fields::ReadColor(j["outline"]["color"], c))
+  if (j.contains("face")) {
+    if (!fields::ReadColor(j["face"], c)) return bad("face", "a colour");
+    material->SetColor("_FaceColor", c);
+  }
+  if (j.contains("outline")) {
+    const nlohmann::json& outline = j["outline"];
+    if (!outline.is_object()) return bad("outline", "an object");
+    if (outline.contains("color")) {
+      if (!fields::ReadColor(outline["color"], c)) return bad("outline.color", "a colour");
       material->SetColor("_OutlineColor", c);
-    material->SetFloat("_OutlineWidth", j["outline"].value("width", 0.0f));
+    }
+    double width = 0.0;
+    if (outline.contains("width") && (!fields::ReadNumber(outline["width"], width) || width < 0.0)) {
+      return bad("outline.width", "a number of 0 or more");
+    }
+    material->SetFloat("_OutlineWidth", static_cast<float>(width));
   }
-  if (j.contains("shadow") && j["shadow"].is_object()) {
-    if (j["shadow"].contains("color") && fields::ReadColor(j["shadow"]["color"], c))
+  if (j.contains("shadow")) {
+    const nlohmann::json& shadow = j["shadow"];
+    if (!shadow.is_object()) return bad("shadow", "an object");
+    if (shadow.contains("color")) {
+      if (!fields::ReadColor(shadow["color"], c)) return bad("shadow.color", "a colour");
       material->SetColor("_UnderlayColor", c);
-    const auto& off = j["shadow"].value("offset", nlohmann::json::array({0, 0}));
-    if (off.is_array() && off.size() == 2)
-      material->SetVector("_UnderlayOffset", {off[0].get<float>(), off[1].get<float>(), 0, 0});
+    }
+    if (shadow.contains("offset")) {
+      const nlohmann::json& off = shadow["offset"];
+      double x = 0.0, y = 0.0;
+      if (!off.is_array() || off.size() != 2 || !fields::ReadNumber(off[0], x) ||
+          !fields::ReadNumber(off[1], y)) {
+        return bad("shadow.offset", "a list of two numbers");
+      }
+      material->SetVector("_UnderlayOffset", {static_cast<float>(x), static_cast<float>(y), 0, 0});
+    } else {
+      material->SetVector("_UnderlayOffset", {0, 0, 0, 0});
+    }
   }
-  auto font = std::make_shared<FontAsset>(files, size, style.find("Bold") != std::string::npos,
-                                          style.find("Italic") != std::string::npos, material);
+  auto font =
+      std::make_shared<FontAsset>(files, static_cast<float>(size), style.find("Bold") != std::string::npos,
+                                  style.find("Italic") != std::string::npos, material);
   font->SetName(name.substr(name.find_last_of('/') + 1));
   return font;
 }

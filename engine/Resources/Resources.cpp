@@ -6,6 +6,7 @@
 
 #include "engine/Core/Console.h"
 #include "engine/Core/Files.h"
+#include "engine/Core/JsonDepth.h"
 #include "engine/Core/Paths.h"
 #include "engine/Render/Placeholder.h"
 #include "engine/Render/TextureQuality.h"
@@ -97,6 +98,50 @@ std::shared_ptr<Asset> LoadSprite(const std::string& path, std::string& error) {
   return nullptr;
 }
 
+// A material descriptor: {"shader": name, "properties": {name: number, colour
+// text or list of up to four numbers}}.
+std::shared_ptr<Asset> LoadMaterial(const std::string& path, const std::string& text, std::string& error) {
+  auto fail = [&](const std::string& why) -> std::shared_ptr<Asset> {
+    error = path + ".mat.json: " + why;
+    return nullptr;
+  };
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (!j.is_object()) return fail("invalid JSON");
+  if (!JsonDepth::Within(j)) return fail(JsonDepth::TooDeepMessage());
+  std::string shader = "Default";
+  if (j.contains("shader")) {
+    if (!j["shader"].is_string()) return fail("field \"shader\" must be a shader name");
+    shader = j["shader"].get<std::string>();
+  }
+  auto m = std::make_shared<Material>(shader);
+  m->SetName(path.substr(path.find_last_of('/') + 1));
+  if (!j.contains("properties")) return m;
+  if (!j["properties"].is_object()) return fail("field \"properties\" must be an object");
+  for (auto it = j["properties"].begin(); it != j["properties"].end(); ++it) {
+    const auto& v = it.value();
+    double number = 0.0;
+    Color c;
+    if (fields::ReadNumber(v, number)) {
+      m->SetFloat(it.key(), static_cast<float>(number));
+    } else if (v.is_string() && fields::ReadColor(v, c)) {
+      m->SetColor(it.key(), c);
+    } else if (v.is_array() && !v.empty() && v.size() <= 4) {
+      Vector4 vec;
+      float* dst[4] = {&vec.x, &vec.y, &vec.z, &vec.w};
+      for (size_t i = 0; i < v.size(); ++i) {
+        if (!fields::ReadNumber(v[i], number))
+          return fail("field \"properties." + it.key() + "\" must hold numbers only");
+        *dst[i] = static_cast<float>(number);
+      }
+      m->SetVector(it.key(), vec);
+    } else {
+      return fail("field \"properties." + it.key() +
+                  "\" must be a number, a colour or a list of up to four numbers");
+    }
+  }
+  return m;
+}
+
 std::shared_ptr<Asset> LoadNow(const std::string& path, AssetKind kind, std::string& error) {
   std::string base = path;
   if (kind == AssetKind::Sprite || (kind == AssetKind::Any && IsSpritePath(path) && FindText(path).empty()))
@@ -119,7 +164,10 @@ std::shared_ptr<Asset> LoadNow(const std::string& path, AssetKind kind, std::str
     std::string full = Resources::FullPath(path + ".font.json");
     if (Files::Exists(full)) {
       auto text = Files::ReadText(full);
-      return text ? FontAsset::FromJson(path, *text, &error) : nullptr;
+      std::shared_ptr<Asset> font = text ? FontAsset::FromJson(path, *text, &error) : nullptr;
+      // A broken descriptor fails this one font, with the file and field named.
+      if (!font) Console::Error("Font asset cannot be read: " + (error.empty() ? full : error));
+      return font;
     }
     if (kind == AssetKind::Font) {
       error = "no font asset at " + path;
@@ -130,31 +178,9 @@ std::shared_ptr<Asset> LoadNow(const std::string& path, AssetKind kind, std::str
     std::string full = Resources::FullPath(path + ".mat.json");
     if (Files::Exists(full)) {
       auto text = Files::ReadText(full);
-      nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-      if (!j.is_object()) {
-        error = path + ".mat.json: invalid JSON";
-        return nullptr;
-      }
-      auto m = std::make_shared<Material>(j.value("shader", std::string("Default")));
-      m->SetName(path.substr(path.find_last_of('/') + 1));
-      if (j.contains("properties") && j["properties"].is_object()) {
-        for (auto it = j["properties"].begin(); it != j["properties"].end(); ++it) {
-          const auto& v = it.value();
-          Color c;
-          if (v.is_number())
-            m->SetFloat(it.key(), v.get<float>());
-          else if (v.is_string() && fields::ReadColor(v, c))
-            m->SetColor(it.key(), c);
-          else if (v.is_array() && v.size() <= 4) {
-            Vector4 vec;
-            float* dst[4] = {&vec.x, &vec.y, &vec.z, &vec.w};
-            for (size_t i = 0; i < v.size(); ++i)
-              if (v[i].is_number()) *dst[i] = v[i].get<float>();
-            m->SetVector(it.key(), vec);
-          }
-        }
-      }
-      return m;
+      std::shared_ptr<Asset> material = text ? LoadMaterial(path, *text, error) : nullptr;
+      if (!material) Console::Error("Material cannot be read: " + (error.empty() ? full : error));
+      return material;
     }
     if (kind == AssetKind::Material) {
       error = "no material at " + path;

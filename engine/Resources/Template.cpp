@@ -170,7 +170,9 @@ bool ParseNode(const json& j, TemplateNode& out, const std::string& parentPath, 
       for (const json& o : j["overrides"]) {
         if (!o.is_object() || !o.contains("type") || !o["type"].is_string())
           return st.Fail(path, "an override needs a component \"type\"");
-        std::string opath = o.value("path", std::string());
+        if (o.contains("path") && !o["path"].is_string())
+          return st.Fail(path, "an override \"path\" must be a text");
+        std::string opath = o.contains("path") ? o["path"].get<std::string>() : std::string();
         RefParts parts;
         if (!ParseRef("@" + opath, parts)) return st.Fail(path, "bad override path '" + opath + "'");
         TemplateNode* target = FindByPath(out, parts.segments);

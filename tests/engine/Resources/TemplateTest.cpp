@@ -184,6 +184,10 @@ TEST_F(TemplateSuite, LoaderRejectsBrokenTemplatesNamingFileAndPath) {
        R"({"template":1,"root":{"name":"T","children":[{"name":"B","template":"Nope/Missing"}]}})",
        "Tests/T.json: T/B: nested template 'Nope/Missing' cannot be loaded"},
       {"invalid JSON", R"({"template":1,"root":)", "Tests/T.json: invalid JSON"},
+      {"override path that is not a text",
+       R"({"template":1,"root":{"name":"T","children":[{"name":"B","template":"Samples/Widgets/CloseButton",
+           "overrides":[{"path":3,"type":"Button"}]}]}})",
+       "Tests/T.json: T/B: an override \"path\" must be a text"},
   };
   for (const BrokenCase& c : cases) {
     std::string error;
