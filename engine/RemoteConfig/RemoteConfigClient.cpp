@@ -6,6 +6,7 @@
 
 #include "engine/AppConfig/AppConfig.h"
 #include "engine/Core/Clock.h"
+#include "engine/Core/JsonDepth.h"
 #include "engine/Net/HttpClient.h"
 #include "engine/Net/HttpOperation.h"
 #include "engine/Net/HttpRequest.h"
@@ -108,6 +109,11 @@ std::optional<std::map<std::string, std::string, std::less<>>> RemoteConfigClien
   nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
     if (error != nullptr) *error = "the body is not a JSON object";
+    return std::nullopt;
+  }
+  // Values that are not texts are kept as their JSON text, written out recursively.
+  if (!JsonDepth::Within(json)) {
+    if (error != nullptr) *error = "the body is " + JsonDepth::TooDeepMessage();
     return std::nullopt;
   }
   std::map<std::string, std::string, std::less<>> values;

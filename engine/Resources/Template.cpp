@@ -1,5 +1,6 @@
 #include "engine/Resources/Template.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -7,6 +8,7 @@
 
 #include "engine/Core/Console.h"
 #include "engine/Core/Files.h"
+#include "engine/Core/JsonDepth.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
@@ -72,6 +74,20 @@ const std::set<std::string>& NodeKeys() {
   return keys;
 }
 
+// Field values are copied and written out recursively: their own nesting is
+// held to the same limit as the tree.
+bool CheckValueDepth(const json& value, const std::string& where, ParseState& st) {
+  if (JsonDepth::Within(value)) return true;
+  return st.Fail(where, "a value " + JsonDepth::TooDeepMessage());
+}
+
+// Levels of a parsed tree (a lone root is 1); the tree was checked already.
+int TreeDepth(const TemplateNode& node) {
+  int deepest = 0;
+  for (const auto& child : node.children) deepest = std::max(deepest, TreeDepth(child));
+  return deepest + 1;
+}
+
 bool ParseComponent(const json& j, TemplateComponent& out, const std::string& path, int scope,
                     ParseState& st) {
   if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
@@ -89,6 +105,7 @@ bool ParseComponent(const json& j, TemplateComponent& out, const std::string& pa
     }
     if (!out.entry->FindField(it.key()))
       return st.Fail(path + "#" + out.type, "unknown field '" + it.key() + "'");
+    if (!CheckValueDepth(it.value(), path + "#" + out.type + "." + it.key(), st)) return false;
     out.values.push_back({it.key(), {it.value(), scope}});
   }
   return true;
@@ -132,8 +149,13 @@ TemplateNode* FindByPath(TemplateNode& root, const std::vector<std::string>& seg
   return node;
 }
 
+// `depth`: the level of this object in the whole tree (a root is 1).
 bool ParseNode(const json& j, TemplateNode& out, const std::string& parentPath, int scope, ParseState& st,
-               const std::string* forcedName) {
+               const std::string* forcedName, int depth) {
+  if (depth > Template::kMaxNesting) {
+    return st.Fail(parentPath,
+                   "objects nested deeper than " + std::to_string(Template::kMaxNesting) + " levels");
+  }
   if (!j.is_object()) return st.Fail(parentPath, "an object must be a JSON object");
   std::string name;
   if (j.contains("name")) {
@@ -159,6 +181,10 @@ bool ParseNode(const json& j, TemplateNode& out, const std::string& parentPath, 
       std::string why = Resources::LastError();
       return st.Fail(
           path, "nested template '" + nestedPath + "' cannot be loaded" + (why.empty() ? "" : ": " + why));
+    }
+    if (depth - 1 + TreeDepth(nested->Root()) > Template::kMaxNesting) {
+      return st.Fail(path, "nested template '" + nestedPath + "' takes the objects deeper than " +
+                               std::to_string(Template::kMaxNesting) + " levels");
     }
     out = nested->Root();
     RemapScopes(out, st.scopeCount);
@@ -191,6 +217,7 @@ bool ParseNode(const json& j, TemplateNode& out, const std::string& parentPath, 
           for (auto it = o["values"].begin(); it != o["values"].end(); ++it) {
             if (!comp->entry->FindField(it.key()))
               return st.Fail(where + "#" + type, "unknown field '" + it.key() + "'");
+            if (!CheckValueDepth(it.value(), where + "#" + type + "." + it.key(), st)) return false;
             SetValue(*comp, it.key(), {it.value(), scope});
           }
         }
@@ -214,6 +241,7 @@ bool ParseNode(const json& j, TemplateNode& out, const std::string& parentPath, 
     if (!j.contains(key)) continue;
     if (!j[key].is_object()) return st.Fail(path, std::string("\"") + key + "\" must be an object");
     out.isRect = std::string(key) == "rect";
+    if (!CheckValueDepth(j[key], path, st)) return false;
     if (!out.placement.is_object()) out.placement = json::object();
     for (auto it = j[key].begin(); it != j[key].end(); ++it) out.placement[it.key()] = it.value();
   }
@@ -229,7 +257,7 @@ bool ParseNode(const json& j, TemplateNode& out, const std::string& parentPath, 
     if (!j["children"].is_array()) return st.Fail(path, "\"children\" must be a list");
     for (const json& c : j["children"]) {
       TemplateNode child;
-      if (!ParseNode(c, child, path, scope, st, nullptr)) return false;
+      if (!ParseNode(c, child, path, scope, st, nullptr, depth + 1)) return false;
       out.children.push_back(std::move(child));
     }
   }
@@ -434,6 +462,10 @@ std::shared_ptr<Template> Template::Parse(const std::string& resourcePath, const
   static thread_local std::vector<std::string> nesting;
   for (const auto& p : nesting)
     if (p == resourcePath) return fail(file + ": template nests itself");
+  if (nesting.size() >= static_cast<size_t>(kMaxNesting)) {
+    return fail(file + ": templates nested in each other deeper than " + std::to_string(kMaxNesting) +
+                " files");
+  }
   nesting.push_back(resourcePath);
   st.nesting = nesting;
   auto tmpl = std::shared_ptr<Template>(new Template());
@@ -448,7 +480,7 @@ std::shared_ptr<Template> Template::Parse(const std::string& resourcePath, const
     std::set<std::string> names;
     for (const json& r : j["roots"]) {
       TemplateNode node;
-      ok = ParseNode(r, node, "", 0, st, nullptr);
+      ok = ParseNode(r, node, "", 0, st, nullptr, 1);
       if (!ok) break;
       if (!names.insert(node.name).second) {
         ok = st.Fail(node.name, "duplicate root name '" + node.name + "'");
@@ -463,7 +495,7 @@ std::shared_ptr<Template> Template::Parse(const std::string& resourcePath, const
       return fail(file + ": a template needs a \"root\"");
     }
     tmpl->_roots.emplace_back();
-    ok = ParseNode(j["root"], tmpl->_roots.back(), "", 0, st, &baseName);
+    ok = ParseNode(j["root"], tmpl->_roots.back(), "", 0, st, &baseName, 1);
   }
   nesting.pop_back();
   if (!ok) return fail(st.error);

@@ -24,8 +24,8 @@
 // "@Panel/BtnClose#Button" a component of a descendant).
 //
 // Loading rejects duplicate sibling names, unknown component types, unknown
-// fields, bad values and references that do not resolve, with an error that
-// names the file and the object path.
+// fields, bad values, references that do not resolve and trees nested deeper
+// than kMaxNesting, with an error that names the file and the object path.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -66,6 +66,10 @@ class Template : public Asset {
  public:
   // The scene-file extension.
   static constexpr const char* kSceneExtension = ".scene.json";
+  // Deepest tree a template or scene may build (a root is level 1), nested
+  // templates included, and the deepest chain of templates nested in each
+  // other; deeper files are refused with the file and the object path named.
+  static constexpr int kMaxNesting = 256;
 
   // Parses and checks a template or scene text; null with `error` set.
   // `file` is what errors name ("Popups/Exit.json").

@@ -4,6 +4,7 @@
 
 #include "Main/Config/ConfigCells.h"
 #include "engine/Core/EnumNames.h"
+#include "engine/Core/JsonDepth.h"
 
 namespace game {
 namespace {
@@ -30,6 +31,10 @@ ADSInfo ADSInfo::Parse(std::string_view json) {
   nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     throw ConfigParseError("an ad placement cell is not a JSON object: " + std::string(json.substr(0, 80)));
+  }
+  // Members of the wrong type are written out (recursively) into the error.
+  if (!engine::JsonDepth::Within(doc)) {
+    throw ConfigParseError("an ad placement cell is " + engine::JsonDepth::TooDeepMessage());
   }
   ADSInfo info;
   for (const auto& [key, value] : doc.items()) {

@@ -7,6 +7,7 @@
 
 #include "ConfigTestLog.h"
 #include "LogLib/Log.h"
+#include "Main/Config/ADSInfo.h"
 #include "Main/Config/AchievementsInfo.h"
 #include "Main/Config/DDAInfo.h"
 #include "Main/Config/DailyAchievementsInfo.h"
@@ -308,6 +309,22 @@ TEST(ConfigRecords, DailyTasksSkipIncompleteRowsAndKeepEveryCategory) {
   EXPECT_TRUE(info.TasksInfo[DailyAchievementsTaskCategory::D].empty());
   rows.pop_back();
   EXPECT_THROW(DailyAchievementsInfo::Parse(rows), ConfigParseError);
+}
+
+TEST(ConfigRecords, AdCellsReadTheirMembersAndRefuseDeepNesting) {
+  ADSInfo info = ADSInfo::Parse(R"({"Name": "rewarded_lives", "Reward": "2", "DailyLimit": 5})");
+  EXPECT_EQ(info.Name, "rewarded_lives");
+  EXPECT_EQ(info.Reward, 2);
+  EXPECT_EQ(info.DailyLimit, 5);
+  // A mistyped member is quoted (written out recursively) in its error.
+  std::string deep =
+      R"({"Name": "x", "Reward": )" + std::string(200000, '[') + std::string(200000, ']') + "}";
+  try {
+    ADSInfo::Parse(deep);
+    ADD_FAILURE() << "a cell nested 200000 levels deep was read";
+  } catch (const ConfigParseError& e) {
+    EXPECT_STREQ(e.what(), "an ad placement cell is nested deeper than 256 levels");
+  }
 }
 
 }  // namespace

@@ -230,6 +230,17 @@ TEST_F(SlotJsonTest, ReadingIsLenientAboutMembersOnly) {
   EXPECT_THROW(SlotJson::Deserialize<Record>(R"({"Ids":[1,"2"]})"), SlotJsonError);
 }
 
+TEST_F(SlotJsonTest, ASlotNestedTooDeeplyIsUnreadableNotACrash) {
+  // A mistyped member is quoted (written out recursively) in the error.
+  std::string deep = R"({"Count": )" + std::string(200000, '[') + std::string(200000, ']') + "}";
+  try {
+    game::SlotJson::Deserialize<slotjsontest::Inner>(deep);
+    ADD_FAILURE() << "a slot nested 200000 levels deep was read";
+  } catch (const game::SlotJsonError& e) {
+    EXPECT_STREQ(e.what(), "Unreadable JSON: nested deeper than 256 levels");
+  }
+}
+
 TEST_F(SlotJsonTest, NullAtTheTopTellsAMissingRecord) {
   bool isNull = false;
   auto inner = SlotJson::Deserialize<Inner>("null", isNull);

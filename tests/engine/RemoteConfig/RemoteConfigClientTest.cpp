@@ -82,6 +82,19 @@ class RemoteConfigClientTest : public ::testing::Test {
   int _status = 200;
 };
 
+TEST(RemoteConfigValues, ABodyNestedTooDeeplyIsRefused) {
+  // Values that are not texts are kept as their JSON text; a deep one would
+  // run the writer out of stack.
+  std::string deep =
+      R"({"v_1_0_12": "abc", "list": )" + std::string(300000, '[') + std::string(300000, ']') + "}";
+  std::string error;
+  EXPECT_FALSE(RemoteConfigClient::ParseValues(deep, &error).has_value());
+  EXPECT_EQ(error, "the body is nested deeper than 256 levels");
+  auto shallow = RemoteConfigClient::ParseValues(R"({"v_1_0_12": "abc", "list": [[1], 2]})", &error);
+  ASSERT_TRUE(shallow.has_value());
+  EXPECT_EQ(shallow->at("list"), "[[1],2]");
+}
+
 TEST_F(RemoteConfigClientTest, NoEndpointSucceedsAtOnceWithEmptyValues) {
   RemoteConfigClient client("", "", nullptr);
   bool called = false;

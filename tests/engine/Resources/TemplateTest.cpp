@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/Core/Console.h"
 #include "engine/Core/Paths.h"
+#include "engine/Core/TempFolder.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Resources/Template.h"
@@ -195,6 +199,77 @@ TEST_F(TemplateSuite, LoaderRejectsBrokenTemplatesNamingFileAndPath) {
     EXPECT_FALSE(tmpl) << c.label;
     EXPECT_EQ(error.substr(0, std::string(c.message).size()), c.message) << c.label << ": " << error;
   }
+}
+
+// An object "T" with a chain of objects "C" under it, `levels` in all, the
+// last one holding `leaf`.
+std::string DeepNode(int levels, const std::string& leaf = "") {
+  std::string text = R"({"name":"T")";
+  for (int i = 1; i < levels; ++i) text += R"(,"children":[{"name":"C")";
+  text += leaf;
+  for (int i = 1; i < levels; ++i) text += "}]";
+  return text + "}";
+}
+
+std::string DeepTemplate(int levels, const std::string& leaf = "") {
+  return R"({"template":1,"root":)" + DeepNode(levels, leaf) + "}";
+}
+
+std::string DeepPath(int levels) {
+  std::string path = "T";
+  for (int i = 1; i < levels; ++i) path += "/C";
+  return path;
+}
+
+TEST_F(TemplateSuite, NestingDeeperThanTheLimitIsRefusedNamingFileAndPath) {
+  const int limit = engine::Template::kMaxNesting;
+  std::string error;
+  // At the limit the tree loads and copies.
+  auto deepest = engine::Template::Parse("Tests/T", "Tests/T.json", DeepTemplate(limit), &error);
+  ASSERT_TRUE(deepest) << error;
+  engine::GameObject* copy = deepest->Instantiate();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy->GetTransform()->Find(DeepPath(limit).substr(2)), nullptr);
+  // One level more, or thousands more (a stack overflow before), is refused.
+  for (int levels : {limit + 1, 8000}) {
+    error.clear();
+    EXPECT_FALSE(engine::Template::Parse("Tests/T", "Tests/T.json", DeepTemplate(levels), &error)) << levels;
+    EXPECT_EQ(error, "Tests/T.json: " + DeepPath(limit) + ": objects nested deeper than 256 levels")
+        << levels;
+  }
+  // A field value nested deeply (written out and copied recursively) is refused too.
+  std::string deepValue(100000, '[');
+  deepValue += std::string(100000, ']');
+  error.clear();
+  EXPECT_FALSE(engine::Template::Parse(
+      "Tests/T", "Tests/T.json",
+      DeepTemplate(3, R"(,"components":[{"type":"ProbeView","_items":)" + deepValue + "}]"), &error));
+  EXPECT_EQ(error, "Tests/T.json: T/C/C#ProbeView._items: a value nested deeper than 256 levels");
+  // A scene whose root nests too deeply.
+  std::string scene = R"({"scene":1,"roots":[)" + DeepNode(limit + 1) + "]}";
+  error.clear();
+  EXPECT_FALSE(engine::Template::Parse("Tests/S", "Tests/S.scene.json", scene, &error));
+  EXPECT_EQ(error, "Tests/S.scene.json: " + DeepPath(limit) + ": objects nested deeper than 256 levels");
+}
+
+TEST_F(TemplateSuite, TemplatesNestedInEachOtherTooDeeplyAreRefused) {
+  // Each file's root is the next file: the tree stays one level deep, the
+  // chain of files does not.
+  coretest::TempFolder folder;
+  std::filesystem::create_directories(folder / "Chain");
+  for (int i = 0; i < 300; ++i) {
+    std::ofstream(folder / ("Chain/N" + std::to_string(i) + ".json"))
+        << R"({"template":1,"root":{"template":"Chain/N)" << i + 1 << R"("}})";
+  }
+  std::ofstream(folder / "Chain/N300.json") << R"({"template":1,"root":{"name":"N300"}})";
+  engine::Paths::SetDataFolder(folder.Path());
+  engine::Console::SetPrintEnabled(false);
+  EXPECT_FALSE(engine::Resources::Load<engine::Template>("Chain/N0"));
+  EXPECT_NE(engine::Resources::LastError().find("templates nested in each other deeper than 256 files"),
+            std::string::npos);
+  EXPECT_TRUE(engine::Resources::Load<engine::Template>("Chain/N100"));  // 201 files
+  engine::Console::SetPrintEnabled(true);
+  engine::Paths::SetDataFolder(PD_TEST_DATA_DIR);
 }
 
 }  // namespace
