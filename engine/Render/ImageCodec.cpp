@@ -41,12 +41,112 @@ int AppendClose(SDL_RWops* ops) {
   return 0;
 }
 
+constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
+
+bool IsChunkLetter(uint8_t c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
 }  // namespace
 
+bool ImageCodec::IsPng(const std::vector<uint8_t>& bytes) {
+  return bytes.size() >= sizeof(kPngSignature) && std::memcmp(bytes.data(), kPngSignature, 8) == 0;
+}
+
+bool ImageCodec::IsJpeg(const std::vector<uint8_t>& bytes) {
+  return bytes.size() >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff;
+}
+
+bool ImageCodec::CheckPngStructure(const std::vector<uint8_t>& bytes, std::string& reason) {
+  auto fail = [&](std::string why) {
+    reason = "PNG " + std::move(why);
+    return false;
+  };
+  if (!IsPng(bytes)) return fail("signature missing");
+  int colourType = -1;
+  int paletteEntries = 0;
+  bool seenData = false;
+  bool seenTransparency = false;
+  size_t at = sizeof(kPngSignature);
+  for (int index = 0;; ++index) {
+    size_t remaining = bytes.size() - at;
+    if (remaining < 8) return fail("is cut short before its IEND chunk");
+    uint32_t length = BigEndian32(bytes.data() + at);
+    const uint8_t* type = bytes.data() + at + 4;
+    std::string name(reinterpret_cast<const char*>(type), 4);
+    if (!IsChunkLetter(type[0]) || !IsChunkLetter(type[1]) || !IsChunkLetter(type[2]) ||
+        !IsChunkLetter(type[3]))
+      return fail("has a chunk with a bad type");
+    if (length > 0x7fffffffu || remaining < 12 || length > remaining - 12)
+      return fail("chunk " + name + " runs past the end of the file");
+    const uint8_t* data = type + 4;
+    bool critical = (type[0] & 0x20) == 0;
+    if (index == 0 && name != "IHDR") return fail("does not start with IHDR");
+    if (name == "IHDR") {
+      if (index != 0) return fail("has a second IHDR chunk");
+      if (length != 13) return fail("IHDR chunk has a bad length");
+      uint32_t width = BigEndian32(data), height = BigEndian32(data + 4);
+      int depth = data[8];
+      colourType = data[9];
+      if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu)
+        return fail("IHDR chunk has a bad size");
+      bool depthOk = false;
+      switch (colourType) {
+        case 0:
+          depthOk = depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+          break;
+        case 3:
+          depthOk = depth == 1 || depth == 2 || depth == 4 || depth == 8;
+          break;
+        case 2:
+        case 4:
+        case 6:
+          depthOk = depth == 8 || depth == 16;
+          break;
+        default:
+          return fail("IHDR chunk has an unknown colour type");
+      }
+      if (!depthOk) return fail("IHDR chunk has a bit depth its colour type does not allow");
+      if (data[10] != 0 || data[11] != 0 || data[12] > 1) return fail("IHDR chunk has an unknown method");
+    } else if (name == "PLTE") {
+      if (seenData || paletteEntries > 0) return fail("PLTE chunk is out of place");
+      if (colourType == 0 || colourType == 4) return fail("PLTE chunk with a grey colour type");
+      if (length == 0 || length % 3 != 0 || length / 3 > 256) return fail("PLTE chunk has a bad length");
+      paletteEntries = static_cast<int>(length / 3);
+    } else if (name == "tRNS") {
+      if (seenData || seenTransparency) return fail("tRNS chunk is out of place");
+      seenTransparency = true;
+      switch (colourType) {
+        case 0:
+          if (length != 2) return fail("tRNS chunk is longer than its colour type allows");
+          break;
+        case 2:
+          if (length != 6) return fail("tRNS chunk is longer than its colour type allows");
+          break;
+        case 3:
+          if (paletteEntries == 0) return fail("tRNS chunk comes before the palette");
+          if (length > static_cast<uint32_t>(paletteEntries))
+            return fail("tRNS chunk is longer than its colour type allows");
+          break;
+        default:
+          return fail("tRNS chunk with a colour type that has alpha");
+      }
+    } else if (name == "IDAT") {
+      if (colourType == 3 && paletteEntries == 0) return fail("image data comes before the palette");
+      seenData = true;
+    } else if (name == "IEND") {
+      if (length != 0) return fail("IEND chunk has a bad length");
+      if (!seenData) return fail("has no image data");
+      return true;  // bytes after the end are ignored
+    } else if (critical) {
+      return fail("has an unknown critical chunk " + name);
+    }
+    at += 12 + static_cast<size_t>(length);
+  }
+}
+
 std::optional<std::pair<int, int>> ImageCodec::PeekSize(const std::vector<uint8_t>& bytes) {
-  static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
-  if (bytes.size() >= 24 && std::memcmp(bytes.data(), kPng, 8) == 0 &&
-      std::memcmp(bytes.data() + 12, "IHDR", 4) == 0) {
+  if (bytes.size() >= 24 && IsPng(bytes) && std::memcmp(bytes.data() + 12, "IHDR", 4) == 0) {
     uint32_t w = BigEndian32(bytes.data() + 16);
     uint32_t h = BigEndian32(bytes.data() + 20);
     if (w == 0 || h == 0 || w > 0x7fffffff || h > 0x7fffffff) return std::nullopt;
@@ -87,8 +187,24 @@ std::optional<PixelBuffer> ImageCodec::Decode(const std::vector<uint8_t>& bytes,
     if (error) *error = "empty image data";
     return std::nullopt;
   }
+  bool png = IsPng(bytes);
+  if (!png && !IsJpeg(bytes)) {
+    if (error) *error = "not a PNG or JPEG picture";
+    return std::nullopt;
+  }
+  std::string reason;
+  if (png && !CheckPngStructure(bytes, reason)) {
+    if (error) *error = reason;
+    return std::nullopt;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!rw) {
+    if (error) *error = SDL_GetError();
+    return std::nullopt;
+  }
+  // The format's own decoder: the library's guess would also take SVG and others.
+  SDL_Surface* loaded = png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+  SDL_RWclose(rw);
   if (!loaded) {
     if (error) *error = IMG_GetError();
     return std::nullopt;
@@ -122,7 +238,13 @@ std::optional<PixelBuffer> ImageCodec::DecodeWithLimits(const std::vector<uint8_
     if (error) *error = reason.empty() ? "image refused by its limits" : reason;
     return std::nullopt;
   }
-  return Decode(bytes, error);
+  auto decoded = Decode(bytes, error);
+  // What the decoder made is what counts, whatever the header said.
+  if (decoded && check && !check(decoded->Width(), decoded->Height(), bytes.size(), reason)) {
+    if (error) *error = reason.empty() ? "image refused by its limits" : reason;
+    return std::nullopt;
+  }
+  return decoded;
 }
 
 std::optional<PixelBuffer> ImageCodec::DecodeFile(const std::string& path, std::string* error) {

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Core/Files.h"
+#include "engine/Render/ImageCodec.h"
+
 namespace {
 
 using engine::DownloadedImagePolicy;
@@ -69,6 +76,48 @@ TEST(DownloadedImageLimits, HeaderChecksBeforeDecoding) {
   EXPECT_TRUE(check(100, 100, 500, reason));
   EXPECT_FALSE(check(100, 100, 5000, reason));
   EXPECT_FALSE(check(513, 1, 10, reason));
+}
+
+std::vector<uint8_t> Fixture(const std::string& name) {
+  auto bytes =
+      engine::Files::ReadBytes(std::string(PD_SOURCE_DIR) + "/tests/fixtures/downloaded-images/" + name);
+  EXPECT_TRUE(bytes.has_value()) << name;
+  return bytes.value_or(std::vector<uint8_t>{});
+}
+
+TEST(DownloadedImageLimits, HostilePicturesAreRefusedWithoutDecodingThem) {
+  // SVG text behind a JPEG signature (decoded at 6000x6000, or asking for
+  // 6.4 GB, by a decoder that guesses the format), an SVG that fails to
+  // parse (and leaked inside the image library), and a PNG whose tRNS chunk
+  // overruns its colour type and the file (the decoder never returned).
+  DownloadedImagePolicy policy;
+  const char* names[] = {"svg-behind-jpeg-signature.bin", "svg-huge-size.bin", "svg-parse-failure.bin",
+                         "png-long-trns.png"};
+  for (const char* name : names) {
+    std::vector<uint8_t> bytes = Fixture(name);
+    ASSERT_FALSE(bytes.empty()) << name;
+    std::string error;
+    EXPECT_FALSE(engine::ImageCodec::DecodeWithLimits(bytes, policy.SizeCheck(), &error)) << name;
+    EXPECT_FALSE(error.empty()) << name;
+  }
+  std::string error;
+  engine::ImageCodec::DecodeWithLimits(Fixture("png-long-trns.png"), policy.SizeCheck(), &error);
+  EXPECT_EQ(error, "PNG chunk tRNS runs past the end of the file");
+}
+
+TEST(DownloadedImageLimits, TheDecodedSizeIsCheckedAgain) {
+  engine::PixelBuffer pixels(5, 3);
+  std::vector<uint8_t> png = engine::ImageCodec::EncodePng(pixels);
+  std::vector<std::pair<int, int>> asked;
+  auto check = [&](int width, int height, size_t, std::string& reason) {
+    asked.emplace_back(width, height);
+    reason = "refused after decoding";
+    return asked.size() == 1;  // the header passes, the decoded picture does not
+  };
+  std::string error;
+  EXPECT_FALSE(engine::ImageCodec::DecodeWithLimits(png, check, &error));
+  EXPECT_EQ(error, "refused after decoding");
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{5, 3}, {5, 3}}));
 }
 
 }  // namespace
