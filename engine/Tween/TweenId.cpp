@@ -9,12 +9,10 @@ TweenId::TweenId(const Object* object) {
   _object = WeakRef<Object>(const_cast<Object*>(object));
 }
 
-TweenId TweenId::FromPointer(const void* pointer) {
-  TweenId id;
-  if (pointer == nullptr) return id;
-  id._kind = Kind::Pointer;
-  id._key = static_cast<int64_t>(reinterpret_cast<intptr_t>(pointer));
-  return id;
+TweenId::TweenId(const TweenHandle* handle) {
+  if (handle == nullptr) return;
+  _kind = Kind::Handle;
+  _key = handle->TweenSerial();
 }
 
 bool TweenId::IsAliveObject() const {

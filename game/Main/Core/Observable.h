@@ -5,14 +5,16 @@
 // the one-listeners (see BaseOneListener.h): adding an observer twice keeps one
 // slot, a removal during a notification only empties its slot. An observer
 // removes itself before it goes (BehaviourWithModel does). Models have
-// identity, so they are not copied.
+// identity, so they are not copied; tweens can be tagged with a model
+// (SetId(&model)) through its handle.
 #include "Main/Core/BaseOneListener.h"
 #include "Main/Core/IObservable.h"
 #include "Main/Core/IObserver.h"
+#include "engine/Tween/TweenHandle.h"
 
 namespace game {
 
-class Observable : public IObservable {
+class Observable : public IObservable, public engine::TweenHandle {
  public:
   Observable() = default;
   Observable(const Observable&) = delete;

@@ -6,12 +6,26 @@
 #include <string>
 #include <vector>
 
+#include "Main/Core/Observable.h"
 #include "engine/Runtime/Loop.h"
 #include "engine/Tween/Tweens.h"
 
 namespace {
 
 using game::TweenExtensions;
+
+class CounterModel : public game::Observable {};
+
+TEST(TweenIdsOfModels, AModelTaggedTweenIsFoundAndKilledThroughIt) {
+  engine::Tweens::Reset();
+  CounterModel model, other;
+  float value = 0.0f;
+  engine::Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0f).SetId(&model);
+  EXPECT_TRUE(engine::Tweens::IsTweening(&model));
+  EXPECT_FALSE(engine::Tweens::IsTweening(&other));
+  EXPECT_EQ(engine::Tweens::Kill(&model), 1);
+  engine::Tweens::Reset();
+}
 
 class PresentTweenExtensions : public ::testing::Test {
  protected:

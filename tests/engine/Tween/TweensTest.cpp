@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Core/Console.h"
 #include "engine/Scene/Object.h"
+#include "engine/Tween/TweenHandle.h"
 
 namespace {
 
@@ -33,16 +36,40 @@ class TweensControlTest : public ::testing::Test {
   }
 };
 
+// A model: no scene object, tagged through its handle.
+struct ModelProbe : engine::TweenHandle {
+  int value = 0;
+};
+
+// Plain pointers could alias a later object once freed: they are no ids.
+static_assert(!std::is_constructible_v<TweenId, int*>);
+static_assert(!std::is_constructible_v<TweenId, const double*>);
+static_assert(std::is_constructible_v<TweenId, ModelProbe*>);
+
 TEST_F(TweensControlTest, IdsCompareByIdentity) {
   Probe a, b;
-  int x = 0;
+  ModelProbe x, y;
   EXPECT_EQ(TweenId(&a), TweenId(&a));
   EXPECT_FALSE(TweenId(&a) == TweenId(&b));
   EXPECT_EQ(TweenId(7), TweenId(7L));
   EXPECT_FALSE(TweenId(7) == TweenId("7"));
   EXPECT_EQ(TweenId("badge"), TweenId(std::string("badge")));
   EXPECT_EQ(TweenId(&x), TweenId(&x));
+  EXPECT_FALSE(TweenId(&x) == TweenId(&y));
   EXPECT_FALSE(TweenId(&x) == TweenId(&a));
+  EXPECT_TRUE(TweenId(static_cast<ModelProbe*>(nullptr)).IsEmpty());
+  // A freed model's id never matches a new model built at the very same address.
+  alignas(ModelProbe) unsigned char storage[sizeof(ModelProbe)];
+  auto* model = new (storage) ModelProbe();
+  const TweenId oldModel(model);
+  model->~ModelProbe();
+  auto* reborn = new (storage) ModelProbe();
+  ASSERT_EQ(static_cast<void*>(model), static_cast<void*>(reborn));
+  EXPECT_FALSE(oldModel == TweenId(reborn));
+  EXPECT_EQ(TweenId(reborn), TweenId(reborn));
+  ModelProbe copy = *reborn;  // a copy is another model
+  EXPECT_FALSE(TweenId(&copy) == TweenId(reborn));
+  reborn->~ModelProbe();
   EXPECT_TRUE(TweenId().IsEmpty());
   EXPECT_TRUE(TweenId(static_cast<Probe*>(nullptr)).IsEmpty());
   // A destroyed object's id never matches a new object, even at the same address.

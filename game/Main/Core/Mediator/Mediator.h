@@ -14,7 +14,8 @@
 //   mediator->Unmediate();         // the copy goes back to its template; Hide() is not called
 //
 // Owners create and inject mediators and drive these calls; a mediator never
-// loads its own template.
+// loads its own template. Tweens can be tagged with a mediator (SetId(this))
+// through its handle.
 #include <memory>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "engine/Core/TypeNames.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Object.h"
+#include "engine/Tween/TweenHandle.h"
 
 namespace engine {
 class Transform;
@@ -35,7 +37,7 @@ template <class T = void>
 class Mediator;
 
 template <>
-class Mediator<void> : public virtual IInjectable {
+class Mediator<void> : public virtual IInjectable, public engine::TweenHandle {
  public:
   ~Mediator() override = default;
   // The simple class name of the view (no namespace).
