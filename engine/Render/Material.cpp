@@ -45,7 +45,6 @@ PixelEffect Material::Effect() const {
     Vector4 p2 = GetVector("_Position2", {-1000, -1000, 0, 0});
     e.holes[0] = {p1.x, p1.y, GetFloat("_Size")};
     e.holes[1] = {p2.x, p2.y, GetFloat("_Size2")};
-    e.yScale = GetFloat("_YScale", 1.0f);
   } else if (_shader == "RoundedCorners") {
     e.kind = PixelEffectKind::RoundedCorners;
     Vector4 whr = GetVector("_WidthHeightRadius");

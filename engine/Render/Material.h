@@ -7,7 +7,9 @@
 //   "Grayscale": "_Amount" (1 = black and white, the default), "_Color"
 //   "TutorialMask": up to two round holes in a dark overlay: "_Position" and
 //       "_Position2" (viewport centres in x, y), "_Size" and "_Size2" (radius
-//       in viewport widths; 0 = no hole), "_YScale" (hole height factor)
+//       in target widths, both ways; 0 = no hole). "_YScale" is kept for the
+//       views that set it: the holes take the target's real aspect, so they
+//       stay round on any screen.
 //   "RoundedCorners": "_WidthHeightRadius" (width, height, radius, radius)
 //   "Mozaika": "_TillSize" (tile of the pixelated backdrop, pixels)
 //   "TextStyle": the look of text in any font: "_FaceColor", "_OutlineColor",

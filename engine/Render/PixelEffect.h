@@ -9,7 +9,7 @@ namespace engine {
 enum class PixelEffectKind {
   None,
   Grayscale,       // luminance mixed in by `amount` (1 = black and white)
-  HoleMask,        // the colour everywhere except inside up to two round holes
+  HoleMask,        // the colour everywhere except inside up to two holes, round on the target
   RoundedCorners,  // transparent outside a rounded rectangle of the graphic's own rect
   Mosaic,          // what lies behind is pixelated in tiles of `tile` pixels first
 };
@@ -24,7 +24,6 @@ struct PixelEffect {
   PixelEffectKind kind = PixelEffectKind::None;
   float amount = 1.0f;
   std::array<PixelHole, 2> holes{};
-  float yScale = 1.0f;                               // hole height = radius * yScale (viewport heights)
   float width = 0.0f, height = 0.0f, radius = 0.0f;  // rounded corners, in the graphic's units
   float tile = 1.0f;
 };

@@ -82,8 +82,9 @@ inline void Rasterizer::Shade(int x, int y, float r, float g, float b, float a, 
       float vy = 1.0f - (static_cast<float>(y) + 0.5f) / h;
       for (const PixelHole& hole : effect.holes) {
         if (hole.radius <= 0.0f) continue;
-        float ry = hole.radius * effect.yScale;
-        if (ry <= 0.0f) continue;
+        // Round on the target itself: the radius is radius x width pixels
+        // both ways, whatever the target's aspect.
+        float ry = hole.radius * w / h;
         float dx = (vx - hole.x) / hole.radius;
         float dy = (vy - hole.y) / ry;
         float d = std::sqrt(dx * dx + dy * dy);

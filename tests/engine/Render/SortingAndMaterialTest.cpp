@@ -133,16 +133,48 @@ TEST(RenderMaterials, TwoHoleMaskShowsWhatIsBehindOnlyInsideTheHoles) {
   EXPECT_TRUE(Near(t.Pixel(960 + 100, 360), {255, 255, 255, 255}));  // inside the larger second hole
   EXPECT_TRUE(Near(t.Pixel(320 + 100, 360), {0, 0, 0, 255}));        // outside the smaller first one
   EXPECT_TRUE(Near(t.Pixel(640, 360), {0, 0, 0, 255}));
-  // _YScale scales the holes vertically: radius 0.1 x 1280 = 128 px wide, 0.1 x 0.5 x 720 = 36 px high.
-  material->SetFloat("_YScale", 0.5f);
-  t.Frame();
-  EXPECT_TRUE(Near(t.Pixel(960, 360 + 30), {255, 255, 255, 255}));
-  EXPECT_TRUE(Near(t.Pixel(960, 360 + 45), {0, 0, 0, 255}));
   // Parking the second hole off screen leaves one hole.
   material->SetVector("_Position2", {-1000, -1000, 0, 0});
   t.Frame();
   EXPECT_TRUE(Near(t.Pixel(960, 360), {0, 0, 0, 255}));
   EXPECT_EQ(shared->GetFloat("_Size2"), 0.0f);
+}
+
+// Pixels in a row (dx 1) or a column (dy 1) through the hole's centre that
+// show the white behind the overlay: the hole's diameter that way.
+int HoleSpan(const RenderTestScene& t, int cx, int cy, int dx, int dy) {
+  int span = 1;
+  for (int sign : {1, -1}) {
+    for (int step = 1; t.Pixel(cx + sign * dx * step, cy + sign * dy * step).r > 127; ++step) ++span;
+  }
+  return span;
+}
+
+TEST(RenderMaterials, MaskHolesAreRoundOnTheTargetWhateverItsAspect) {
+  // The tutorial sets _YScale 0.25 on a wide phone and 0.5 on a tablet; a
+  // hole of _Size 0.1 must still be a circle of 0.1 x the target's width.
+  struct Case {
+    int width, height;
+    float yScale;
+    int radius;
+  };
+  for (const Case& c : {Case{1280, 720, 0.25f, 128}, Case{1024, 768, 0.5f, 102}}) {
+    RenderTestScene t(c.width, c.height);
+    auto* canvas = engine::GameObject::CreateWithRect("Overlay")->AddComponent<engine::Canvas>();
+    FullScreenImage(canvas, Color::White());
+    engine::Image* mask = FullScreenImage(canvas, Color(0, 0, 0, 1));
+    auto material = engine::Resources::Load<engine::Material>("Materials/TutorialMaskOneTarget")->Clone();
+    material->SetVector("_Position", {0.5f, 0.5f, 0, 0});
+    material->SetFloat("_Size", 0.1f);
+    material->SetFloat("_YScale", c.yScale);
+    mask->SetMaterial(material);
+    t.Frame();
+    int across = HoleSpan(t, c.width / 2, c.height / 2, 1, 0);
+    int down = HoleSpan(t, c.width / 2, c.height / 2, 0, 1);
+    EXPECT_NEAR(across / 2.0, c.radius, 1.0) << c.width << "x" << c.height;
+    EXPECT_NEAR(down / 2.0, c.radius, 1.0) << c.width << "x" << c.height;
+    EXPECT_NEAR(across / 2.0, down / 2.0, 1.0) << c.width << "x" << c.height;
+  }
 }
 
 TEST(RenderMaterials, RendererMaterialIsCopiedPerInstance) {
