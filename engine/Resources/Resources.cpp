@@ -65,12 +65,7 @@ std::string FindText(const std::string& path) {
 
 bool IsTemplateJson(const std::string& full) {
   auto text = Files::ReadText(full);
-  if (!text) return false;
-  // The marker is the first key of a template file.
-  size_t brace = text->find('{');
-  if (brace == std::string::npos) return false;
-  size_t quote = text->find('"', brace);
-  return quote != std::string::npos && text->compare(quote, 10, "\"template\"") == 0;
+  return text && Template::IsTemplateText(*text);
 }
 
 std::shared_ptr<Asset> LoadSprite(const std::string& path, std::string& error) {

@@ -444,7 +444,55 @@ GameObject* ResolveLive(GameObject* root, const RefParts& parts) {
   return go;
 }
 
+// Looks for a "template" key on the top object, and stops there.
+class TemplateKeySax : public json::json_sax_t {
+ public:
+  bool found = false;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(json::number_integer_t) override { return true; }
+  bool number_unsigned(json::number_unsigned_t) override { return true; }
+  bool number_float(json::number_float_t, const json::string_t&) override { return true; }
+  bool string(json::string_t&) override { return true; }
+  bool binary(json::binary_t&) override { return true; }
+  bool start_object(std::size_t) override {
+    ++_depth;
+    return true;
+  }
+  bool end_object() override {
+    --_depth;
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    ++_depth;
+    return _depth > 1;  // a top-level array is no template
+  }
+  bool end_array() override {
+    --_depth;
+    return true;
+  }
+  bool key(json::string_t& name) override {
+    if (_depth == 1 && name == "template") {
+      found = true;
+      return false;  // no need to read on
+    }
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+ private:
+  int _depth = 0;
+};
+
 }  // namespace
+
+bool Template::IsTemplateText(std::string_view text) {
+  TemplateKeySax sax;
+  json::sax_parse(text.begin(), text.end(), &sax);
+  return sax.found;
+}
 
 std::shared_ptr<Template> Template::Parse(const std::string& resourcePath, const std::string& file,
                                           const std::string& text, std::string* error) {

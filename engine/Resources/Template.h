@@ -29,6 +29,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Resources/Asset.h"
@@ -70,6 +71,10 @@ class Template : public Asset {
   // templates included, and the deepest chain of templates nested in each
   // other; deeper files are refused with the file and the object path named.
   static constexpr int kMaxNesting = 256;
+
+  // Whether a JSON text is a view template: an object with a "template" key,
+  // wherever the key stands. Reads no further than that key.
+  static bool IsTemplateText(std::string_view text);
 
   // Parses and checks a template or scene text; null with `error` set.
   // `file` is what errors name ("Popups/Exit.json").

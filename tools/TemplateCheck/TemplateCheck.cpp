@@ -1,6 +1,7 @@
-// Loads every view template and scene under a data folder, copies each into
-// a scratch scene, and fails on any error (exit code 1), printing one line
-// per broken file. Usage: pd_template_check <data folder>
+// Loads every view template and scene under a data folder (every file the
+// resource loader takes for one, whatever the order of its keys), copies each
+// into a scratch scene, and fails on any error (exit code 1), printing one
+// line per broken file. Usage: pd_template_check <data folder>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -20,13 +21,6 @@ namespace {
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
   return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-bool LooksLikeTemplate(const std::string& text) {
-  size_t brace = text.find('{');
-  if (brace == std::string::npos) return false;
-  size_t quote = text.find('"', brace);
-  return quote != std::string::npos && text.compare(quote, 10, "\"template\"") == 0;
 }
 
 }  // namespace
@@ -59,7 +53,8 @@ int main(int argc, char** argv) {
       files.push_back({rel.substr(0, rel.size() - 11), true});
     } else if (EndsWith(rel, ".json") && !EndsWith(rel, ".font.json") && !EndsWith(rel, ".mat.json")) {
       auto text = engine::Files::ReadText(entry.path().string());
-      if (text && LooksLikeTemplate(*text)) files.push_back({rel.substr(0, rel.size() - 5), false});
+      if (text && engine::Template::IsTemplateText(*text))
+        files.push_back({rel.substr(0, rel.size() - 5), false});
     }
   }
   std::sort(files.begin(), files.end());

@@ -252,6 +252,28 @@ TEST_F(TemplateSuite, NestingDeeperThanTheLimitIsRefusedNamingFileAndPath) {
   EXPECT_EQ(error, "Tests/S.scene.json: " + DeepPath(limit) + ": objects nested deeper than 256 levels");
 }
 
+TEST_F(TemplateSuite, ATemplateIsKnownByItsKeyWhereverItStands) {
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"template": 1, "root": {}})", true},
+      {R"({"root": {"name": "T"}, "template": 1})", true},
+      {R"({"a": {"template": 1}, "b": [{"template": 2}]})", false},
+      {R"([{"template": 1}])", false},
+      {R"({"root": {}, "template")", true},
+      {R"({"root": [)", false},
+      {"plain text", false},
+  };
+  for (const auto& [text, expected] : cases)
+    EXPECT_EQ(engine::Template::IsTemplateText(text), expected) << text;
+
+  coretest::TempFolder folder;
+  std::ofstream(folder / "Sorted.json") << R"({"root": {"name": "Sorted", "rect": {}}, "template": 1})";
+  engine::Paths::SetDataFolder(folder.Path());
+  auto any = engine::Resources::Load("Sorted");
+  EXPECT_TRUE(std::dynamic_pointer_cast<engine::Template>(any)) << engine::Resources::LastError();
+  EXPECT_TRUE(engine::Resources::Load<engine::Template>("Sorted")) << engine::Resources::LastError();
+  engine::Paths::SetDataFolder(PD_TEST_DATA_DIR);
+}
+
 TEST_F(TemplateSuite, TemplatesNestedInEachOtherTooDeeplyAreRefused) {
   // Each file's root is the next file: the tree stays one level deep, the
   // chain of files does not.
