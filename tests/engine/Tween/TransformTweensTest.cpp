@@ -87,11 +87,18 @@ TEST_F(TransformTweensTest, DestroyedTargetIsKilledMidFlight) {
   Tween shake = TransformTweens::ShakeScale(T(), 1.0f, 0.2f);
   auto seq = Tweens::CreateSequence();
   seq.Append(TransformTweens::LocalMoveY(T(), 3.0f, 1.0f));
+  // The same tweens on an object that stays: they run on after the destroy.
+  GameObject* other = GameObject::Create("Other");
+  Tween otherMove = TransformTweens::Move(other->GetTransform(), {5.0f, 0.0f, 0.0f}, 1.0f);
+  Tween otherShake = TransformTweens::ShakeScale(other->GetTransform(), 1.0f, 0.2f);
   Frames(4);
   engine::Object::Destroy(_go);
-  Frames(40);  // its memory is freed at the end of the first of these frames
+  Frames(2);  // 0.19 s of 1 s: none of them would have ended on its own
   EXPECT_FALSE(move.IsActive());
   EXPECT_FALSE(shake.IsActive());
+  EXPECT_TRUE(otherMove.IsActive());
+  EXPECT_TRUE(otherShake.IsActive());
+  Frames(40);  // long after the destroyed object's memory is gone
   EXPECT_FALSE(completed);
 }
 
