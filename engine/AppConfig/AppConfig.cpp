@@ -48,6 +48,8 @@ constexpr AppConfig::KeyInfo kKeys[] = {
     {AppConfig::kImageMaxBytes, "8388608", false},
     {AppConfig::kImageMaxSide, "4096", false},
     {AppConfig::kImageMaxPixels, "16777216", false},
+    {AppConfig::kInternetReachability, "ReachableViaLocalAreaNetwork", false},
+    {AppConfig::kGraphicsMemoryMegabytes, "2048", false},
 };
 
 const AppConfig::KeyInfo* FindKey(std::string_view key) {

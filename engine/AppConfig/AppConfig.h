@@ -78,6 +78,10 @@ class AppConfig {
   static constexpr std::string_view kImageMaxBytes = "ImageMaxBytes";
   static constexpr std::string_view kImageMaxSide = "ImageMaxSide";
   static constexpr std::string_view kImageMaxPixels = "ImageMaxPixels";
+  // What the device reports where a desktop cannot measure it: network
+  // reachability (a NetworkReachability name) and graphics memory (megabytes).
+  static constexpr std::string_view kInternetReachability = "InternetReachability";
+  static constexpr std::string_view kGraphicsMemoryMegabytes = "GraphicsMemoryMegabytes";
 
   static constexpr std::string_view kFileName = "AppConfig.json";
   static constexpr std::string_view kEnvironmentPrefix = "PANTRYDASH_";

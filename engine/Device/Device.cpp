@@ -5,14 +5,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <map>
 #include <optional>
 
+#include "engine/AppConfig/AppConfig.h"
 #include "engine/Core/Console.h"
 #include "engine/Platform/Platform.h"
 
+// The version is the CMake project's, and nothing else's.
 #ifndef PD_APP_VERSION
-#define PD_APP_VERSION "1.0.12"
+#error "PD_APP_VERSION must come from the build (the CMake project version)"
 #endif
 
 namespace engine {
@@ -29,14 +32,39 @@ struct State {
 #endif
   std::optional<std::string> language;
   std::optional<std::string> deviceName;
-  int graphicsMemory = 2048;
-  NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  // From the app configuration on first use, unless set.
+  std::optional<int> graphicsMemory;
+  std::optional<NetworkReachability> reachability;
   std::string lastUrl;
   std::function<void(const std::string&)> opener;
 };
 State& S() {
   static State state;
   return state;
+}
+
+constexpr NetworkReachability kDefaultReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+constexpr int kDefaultGraphicsMemory = 2048;
+
+NetworkReachability ConfiguredReachability() {
+  std::string text = AppConfig::Current().GetString(AppConfig::kInternetReachability);
+  if (text.empty()) return kDefaultReachability;
+  if (auto value = EnumParseName<NetworkReachability>(text, true)) return *value;
+  Console::Error("App configuration: key \"" + std::string(AppConfig::kInternetReachability) +
+                 "\" has the unknown value \"" + text + "\"; using " + EnumName(kDefaultReachability));
+  return kDefaultReachability;
+}
+
+int ConfiguredGraphicsMemory() {
+  std::string text = AppConfig::Current().GetString(AppConfig::kGraphicsMemoryMegabytes);
+  if (text.empty()) return kDefaultGraphicsMemory;
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc() && end == text.data() + text.size() && value > 0) return value;
+  Console::Error("App configuration: key \"" + std::string(AppConfig::kGraphicsMemoryMegabytes) +
+                 "\" has the unknown value \"" + text + "\" (a whole number of megabytes above 0); using " +
+                 std::to_string(kDefaultGraphicsMemory));
+  return kDefaultGraphicsMemory;
 }
 
 std::string Lower(std::string s) {
@@ -123,7 +151,8 @@ int Device::SystemMemorySize() {
   return SDL_GetSystemRAM();
 }
 int Device::GraphicsMemorySize() {
-  return S().graphicsMemory;
+  if (!S().graphicsMemory) S().graphicsMemory = ConfiguredGraphicsMemory();
+  return *S().graphicsMemory;
 }
 void Device::SetGraphicsMemorySize(int megabytes) {
   S().graphicsMemory = megabytes;
@@ -144,7 +173,8 @@ bool Device::SupportsTextureFormat(TextureFormat format) {
 }
 
 NetworkReachability Device::InternetReachability() {
-  return S().reachability;
+  if (!S().reachability) S().reachability = ConfiguredReachability();
+  return *S().reachability;
 }
 void Device::SetInternetReachability(NetworkReachability reachability) {
   S().reachability = reachability;

@@ -2,8 +2,10 @@
 // What the game asks of the device: app version and build kind, the platform
 // word, the device's name and language, memory, texture formats, network reachability,
 // and handing a web address to the system. Values that a desktop cannot
-// measure (graphics memory, reachability) are stand-ins that tests and the
-// developer tools can set.
+// measure come from the app configuration ("InternetReachability",
+// "GraphicsMemoryMegabytes"; an unknown value is logged as an error and the
+// default is used), read on first use; tests and the developer tools can set
+// them.
 #include <functional>
 #include <string>
 
@@ -14,7 +16,7 @@ namespace engine {
 
 class Device {
  public:
-  // "1.0.12" (the app sets it at start from its build).
+  // The CMake project version ("major.minor.patch"), built in.
   static const std::string& AppVersion();
   static void SetAppVersion(std::string version);
   // Development builds show the version label, the developer console and the
@@ -57,7 +59,7 @@ class Device {
   // Replaces what opening does (tests, tools); null restores the default.
   static void SetUrlOpener(std::function<void(const std::string&)> opener);
 
-  // Back to the start values (tests).
+  // Back to the start values (tests); the configured ones are read again.
   static void Reset();
 };
 

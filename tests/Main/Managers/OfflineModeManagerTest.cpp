@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "LogLib/Log.h"
 #include "Main/Config/ConfigRanges.h"
 #include "Main/Config/GameConfig.h"
 #include "Main/Core/Context.h"
 #include "Main/Core/Injector.h"
+#include "engine/AppConfig/AppConfig.h"
 #include "engine/Core/Console.h"
 #include "engine/Core/Paths.h"
 #include "engine/Device/Device.h"
@@ -54,6 +56,22 @@ TEST_F(OfflineModeManagerTest, NoReachabilityIsOfflineWithoutTheFlag) {
   EXPECT_FALSE(_manager->IsOfflineFlagSet());
   engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
   EXPECT_FALSE(_manager->IsOffline());
+}
+
+TEST_F(OfflineModeManagerTest, TheAppConfigurationSetsTheDevicesReachability) {
+  for (auto [value, offline] : {std::pair<const char*, bool>{"NotReachable", true},
+                                {"ReachableViaCarrierDataNetwork", false},
+                                {"ReachableViaLocalAreaNetwork", false}}) {
+    engine::AppConfig config;
+    config.Set(engine::AppConfig::kInternetReachability, value);
+    engine::AppConfig::SetCurrent(config);
+    engine::Device::Reset();
+    EXPECT_EQ(_manager->IsOffline(), offline) << value;
+  }
+  engine::AppConfig::SetCurrent(engine::AppConfig());  // the defaults
+  engine::Device::Reset();
+  EXPECT_FALSE(_manager->IsOffline());
+  engine::AppConfig::ResetCurrent();
 }
 
 }  // namespace offlinemodemanagertest

@@ -11,6 +11,7 @@
 #include "Main/Core/Injector.h"
 #include "Main/Managers/OfflineModeManager/OfflineModeManager.h"
 #include "engine/AppConfig/AppConfig.h"
+#include "engine/Device/Device.h"
 #include "engine/RemoteConfig/RemoteConfigClient.h"
 
 namespace remoteconfigmanagertest {
@@ -88,6 +89,24 @@ TEST_F(RemoteConfigManagerTest, OfflineCompletesAtOnceWithoutAsking) {
   }
   Drain();
   EXPECT_TRUE(Server().Requests().empty());
+}
+
+TEST_F(RemoteConfigManagerTest, ConfiguredNoReachabilitySendsNothingToTheConfiguredHost) {
+  Server().Set("/remote", Answer{200, R"({"v_1_0_12": "abc"})", "application/json"});
+  engine::AppConfig config;
+  config.Set(engine::AppConfig::kRemoteConfigUrl, Server().Url("/remote"));
+  config.Set(engine::AppConfig::kInternetReachability, "NotReachable");
+  engine::AppConfig::SetCurrent(config);
+  engine::Device::Reset();
+  engine::RemoteConfigClient::ResetDefaultInstance();
+  RemoteConfigManager& manager = Make(nullptr);
+  EXPECT_TRUE(_offline->IsOffline());
+  auto task = manager.Initialize();
+  EXPECT_TRUE(task->IsCompleted());
+  EXPECT_TRUE(task->IsSuccess());
+  Drain();
+  EXPECT_TRUE(Server().Requests().empty());
+  engine::Device::Reset();
 }
 
 TEST_F(RemoteConfigManagerTest, NoRemoteConfigHostAnswersEmptyValuesAtOnce) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/AppConfig/AppConfig.h"
 #include "engine/Core/Console.h"
+#include "engine/Core/Files.h"
 #include "engine/Device/Device.h"
 #include "engine/Device/Vibration.h"
 
@@ -38,6 +41,67 @@ TEST(DeviceServices, DeviceNameIsTheHostsUnlessSet) {
   EXPECT_EQ(engine::Device::DeviceName(), "Anna's phone");
   engine::Device::Reset();
   EXPECT_EQ(engine::Device::DeviceName(), name);
+}
+
+TEST(DeviceServices, ReachabilityAndGraphicsMemoryComeFromTheAppConfiguration) {
+  using engine::NetworkReachability;
+  struct Case {
+    const char* reachability;
+    const char* megabytes;
+    NetworkReachability expectedReachability;
+    int expectedMegabytes;
+    int errors;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, NetworkReachability::ReachableViaLocalAreaNetwork, 2048, 0},
+      {"NotReachable", "512", NetworkReachability::NotReachable, 512, 0},
+      {"ReachableViaCarrierDataNetwork", "1024", NetworkReachability::ReachableViaCarrierDataNetwork, 1024,
+       0},
+      {"notreachable", "4096", NetworkReachability::NotReachable, 4096, 0},
+      {"Wifi", "lots", NetworkReachability::ReachableViaLocalAreaNetwork, 2048, 2},
+      {"", "-5", NetworkReachability::ReachableViaLocalAreaNetwork, 2048, 1},
+      {"NotReachable", "99999999999", NetworkReachability::NotReachable, 2048, 1},
+  };
+  engine::Console::SetPrintEnabled(false);
+  for (const Case& c : cases) {
+    std::vector<std::string> errors;
+    int id = engine::Console::AddLogCallback(
+        [&](const std::string& text, const std::string&, engine::LogType type) {
+          if (type == engine::LogType::Error) errors.push_back(text);
+        });
+    engine::AppConfig config;
+    if (c.reachability) config.Set(engine::AppConfig::kInternetReachability, c.reachability);
+    if (c.megabytes) config.Set(engine::AppConfig::kGraphicsMemoryMegabytes, c.megabytes);
+    engine::AppConfig::SetCurrent(config);
+    engine::Device::Reset();
+    EXPECT_EQ(engine::Device::InternetReachability(), c.expectedReachability) << c.reachability;
+    EXPECT_EQ(engine::Device::GraphicsMemorySize(), c.expectedMegabytes) << c.megabytes;
+    // Read once: asking again logs nothing more.
+    engine::Device::InternetReachability();
+    engine::Device::GraphicsMemorySize();
+    engine::Console::RemoveLogCallback(id);
+    ASSERT_EQ(static_cast<int>(errors.size()), c.errors) << c.reachability << " " << c.megabytes;
+    for (const std::string& e : errors) {
+      bool namesKey = e.find("\"InternetReachability\"") != std::string::npos ||
+                      e.find("\"GraphicsMemoryMegabytes\"") != std::string::npos;
+      EXPECT_TRUE(namesKey) << e;
+    }
+  }
+  engine::Console::SetPrintEnabled(true);
+  engine::AppConfig::ResetCurrent();
+  engine::Device::Reset();
+}
+
+TEST(DeviceServices, TheAppVersionIsTheProjectVersion) {
+  auto cmake = engine::Files::ReadText(std::string(PD_SOURCE_DIR) + "/CMakeLists.txt");
+  ASSERT_TRUE(cmake.has_value());
+  const std::string marker = "project(Pantrydash VERSION ";
+  size_t at = cmake->find(marker);
+  ASSERT_NE(at, std::string::npos);
+  at += marker.size();
+  std::string version = cmake->substr(at, cmake->find_first_not_of("0123456789.", at) - at);
+  ASSERT_FALSE(version.empty());
+  EXPECT_EQ(engine::Device::AppVersion(), version);
 }
 
 TEST(DeviceServices, OnlyWebMailAndStoreAddressesOpen) {

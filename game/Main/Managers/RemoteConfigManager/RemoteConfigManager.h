@@ -5,7 +5,7 @@
 //
 //   auto task = _remoteConfigManager->Initialize();   // the authorization state waits for it
 //   ... when task->IsCompleted(): task->IsSuccess(), task->Error()
-//   std::string folder = _remoteConfigManager->GetValue(RemoteConfigManager::VersionKey("1.0.12"));
+//   std::string folder = _remoteConfigManager->GetValue(RemoteConfigManager::VersionKey(engine::Device::AppVersion()));
 //
 // Initialize does nothing when offline (the service stays unopened and every
 // value reads as ""); otherwise it opens the service, fetches with a cache
