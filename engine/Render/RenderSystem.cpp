@@ -200,7 +200,8 @@ RenderSystem* RenderSystem::Current() {
 void RenderSystem::Attach(Loop& loop) {
   _renderSub = loop.Subscribe(LoopPhase::Render, [this] { RenderFrame(); });
   _endSub = loop.Subscribe(LoopPhase::FrameEnd, [this] {
-    if (!_screenshotPath.empty() && !_screenshotSaved && Time::FrameCount() >= _screenshotFrame) {
+    if (!_screenshotPath.empty() && !_screenshotTried && Time::FrameCount() >= _screenshotFrame) {
+      _screenshotTried = true;
       _screenshotSaved = SaveScreenshot(_screenshotPath);
       if (_screenshotSaved)
         Console::Log("Screenshot saved to " + _screenshotPath);
@@ -214,6 +215,7 @@ void RenderSystem::RequestScreenshot(std::string path, int64_t frame) {
   _screenshotPath = std::move(path);
   _screenshotFrame = frame;
   _screenshotSaved = false;
+  _screenshotTried = false;
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) const {

@@ -46,9 +46,12 @@ class RenderSystem {
   void RenderFrame();
   const PixelBuffer& Frame() const { return _frame; }
   bool SaveScreenshot(const std::string& path) const;
-  // Saves the frame of that frame number (Time::FrameCount) as PNG.
+  // Saves the frame of that frame number (Time::FrameCount) as PNG, trying
+  // once: a path that cannot be written is logged as an error.
   void RequestScreenshot(std::string path, int64_t frame);
+  bool ScreenshotRequested() const { return !_screenshotPath.empty(); }
   bool ScreenshotSaved() const { return _screenshotSaved; }
+  const std::string& ScreenshotPath() const { return _screenshotPath; }
   const RenderStats& LastStats() const { return _stats; }
 
  private:
@@ -62,6 +65,7 @@ class RenderSystem {
   std::string _screenshotPath;
   int64_t _screenshotFrame = -1;
   bool _screenshotSaved = false;
+  bool _screenshotTried = false;
   RenderStats _stats;
   RenderSystem* _previous = nullptr;
 };

@@ -11,6 +11,7 @@ const std::vector<AppArgs::Flag>& AppArgs::Flags() {
       {"--data", "DIR", "the shipped data folder"},
       {"--screenshot", "FILE", "save the frame drawn at the last of --frames (else the first) as PNG"},
       {"--scene", "NAME", "show this scene of the shipped data (a sample or gallery) instead of the game"},
+      {"--version", "", "print the version and exit"},
       {"--help", "", "print this help"},
   };
   return flags;

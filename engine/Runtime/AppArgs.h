@@ -4,6 +4,8 @@
 //   --frames N       stop after N frames (quit callbacks run) and exit 0
 //   --data DIR       the shipped data folder (engine::Paths)
 //   --scene NAME     show that scene of the shipped data instead of the game
+//   --screenshot FILE  save a frame as PNG (exit code 1 when it cannot be saved)
+//   --version        print the version and exit
 // More flags are added to the table in AppArgs.cpp (name, value name, help).
 #include <cstdint>
 #include <map>
@@ -39,6 +41,7 @@ class AppArgs {
 
   bool Headless() const { return Has("--headless"); }
   bool Help() const { return Has("--help"); }
+  bool Version() const { return Has("--version"); }
   std::optional<int64_t> Frames() const { return _frames; }
   std::optional<std::string> DataDir() const { return Value("--data"); }
   std::optional<std::string> Scene() const { return Value("--scene"); }
