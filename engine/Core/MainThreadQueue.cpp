@@ -1,5 +1,6 @@
 #include "engine/Core/MainThreadQueue.h"
 
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <utility>
@@ -14,6 +15,8 @@ namespace {
 struct QueueState {
   std::mutex mutex;
   std::vector<std::function<void()>> pending;
+  size_t expected = 0;
+  std::condition_variable posted;
 };
 
 QueueState& State() {
@@ -28,6 +31,34 @@ void MainThreadQueue::Post(std::function<void()> callback) {
   QueueState& s = State();
   std::lock_guard lock(s.mutex);
   s.pending.push_back(std::move(callback));
+}
+
+void MainThreadQueue::Expect() {
+  QueueState& s = State();
+  std::lock_guard lock(s.mutex);
+  ++s.expected;
+}
+
+void MainThreadQueue::PostExpected(std::function<void()> callback) {
+  QueueState& s = State();
+  {
+    std::lock_guard lock(s.mutex);
+    if (callback) s.pending.push_back(std::move(callback));
+    if (s.expected > 0) --s.expected;
+  }
+  s.posted.notify_all();
+}
+
+void MainThreadQueue::WaitForExpected() {
+  QueueState& s = State();
+  std::unique_lock lock(s.mutex);
+  s.posted.wait(lock, [&s] { return s.expected == 0; });
+}
+
+size_t MainThreadQueue::ExpectedCount() {
+  QueueState& s = State();
+  std::lock_guard lock(s.mutex);
+  return s.expected;
 }
 
 size_t MainThreadQueue::RunPending() {

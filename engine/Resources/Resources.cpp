@@ -7,12 +7,15 @@
 #include "engine/Core/Console.h"
 #include "engine/Core/Files.h"
 #include "engine/Core/JsonDepth.h"
+#include "engine/Core/MainThreadQueue.h"
 #include "engine/Core/Paths.h"
 #include "engine/Render/Placeholder.h"
 #include "engine/Render/TextureQuality.h"
 #include "engine/Resources/ArtList.h"
+#include "engine/Resources/ResourceLoad.h"
+#include "engine/Resources/ResourceLoadWorker.h"
+#include "engine/Resources/ResourceReader.h"
 #include "engine/Resources/Template.h"
-#include "engine/Runtime/Time.h"
 
 namespace engine {
 namespace {
@@ -25,7 +28,8 @@ struct CacheKey {
 
 struct ResourceState {
   std::map<CacheKey, std::shared_ptr<Asset>> cache;
-  std::vector<std::shared_ptr<ResourceRequest>> pending;
+  // Asynchronous loads not done yet; the holders of their requests own them.
+  std::vector<std::weak_ptr<detail::ResourceLoad>> pending;
   std::optional<ArtList> art;
   std::string dataFolder;
   std::string lastError;
@@ -44,7 +48,7 @@ ResourceState& State() {
 }
 
 bool IsSpritePath(const std::string& path) {
-  return path.find("Sprites/") != std::string::npos;
+  return ResourceReader::IsSpritePath(path);
 }
 
 std::string FindImage(const std::string& path) {
@@ -63,27 +67,23 @@ std::string FindText(const std::string& path) {
   return {};
 }
 
-bool IsTemplateJson(const std::string& full) {
-  auto text = Files::ReadText(full);
-  return text && Template::IsTemplateText(*text);
-}
-
-std::shared_ptr<Asset> LoadSprite(const std::string& path, std::string& error) {
-  const ArtList& art = Resources::Art();
-  const ArtEntry* entry = art.Find(path);
-  std::string image = FindImage(path);
-  if (!image.empty()) {
-    auto pixels = ImageCodec::DecodeFile(image, &error);
-    if (!pixels) {
-      Console::Error("Sprite picture " + image + " cannot be read: " + error);
+// A sprite from its decoded picture, or the art list's placeholder.
+std::shared_ptr<Asset> BuildSprite(const std::string& path, ResourceReader::Result& read, int mipmapLimit,
+                                   std::string& error) {
+  const ArtEntry* entry = Resources::Art().Find(path);
+  if (!read.file.empty()) {
+    if (!read.pixels) {
+      error = read.error;
+      Console::Error("Sprite picture " + read.file + " cannot be read: " + error);
       if (!entry) return nullptr;
     } else {
-      // The global texture quality (half size on low-memory devices) keeps the sprite's size in the world.
-      auto texture = std::make_shared<Texture2D>(TextureQuality::ApplyLimit(std::move(*pixels)));
+      // The texture quality (half size on low-memory devices) keeps the sprite's size in the world.
+      float scale = 1.0f / static_cast<float>(1 << mipmapLimit);
+      auto texture = std::make_shared<Texture2D>(std::move(*read.pixels));
       Rect rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
       auto sprite = Sprite::Create(texture, rect, entry ? entry->pivot : Vector2::Half(),
-                                   (entry ? entry->pixelsPerUnit : 100.0f) * TextureQuality::Scale(),
-                                   (entry ? entry->border : Vector4()) * TextureQuality::Scale());
+                                   (entry ? entry->pixelsPerUnit : 100.0f) * scale,
+                                   (entry ? entry->border : Vector4()) * scale);
       sprite->SetName(path.substr(path.find_last_of('/') + 1));
       return sprite;
     }
@@ -137,95 +137,118 @@ std::shared_ptr<Asset> LoadMaterial(const std::string& path, const std::string& 
   return m;
 }
 
-std::shared_ptr<Asset> LoadNow(const std::string& path, AssetKind kind, std::string& error) {
-  std::string base = path;
-  if (kind == AssetKind::Sprite || (kind == AssetKind::Any && IsSpritePath(path) && FindText(path).empty()))
-    return LoadSprite(path, error);
-  if (kind == AssetKind::Texture || kind == AssetKind::Any) {
-    std::string image = FindImage(path);
-    if (!image.empty()) {
-      auto pixels = ImageCodec::DecodeFile(image, &error);
-      if (!pixels) return nullptr;
-      auto t = std::make_shared<Texture2D>(TextureQuality::ApplyLimit(std::move(*pixels)));
+// The asset from what the reader found: main thread (the cache's art list,
+// placeholders through the glyph atlas, textures).
+std::shared_ptr<Asset> Build(const std::string& path, AssetKind kind, ResourceReader::Result& read,
+                             int mipmapLimit, std::string& error) {
+  using Source = ResourceReader::Source;
+  switch (read.source) {
+    case Source::Sprite:
+      return BuildSprite(path, read, mipmapLimit, error);
+    case Source::Texture: {
+      if (!read.pixels) {
+        error = read.error;
+        return nullptr;
+      }
+      auto t = std::make_shared<Texture2D>(std::move(*read.pixels));
       t->SetName(path.substr(path.find_last_of('/') + 1));
       return t;
     }
-    if (kind == AssetKind::Texture) {
-      error = "no picture at " + path;
-      return nullptr;
-    }
-  }
-  if (kind == AssetKind::Font || kind == AssetKind::Any) {
-    std::string full = Resources::FullPath(path + ".font.json");
-    if (Files::Exists(full)) {
-      auto text = Files::ReadText(full);
-      std::shared_ptr<Asset> font = text ? FontAsset::FromJson(path, *text, &error) : nullptr;
+    case Source::Font: {
+      std::shared_ptr<Asset> font =
+          read.error.empty() ? FontAsset::FromJson(path, read.text, &error) : nullptr;
+      if (!read.error.empty()) error = read.error;
       // A broken descriptor fails this one font, with the file and field named.
-      if (!font) Console::Error("Font asset cannot be read: " + (error.empty() ? full : error));
+      if (!font) Console::Error("Font asset cannot be read: " + (error.empty() ? read.file : error));
       return font;
     }
-    if (kind == AssetKind::Font) {
-      error = "no font asset at " + path;
-      return nullptr;
-    }
-  }
-  if (kind == AssetKind::Material || kind == AssetKind::Any) {
-    std::string full = Resources::FullPath(path + ".mat.json");
-    if (Files::Exists(full)) {
-      auto text = Files::ReadText(full);
-      std::shared_ptr<Asset> material = text ? LoadMaterial(path, *text, error) : nullptr;
-      if (!material) Console::Error("Material cannot be read: " + (error.empty() ? full : error));
+    case Source::Material: {
+      std::shared_ptr<Asset> material = read.error.empty() ? LoadMaterial(path, read.text, error) : nullptr;
+      if (!read.error.empty()) error = read.error;
+      if (!material) Console::Error("Material cannot be read: " + (error.empty() ? read.file : error));
       return material;
     }
-    if (kind == AssetKind::Material) {
-      error = "no material at " + path;
-      return nullptr;
+    case Source::Template:
+      return Template::Parse(path, path + ".json", read.text, &error);
+    case Source::Text: {
+      if (!read.error.empty()) {
+        error = read.error;
+        return nullptr;
+      }
+      auto t = std::make_shared<TextAsset>(std::move(read.text));
+      t->SetName(path.substr(path.find_last_of('/') + 1));
+      return t;
     }
+    case Source::Nothing:
+      break;
   }
-  std::string json = Resources::FullPath(path + ".json");
-  bool hasJson = Files::Exists(json);
-  if ((kind == AssetKind::Template || kind == AssetKind::Any) && hasJson && IsTemplateJson(json))
-    return Template::LoadFile(path, false, &error);
-  if (kind == AssetKind::Template) {
-    error = "no template at " + path;
+  if (!read.error.empty()) {
+    error = read.error;
     return nullptr;
   }
-  std::string textFile = FindText(path);
-  if (!textFile.empty()) {
-    auto text = Files::ReadText(textFile);
-    if (!text) return nullptr;
-    auto t = std::make_shared<TextAsset>(std::move(*text));
-    t->SetName(path.substr(path.find_last_of('/') + 1));
-    return t;
-  }
-  if (kind == AssetKind::Any && Resources::Art().Declares(path)) return LoadSprite(path, error);
+  if (kind == AssetKind::Any && Resources::Art().Declares(path))
+    return BuildSprite(path, read, mipmapLimit, error);
   error = "nothing at " + path;
   return nullptr;
 }
 
+std::shared_ptr<Asset> LoadNow(const std::string& path, AssetKind kind, std::string& error) {
+  int limit = TextureQuality::MipmapLimit();
+  ResourceReader::Result read = ResourceReader::Read(Paths::DataFolder(), path, kind, limit);
+  return Build(path, kind, read, limit, error);
+}
+
+bool IsWarnedMissing(const std::string& path, AssetKind kind) {
+  return kind == AssetKind::Sprite || (kind == AssetKind::Any && IsSpritePath(path));
+}
+
+// Puts a loaded asset into the cache under its path and kind.
+void Remember(const CacheKey& key, const std::shared_ptr<Asset>& asset) {
+  if (asset->ResourcePath().empty()) asset->SetResourcePath(key.path);
+  State().cache[key] = asset;
+}
+
+// Main thread: the end of an asynchronous load (at most once).
+void FinishLoad(const std::shared_ptr<detail::ResourceLoad>& load) {
+  if (load->done) return;
+  auto& pending = State().pending;
+  pending.erase(std::remove_if(pending.begin(), pending.end(),
+                               [&](const std::weak_ptr<detail::ResourceLoad>& w) {
+                                 auto p = w.lock();
+                                 return !p || p == load;
+                               }),
+                pending.end());
+  std::shared_ptr<ResourceRequest> request = load->request.lock();
+  if (!request || load->cancelled.load()) {
+    // Nobody holds the request any more: what was read is dropped.
+    load->done = true;
+    load->read = {};
+    return;
+  }
+  if (!load->asset) {
+    CacheKey key{load->path, load->kind};
+    bool sameFolder = load->dataFolder == Paths::DataFolder();
+    auto cached = sameFolder ? State().cache.find(key) : State().cache.end();
+    if (cached != State().cache.end()) {
+      load->asset = cached->second;  // a synchronous load came first
+    } else {
+      load->asset = Build(load->path, load->kind, load->read, load->mipmapLimit, load->error);
+      if (!load->asset) {
+        if (load->error.empty()) load->error = "nothing at " + load->path;
+        if (IsWarnedMissing(load->path, load->kind)) Console::Warning(load->error);
+      } else if (sameFolder) {
+        Remember(key, load->asset);
+      }
+    }
+  }
+  load->read = {};
+  load->done = true;
+  auto callbacks = std::move(load->callbacks);
+  load->callbacks.clear();
+  for (auto& callback : callbacks) callback(*request);
+}
+
 }  // namespace
-
-ResourceRequest::ResourceRequest(std::string path, AssetKind kind)
-    : _path(std::move(path)), _kind(kind), _startFrame(Time::FrameCount()) {}
-
-void ResourceRequest::Finish() {
-  if (_done) return;
-  _done = true;
-  _asset = Resources::Load(_path, _kind);
-}
-
-bool ResourceRequest::IsDone() {
-  if (!_done && Time::FrameCount() > _startFrame) Finish();
-  return _done;
-}
-
-float ResourceRequest::Progress() {
-  return IsDone() ? 1.0f : 0.5f;
-}
-
-std::shared_ptr<Asset> ResourceRequest::GetAsset() {
-  return IsDone() ? _asset : nullptr;
-}
 
 std::string Resources::FullPath(const std::string& relative) {
   return Paths::Combine(Paths::DataFolder(), relative);
@@ -255,12 +278,10 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path, AssetKind kind) 
   auto asset = LoadNow(path, kind, error);
   if (!asset) {
     State().lastError = error.empty() ? "nothing at " + path : error;
-    if (kind == AssetKind::Sprite || (kind == AssetKind::Any && IsSpritePath(path)))
-      Console::Warning(State().lastError);
+    if (IsWarnedMissing(path, kind)) Console::Warning(State().lastError);
     return nullptr;
   }
-  if (asset->ResourcePath().empty()) asset->SetResourcePath(path);
-  State().cache[key] = asset;
+  Remember(key, asset);
   return asset;
 }
 
@@ -295,15 +316,49 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAll(const std::string& folder
 }
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path, AssetKind kind) {
-  auto request = std::make_shared<ResourceRequest>(path, kind);
-  State().pending.push_back(request);
+  auto load = std::make_shared<detail::ResourceLoad>();
+  load->path = path;
+  load->kind = kind;
+  load->dataFolder = Paths::DataFolder();
+  load->mipmapLimit = TextureQuality::MipmapLimit();
+  std::shared_ptr<ResourceRequest> request(new ResourceRequest(load));
+  load->request = request;
+  ResourceState& s = State();
+  s.pending.push_back(load);
+  auto finish = [load] { FinishLoad(load); };
+  auto cached = path.empty() ? s.cache.end() : s.cache.find(CacheKey{path, kind});
+  if (path.empty()) {
+    load->error = "empty resource path";
+    MainThreadQueue::Post(std::move(finish));
+  } else if (cached != s.cache.end()) {
+    load->asset = cached->second;  // done in the next frame all the same
+    MainThreadQueue::Post(std::move(finish));
+  } else {
+    ResourceLoadWorker::Submit(load, std::move(finish));
+  }
   return request;
 }
 
 void Resources::CompletePendingLoads() {
-  auto pending = std::move(State().pending);
-  State().pending.clear();
-  for (auto& r : pending) r->Finish();
+  MainThreadQueue::WaitForExpected();
+  std::vector<std::shared_ptr<detail::ResourceLoad>> loads;
+  for (const auto& weak : State().pending)
+    if (auto load = weak.lock()) loads.push_back(std::move(load));
+  // Their queued completions find them done and do nothing.
+  for (const auto& load : loads) FinishLoad(load);
+}
+
+size_t Resources::PendingLoadCount() {
+  size_t count = 0;
+  for (const auto& weak : State().pending) {
+    auto load = weak.lock();
+    if (load && !load->done && !load->cancelled.load()) ++count;
+  }
+  return count;
+}
+
+bool Resources::IsCached(const std::string& path, AssetKind kind) {
+  return State().cache.count(CacheKey{path, kind}) != 0;
 }
 
 bool Resources::Exists(const std::string& path, AssetKind kind) {
@@ -361,9 +416,9 @@ int Resources::UnloadUnusedAssets() {
 }
 
 void Resources::ClearCache() {
+  // Loads under way finish for their holders (into the cache again).
   ResourceState& s = State();
   s.cache.clear();
-  s.pending.clear();
   s.art.reset();
 }
 

@@ -12,7 +12,9 @@
 //   a sprite declared in the art list (data/Art/Sprites.txt) without a file
 //                      draws as a placeholder; an undeclared sprite fails.
 // Loaded assets are cached by path until UnloadUnusedAssets finds nobody
-// holding them (or Unload drops one).
+// holding them (or Unload drops one). The cache, placeholders (drawn through
+// the glyph atlas) and textures belong to the main thread; only the reading
+// of files and the decoding of pictures runs on the resource worker.
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +22,8 @@
 #include <vector>
 
 #include "engine/Resources/Asset.h"
+#include "engine/Resources/AssetKind.h"
+#include "engine/Resources/ResourceRequest.h"
 
 namespace engine {
 
@@ -31,28 +35,6 @@ class TextAsset;
 class Template;
 class ArtList;
 
-enum class AssetKind { Any, Sprite, Texture, Text, Material, Font, Template };
-
-// An asynchronous load: done on the first query in a later frame (or when
-// Resources::CompletePendingLoads runs), with its progress until then.
-class ResourceRequest {
- public:
-  ResourceRequest(std::string path, AssetKind kind);
-  bool IsDone();
-  float Progress();
-  std::shared_ptr<Asset> GetAsset();
-  const std::string& Path() const { return _path; }
-
- private:
-  friend class Resources;
-  void Finish();
-  std::string _path;
-  AssetKind _kind;
-  int64_t _startFrame;
-  bool _done = false;
-  std::shared_ptr<Asset> _asset;
-};
-
 class Resources {
  public:
   static std::shared_ptr<Asset> Load(const std::string& path, AssetKind kind = AssetKind::Any);
@@ -63,9 +45,18 @@ class Resources {
                                                      AssetKind kind = AssetKind::Any);
   template <class T>
   static std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder);
+  // Loads in the background (see ResourceRequest.h): the files are read and
+  // pictures decoded by the resource worker, the asset is made and cached on
+  // the main thread in a later frame. A path already loaded completes in the
+  // next frame too.
   static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path, AssetKind kind = AssetKind::Any);
-  // Finishes every asynchronous load now.
+  // Finishes every asynchronous load now, waiting for the worker (tools and
+  // tests that run no frames).
   static void CompletePendingLoads();
+  // Asynchronous loads asked for and not done (cancelled ones not counted).
+  static size_t PendingLoadCount();
+  // Whether the cache holds that path and kind.
+  static bool IsCached(const std::string& path, AssetKind kind = AssetKind::Any);
 
   // Whether a load of that kind would find something (no loading).
   static bool Exists(const std::string& path, AssetKind kind = AssetKind::Any);

@@ -189,6 +189,9 @@ void Loop::RunFrame() {
   }
   _inFrame = true;
   _phase = LoopPhase::MainThread;
+  // Virtual clock: work asked for in earlier frames (file reads, decoding)
+  // is finished before this frame starts, so it completes frame-exactly.
+  if (_clock == LoopClock::Virtual) MainThreadQueue::WaitForExpected();
   MainThreadQueue::RunPending();
   RunPhaseCallbacks(LoopPhase::MainThread);
 

@@ -2,7 +2,9 @@
 // engine::Loop: the frame loop. One frame runs these phases, always in this
 // order (LoopPhase.h):
 //
-//   1  MainThread  MainThreadQueue::RunPending()
+//   1  MainThread  MainThreadQueue::RunPending() (on the virtual clock after
+//                  waiting for the work of engine workers asked for earlier:
+//                  MainThreadQueue::WaitForExpected)
 //   2  Time        frame count + 1; unscaled delta = clock since the last
 //                  frame, capped at Time::MaximumDeltaTime(); delta = that
 //                  times the time scale; game and unscaled time advance

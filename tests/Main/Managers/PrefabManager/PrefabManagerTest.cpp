@@ -218,6 +218,19 @@ TEST_F(PresentPrefabManager, ClearCacheDisposesEveryResult) {
   EXPECT_TRUE(again->IsCompleted);
 }
 
+TEST_F(PresentPrefabManager, AnAsyncLoadDroppedWithItsResultLeavesNothingBehind) {
+  // The game unloads what a state loaded while its loads may still be under way.
+  auto hand = prefabs->Get("Tutorial/Hand", false, PrefabPriority::Normal);
+  ASSERT_TRUE(hand->IsLoading);
+  EXPECT_EQ(engine::Resources::PendingLoadCount(), 1u);
+  prefabs->ClearCache();
+  EXPECT_EQ(engine::Resources::PendingLoadCount(), 0u);
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_FALSE(engine::Resources::IsCached(hand->PrefabPath));
+  EXPECT_FALSE(hand->IsCompleted);
+  EXPECT_EQ(engine::Resources::PendingLoadCount(), 0u);
+}
+
 struct RouteCase {
   std::string name;
   std::string bundle;
