@@ -1,5 +1,6 @@
 # Runs the built app headless and checks what scripts and CI rely on:
-#   -DAPP=<pantrydash binary> -DVERSION=<the CMake project version> -DWORK=<scratch folder>
+#   -DAPP=<pantrydash binary> -DVERSION=<the CMake project version> -DDATA=<data folder>
+#   -DWORK=<scratch folder>
 # 1. --version prints "Pantrydash <project version>".
 # 2. A --screenshot that cannot be written ends the run with exit code 1.
 # 3. A --screenshot that can be written is saved, with exit code 0.
@@ -10,15 +11,15 @@ if(NOT code EQUAL 0 OR NOT out STREQUAL "Pantrydash ${VERSION}")
   message(FATAL_ERROR "--version: exit ${code}, printed \"${out}\", expected \"Pantrydash ${VERSION}\"")
 endif()
 
-execute_process(COMMAND ${env} ${APP} --headless --frames 2 --screenshot /nonexistent/folder/x.png
+execute_process(COMMAND ${env} ${APP} --headless --data ${DATA} --frames 2 --screenshot /nonexistent/folder/x.png
                 RESULT_VARIABLE code OUTPUT_QUIET ERROR_VARIABLE err)
-if(NOT code EQUAL 1)
-  message(FATAL_ERROR "an unwritable --screenshot: exit ${code}, expected 1\n${err}")
+if(NOT code EQUAL 1 OR NOT err MATCHES "Screenshot could not be saved to /nonexistent/folder/x.png")
+  message(FATAL_ERROR "an unwritable --screenshot: exit ${code}, expected 1 and the error line\n${err}")
 endif()
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${env} ${APP} --headless --frames 2 --screenshot ${WORK}/shot.png
+execute_process(COMMAND ${env} ${APP} --headless --data ${DATA} --frames 2 --screenshot ${WORK}/shot.png
                 RESULT_VARIABLE code OUTPUT_QUIET ERROR_VARIABLE err)
 if(NOT code EQUAL 0 OR NOT EXISTS ${WORK}/shot.png)
   message(FATAL_ERROR "a --screenshot: exit ${code}, expected 0 and ${WORK}/shot.png\n${err}")
