@@ -58,7 +58,8 @@ struct Reading {
       std::streamsize got = in.gcount();
       if (got <= 0) break;
       bytes.insert(bytes.end(), piece.begin(), piece.begin() + got);
-      if (size > 0) Report(share * std::min(1.0f, static_cast<float>(bytes.size()) / static_cast<float>(size)));
+      if (size > 0)
+        Report(share * std::min(1.0f, static_cast<float>(bytes.size()) / static_cast<float>(size)));
     }
     if (in.bad()) return std::nullopt;
     return bytes;
@@ -123,25 +124,24 @@ ResourceReader::Result ResourceReader::Read(const std::string& dataFolder, const
       return out;
     }
   }
-  if (kind == AssetKind::Font || kind == AssetKind::Any) {
-    std::string full = r.Full(".font.json");
+  // Descriptors: found by their own extension.
+  struct Descriptor {
+    AssetKind kind;
+    const char* extension;
+    Source source;
+    const char* missing;
+  };
+  for (const Descriptor& d :
+       {Descriptor{AssetKind::Font, ".font.json", Source::Font, "no font asset at "},
+        Descriptor{AssetKind::Material, ".mat.json", Source::Material, "no material at "}}) {
+    if (kind != d.kind && kind != AssetKind::Any) continue;
+    std::string full = r.Full(d.extension);
     if (Files::Exists(full)) {
-      text(Source::Font, full);
+      text(d.source, full);
       return out;
     }
-    if (kind == AssetKind::Font) {
-      out.error = "no font asset at " + path;
-      return out;
-    }
-  }
-  if (kind == AssetKind::Material || kind == AssetKind::Any) {
-    std::string full = r.Full(".mat.json");
-    if (Files::Exists(full)) {
-      text(Source::Material, full);
-      return out;
-    }
-    if (kind == AssetKind::Material) {
-      out.error = "no material at " + path;
+    if (kind == d.kind) {
+      out.error = d.missing + path;
       return out;
     }
   }

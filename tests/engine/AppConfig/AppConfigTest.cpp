@@ -10,6 +10,7 @@
 
 #include "engine/Core/Console.h"
 #include "engine/Core/Files.h"
+#include "engine/Core/LogLines.h"
 #include "engine/Net/HttpClient.h"
 #include "engine/Net/NetTestSupport.h"
 
@@ -147,14 +148,13 @@ TEST(AppConfiguration, WholeNumbersOutsideTheRangeAreAnErrorAndTheFallback) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> errors;
-    int id = engine::Console::AddLogCallback(
-        [&](const std::string& text, const std::string&, engine::LogType type) {
-          if (type == engine::LogType::Error) errors.push_back(text);
-        });
-    AppConfig config;
-    config.Set(AppConfig::kHttpMaxBodyBytes, c.text);
-    EXPECT_EQ(config.GetInt(AppConfig::kHttpMaxBodyBytes, 5), c.expected) << c.text;
-    engine::Console::RemoveLogCallback(id);
+    {
+      coretest::LogLines logged(engine::LogType::Error);
+      AppConfig config;
+      config.Set(AppConfig::kHttpMaxBodyBytes, c.text);
+      EXPECT_EQ(config.GetInt(AppConfig::kHttpMaxBodyBytes, 5), c.expected) << c.text;
+      errors = logged.lines;
+    }
     ASSERT_EQ(errors.size(), c.error ? 1u : 0u) << c.text;
     if (c.error) {
       EXPECT_NE(errors[0].find("HttpMaxBodyBytes"), std::string::npos) << errors[0];

@@ -12,6 +12,7 @@
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Audio/OggWriter.h"
 #include "engine/Core/Console.h"
+#include "engine/Core/LogLines.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/TempFolder.h"
 
@@ -24,20 +25,15 @@ class OggClips : public ::testing::Test {
     engine::Paths::SetDataFolder(_dir.Path());
     engine::AudioClip::ClearCache();
     engine::Console::SetPrintEnabled(false);
-    _log = engine::Console::AddLogCallback(
-        [this](const std::string& text, const std::string&, engine::LogType type) {
-          if (type == engine::LogType::Warning) warnings.push_back(text);
-        });
   }
   void TearDown() override {
-    engine::Console::RemoveLogCallback(_log);
     engine::Console::SetPrintEnabled(true);
     engine::AudioClip::ClearCache();
     engine::Paths::Reset();
   }
   coretest::TempFolder _dir;
-  int _log = 0;
-  std::vector<std::string> warnings;
+  coretest::LogLines _warnings{engine::LogType::Warning};
+  std::vector<std::string>& warnings = _warnings.lines;
 };
 
 TEST_F(OggClips, DecodeToTheirLengthAtAnyRateAndChannelCount) {

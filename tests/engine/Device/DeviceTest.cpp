@@ -8,6 +8,7 @@
 #include "engine/AppConfig/AppConfig.h"
 #include "engine/Core/Console.h"
 #include "engine/Core/Files.h"
+#include "engine/Core/LogLines.h"
 #include "engine/Device/Device.h"
 #include "engine/Device/Vibration.h"
 
@@ -65,21 +66,20 @@ TEST(DeviceServices, ReachabilityAndGraphicsMemoryComeFromTheAppConfiguration) {
   engine::Console::SetPrintEnabled(false);
   for (const Case& c : cases) {
     std::vector<std::string> errors;
-    int id = engine::Console::AddLogCallback(
-        [&](const std::string& text, const std::string&, engine::LogType type) {
-          if (type == engine::LogType::Error) errors.push_back(text);
-        });
-    engine::AppConfig config;
-    if (c.reachability) config.Set(engine::AppConfig::kInternetReachability, c.reachability);
-    if (c.megabytes) config.Set(engine::AppConfig::kGraphicsMemoryMegabytes, c.megabytes);
-    engine::AppConfig::SetCurrent(config);
-    engine::Device::Reset();
-    EXPECT_EQ(engine::Device::InternetReachability(), c.expectedReachability) << c.reachability;
-    EXPECT_EQ(engine::Device::GraphicsMemorySize(), c.expectedMegabytes) << c.megabytes;
-    // Read once: asking again logs nothing more.
-    engine::Device::InternetReachability();
-    engine::Device::GraphicsMemorySize();
-    engine::Console::RemoveLogCallback(id);
+    {
+      coretest::LogLines logged(engine::LogType::Error);
+      engine::AppConfig config;
+      if (c.reachability) config.Set(engine::AppConfig::kInternetReachability, c.reachability);
+      if (c.megabytes) config.Set(engine::AppConfig::kGraphicsMemoryMegabytes, c.megabytes);
+      engine::AppConfig::SetCurrent(config);
+      engine::Device::Reset();
+      EXPECT_EQ(engine::Device::InternetReachability(), c.expectedReachability) << c.reachability;
+      EXPECT_EQ(engine::Device::GraphicsMemorySize(), c.expectedMegabytes) << c.megabytes;
+      // Read once: asking again logs nothing more.
+      engine::Device::InternetReachability();
+      engine::Device::GraphicsMemorySize();
+      errors = logged.lines;
+    }
     ASSERT_EQ(static_cast<int>(errors.size()), c.errors) << c.reachability << " " << c.megabytes;
     for (const std::string& e : errors) {
       bool namesKey = e.find("\"InternetReachability\"") != std::string::npos ||

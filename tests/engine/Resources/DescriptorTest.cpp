@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Core/Console.h"
+#include "engine/Core/LogLines.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/TempFolder.h"
 #include "engine/Render/Material.h"
@@ -25,13 +26,8 @@ class DescriptorFolder : public ::testing::Test {
     engine::Paths::SetDataFolder(_dir.Path());
     engine::Resources::ClearCache();
     engine::Console::SetPrintEnabled(false);
-    _log = engine::Console::AddLogCallback(
-        [this](const std::string& text, const std::string&, engine::LogType type) {
-          if (type == engine::LogType::Error) errors.push_back(text);
-        });
   }
   void TearDown() override {
-    engine::Console::RemoveLogCallback(_log);
     engine::Console::SetPrintEnabled(true);
     engine::Resources::ClearCache();
     engine::Paths::Reset();
@@ -39,8 +35,8 @@ class DescriptorFolder : public ::testing::Test {
   void Write(const std::string& relative, const std::string& text) { std::ofstream(_dir / relative) << text; }
 
   coretest::TempFolder _dir;
-  int _log = 0;
-  std::vector<std::string> errors;
+  coretest::LogLines _errors{engine::LogType::Error};
+  std::vector<std::string>& errors = _errors.lines;
 };
 
 struct BrokenDescriptor {
