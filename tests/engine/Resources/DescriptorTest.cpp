@@ -33,6 +33,22 @@ class DescriptorFolder : public ::testing::Test {
     engine::Paths::Reset();
   }
   void Write(const std::string& relative, const std::string& text) { std::ofstream(_dir / relative) << text; }
+  // Writes the broken descriptor at `path` + `extension`; its load must fail
+  // with the message, logged once, and the folder still load its good one.
+  template <class T>
+  std::vector<std::shared_ptr<T>> FailsAlone(const std::string& path, const char* extension, const char* json,
+                                             const char* message) {
+    engine::Resources::ClearCache();
+    errors.clear();
+    Write(path + extension, json);
+    EXPECT_EQ(engine::Resources::Load<T>(path), nullptr) << json;
+    EXPECT_EQ(engine::Resources::LastError(), message) << json;
+    EXPECT_EQ(errors.size(), 1u) << json;
+    if (!errors.empty()) {
+      EXPECT_NE(errors[0].find(message), std::string::npos) << errors[0];
+    }
+    return engine::Resources::LoadAll<T>(path.substr(0, path.find('/')));
+  }
 
   coretest::TempFolder _dir;
   coretest::LogLines _errors{engine::LogType::Error};
@@ -66,15 +82,7 @@ TEST_F(DescriptorFolder, AFontWithABadFieldFailsAloneNamingFileAndField) {
   };
   Write("Fonts/Good.font.json", R"({"file": "Plain.ttf", "size": 40, "shadow": {"offset": [2, -2]}})");
   for (const BrokenDescriptor& c : cases) {
-    engine::Resources::ClearCache();
-    errors.clear();
-    Write("Fonts/Broken.font.json", c.json);
-    EXPECT_EQ(engine::Resources::Load<engine::FontAsset>("Fonts/Broken"), nullptr) << c.json;
-    EXPECT_EQ(engine::Resources::LastError(), c.message) << c.json;
-    ASSERT_EQ(errors.size(), 1u) << c.json;
-    EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
-    // Loading the whole folder keeps the good font.
-    auto fonts = engine::Resources::LoadAll<engine::FontAsset>("Fonts");
+    auto fonts = FailsAlone<engine::FontAsset>("Fonts/Broken", ".font.json", c.json, c.message);
     ASSERT_EQ(fonts.size(), 1u) << c.json;
     EXPECT_EQ(fonts[0]->Name(), "Good");
     EXPECT_FLOAT_EQ(fonts[0]->Size(), 40.0f);
@@ -100,13 +108,7 @@ TEST_F(DescriptorFolder, AMaterialWithABadFieldFailsAloneNamingFileAndField) {
   Write("Materials/Good.mat.json",
         R"({"shader": "Grayscale", "properties": {"_Amount": 0.5, "_Color": "#FF000080"}})");
   for (const BrokenDescriptor& c : cases) {
-    engine::Resources::ClearCache();
-    errors.clear();
-    Write("Materials/Broken.mat.json", c.json);
-    EXPECT_EQ(engine::Resources::Load<engine::Material>("Materials/Broken"), nullptr) << c.json;
-    EXPECT_EQ(engine::Resources::LastError(), c.message) << c.json;
-    ASSERT_EQ(errors.size(), 1u) << c.json;
-    auto materials = engine::Resources::LoadAll<engine::Material>("Materials");
+    auto materials = FailsAlone<engine::Material>("Materials/Broken", ".mat.json", c.json, c.message);
     ASSERT_EQ(materials.size(), 1u) << c.json;
     EXPECT_FLOAT_EQ(materials[0]->GetFloat("_Amount"), 0.5f);
     EXPECT_FLOAT_EQ(materials[0]->MainColor().a, 128.0f / 255.0f);
