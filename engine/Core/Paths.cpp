@@ -123,4 +123,12 @@ std::string Paths::Combine(const std::string& a, const std::string& b) {
   return out;
 }
 
+std::optional<std::string> Paths::JoinFileName(const std::string& folder, std::string_view fileName) {
+  if (fileName.empty() || fileName == "." || fileName == "..") return std::nullopt;
+  for (char c : fileName) {
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return std::nullopt;
+  }
+  return Combine(folder, std::string(fileName));
+}
+
 }  // namespace engine

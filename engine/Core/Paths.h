@@ -6,7 +6,9 @@
 //   else PANTRYDASH_PERSISTENT, else $XDG_DATA_HOME/pantrydash, else
 //   ~/.local/share/pantrydash. Created when first asked for.
 // Paths are UTF-8 texts without a trailing slash.
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -21,6 +23,10 @@ class Paths {
   static std::string ExecutableFolder();
   // a + "/" + b, without doubling the slash.
   static std::string Combine(const std::string& a, const std::string& b);
+  // folder + "/" + fileName for a plain file name; nothing when the name is
+  // empty, ".", "..", or holds a separator ("/" or "\\") or a control
+  // character, so a name from outside never leaves the folder.
+  static std::optional<std::string> JoinFileName(const std::string& folder, std::string_view fileName);
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/Core/JsonDepth.h"
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Core/Paths.h"
+#include "engine/Render/ImageCodec.h"
 #include "engine/Render/Placeholder.h"
 #include "engine/Render/TextureQuality.h"
 #include "engine/Resources/ArtList.h"
@@ -67,6 +68,21 @@ std::string FindText(const std::string& path) {
   return {};
 }
 
+// A sprite from pixels already reduced `mipmapLimit` times; the art list's
+// pivot, pixels per unit and border when the sprite is declared there.
+std::shared_ptr<Sprite> SpriteFromPixels(const std::string& path, const ArtEntry* entry, PixelBuffer pixels,
+                                         int mipmapLimit) {
+  // The texture quality (half size on low-memory devices) keeps the sprite's size in the world.
+  float scale = 1.0f / static_cast<float>(1 << mipmapLimit);
+  auto texture = std::make_shared<Texture2D>(std::move(pixels));
+  Rect rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
+  auto sprite = Sprite::Create(texture, rect, entry ? entry->pivot : Vector2::Half(),
+                               (entry ? entry->pixelsPerUnit : 100.0f) * scale,
+                               (entry ? entry->border : Vector4()) * scale);
+  sprite->SetName(path.substr(path.find_last_of('/') + 1));
+  return sprite;
+}
+
 // A sprite from its decoded picture, or the art list's placeholder.
 std::shared_ptr<Asset> BuildSprite(const std::string& path, ResourceReader::Result& read, int mipmapLimit,
                                    std::string& error) {
@@ -77,15 +93,7 @@ std::shared_ptr<Asset> BuildSprite(const std::string& path, ResourceReader::Resu
       Console::Error("Sprite picture " + read.file + " cannot be read: " + error);
       if (!entry) return nullptr;
     } else {
-      // The texture quality (half size on low-memory devices) keeps the sprite's size in the world.
-      float scale = 1.0f / static_cast<float>(1 << mipmapLimit);
-      auto texture = std::make_shared<Texture2D>(std::move(*read.pixels));
-      Rect rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
-      auto sprite = Sprite::Create(texture, rect, entry ? entry->pivot : Vector2::Half(),
-                                   (entry ? entry->pixelsPerUnit : 100.0f) * scale,
-                                   (entry ? entry->border : Vector4()) * scale);
-      sprite->SetName(path.substr(path.find_last_of('/') + 1));
-      return sprite;
+      return SpriteFromPixels(path, entry, std::move(*read.pixels), mipmapLimit);
     }
   }
   if (entry) return Placeholder::MakeSprite(*entry);
@@ -249,6 +257,18 @@ void FinishLoad(const std::shared_ptr<detail::ResourceLoad>& load) {
 }
 
 }  // namespace
+
+std::shared_ptr<Sprite> Resources::SpriteFromPicture(const std::string& path,
+                                                     const std::vector<uint8_t>& bytes, std::string* error) {
+  std::string decodeError;
+  auto pixels = ImageCodec::Decode(bytes, &decodeError);
+  if (!pixels) {
+    if (error != nullptr) *error = decodeError;
+    return nullptr;
+  }
+  return SpriteFromPixels(path, Art().Find(path), TextureQuality::ApplyLimit(std::move(*pixels)),
+                          TextureQuality::MipmapLimit());
+}
 
 std::string Resources::FullPath(const std::string& relative) {
   return Paths::Combine(Paths::DataFolder(), relative);

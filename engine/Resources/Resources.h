@@ -15,6 +15,7 @@
 // holding them (or Unload drops one). The cache, placeholders (drawn through
 // the glyph atlas) and textures belong to the main thread; only the reading
 // of files and the decoding of pictures runs on the resource worker.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,6 +67,13 @@ class Resources {
   static int UnloadUnusedAssets();
   // Empties the cache and forgets the art list (tests; the data folder changed).
   static void ClearCache();
+
+  // A sprite of shipped art from picture bytes (PNG or JPEG) for a resource
+  // path: the art list's pivot, border and pixels per unit for that path, the
+  // global texture quality applied. Nothing (and `error` set) when the bytes
+  // are no readable picture. Also used for pictures out of asset bundles.
+  static std::shared_ptr<Sprite> SpriteFromPicture(const std::string& path, const std::vector<uint8_t>& bytes,
+                                                   std::string* error = nullptr);
 
   // The shipped art list.
   static const ArtList& Art();

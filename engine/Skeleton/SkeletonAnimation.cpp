@@ -12,6 +12,8 @@ namespace engine {
 
 void SkeletonAnimation::DeclareFields(FieldList& f) {
   Renderer::DeclareFields(f);
+  f.AddProperty("skeletonDataAsset", &SkeletonAnimation::SkeletonDataAsset,
+                &SkeletonAnimation::SetSkeletonData);
   f.AddProperty("animationName", &SkeletonAnimation::AnimationName, &SkeletonAnimation::SetAnimationName);
   f.AddProperty("loop", &SkeletonAnimation::Loop, &SkeletonAnimation::SetLoop);
   f.AddProperty("timeScale", &SkeletonAnimation::TimeScale, &SkeletonAnimation::SetTimeScale);

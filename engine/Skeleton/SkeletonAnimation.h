@@ -12,6 +12,8 @@
 //
 // It initialises itself when created (when it has a set); it advances in
 // Update on scaled time times its own time scale.
+// Template fields: "skeletonDataAsset" (an animation set, "Skeletons/Kylie"),
+// "animationName" and "loop" (what track 0 starts with), "timeScale".
 #include <memory>
 #include <string>
 

@@ -9,6 +9,7 @@ namespace engine {
 
 void SkeletonGraphic::DeclareFields(FieldList& f) {
   MaskableGraphic::DeclareFields(f);
+  f.AddProperty("skeletonDataAsset", &SkeletonGraphic::SkeletonDataAsset, &SkeletonGraphic::SetSkeletonData);
   f.AddProperty("animationName", &SkeletonGraphic::AnimationName, &SkeletonGraphic::SetAnimationName);
   f.AddProperty("loop", &SkeletonGraphic::Loop, &SkeletonGraphic::SetLoop);
   f.AddProperty("timeScale", &SkeletonGraphic::TimeScale, &SkeletonGraphic::SetTimeScale);

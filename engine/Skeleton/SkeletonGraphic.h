@@ -3,6 +3,8 @@
 // SkeletonAnimation, drawn into its rect as a UI graphic (so it sorts, fades
 // and masks with the canvas). It advances in Update on scaled time (or
 // unscaled with SetUnscaledTime) times its own time scale.
+// Template fields: "skeletonDataAsset" (an animation set, "Skeletons/Kylie"),
+// "animationName" and "loop" (what track 0 starts with), "timeScale".
 #include <memory>
 #include <string>
 

@@ -42,3 +42,11 @@ TEST(CorePaths, DataFolderAndCombine) {
   EXPECT_EQ(Paths::Combine("a", "b"), "a/b");
   EXPECT_EQ(Paths::Combine("", "b"), "b");
 }
+
+TEST(CorePaths, JoinFileNameKeepsOutsideNamesInsideTheFolder) {
+  EXPECT_EQ(Paths::JoinFileName("/p/Avatars", "FB_123").value_or(""), "/p/Avatars/FB_123");
+  EXPECT_EQ(Paths::JoinFileName("/p/Avatars", "..x").value_or(""), "/p/Avatars/..x");
+  for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "/etc", "a\nb"}) {
+    EXPECT_FALSE(Paths::JoinFileName("/p/Avatars", bad).has_value()) << bad;
+  }
+}
