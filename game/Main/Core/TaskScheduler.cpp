@@ -15,9 +15,13 @@ TaskScheduler::~TaskScheduler() {
 }
 
 engine::Component* TaskScheduler::GameStartBehaviour() const {
-  if (_context == nullptr) return nullptr;
+  return FindStartObject(_context);
+}
+
+engine::Component* TaskScheduler::FindStartObject(const Context* context) {
+  if (context == nullptr) return nullptr;
   std::vector<engine::Component*> components;
-  _context->FillLinks(components);
+  context->FillLinks(components);
   for (engine::Component* component : components) {
     if (engine::TypeNames::SimpleOfObject(*component) == "GameStartBehaviour") return component;
   }

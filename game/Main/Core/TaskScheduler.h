@@ -40,6 +40,9 @@ class TaskScheduler : public virtual IInjectable, public virtual IDisposable {
 
   size_t Count() const { return _tasks.size(); }
 
+  // The installed component whose class is GameStartBehaviour, or null.
+  static engine::Component* FindStartObject(const Context* context);
+
  protected:
   PD_INJECT(IInjectable, &TaskScheduler::_context)
 

@@ -1,5 +1,7 @@
 #include "Main/Managers/PrefabManager/AssetBundleResult.h"
 
+#include <vector>
+
 namespace game {
 
 void AssetBundleResult::Complete(bool isDone) {
@@ -22,9 +24,23 @@ int32_t AssetBundleResult::UsesOf(const PrefabResult* result) const {
   return it == PrefabsCountMap.end() ? 0 : it->second;
 }
 
+void AssetBundleResult::TrackAsset(const std::shared_ptr<engine::Asset>& asset) {
+  if (!asset) return;
+  std::erase_if(_loadedAssets, [](const auto& weak) { return weak.expired(); });
+  _loadedAssets.push_back(asset);
+}
+
 void AssetBundleResult::Dispose() {
   Canceled = true;
-  AssetBundle.reset();
+  auto loaded = std::move(_loadedAssets);
+  _loadedAssets.clear();
+  for (const auto& weak : loaded) {
+    if (auto asset = weak.lock()) engine::Object::Destroy(asset.get());
+  }
+  if (AssetBundle) {
+    AssetBundle->Unload(true);
+    AssetBundle.reset();
+  }
 }
 
 }  // namespace game

@@ -8,9 +8,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Main/Core/OneListener.h"
 #include "engine/Bundles/AssetBundle.h"
+#include "engine/Resources/Asset.h"
 
 namespace game {
 
@@ -40,8 +42,15 @@ class AssetBundleResult {
   void RemovePrefab(const PrefabResult* result);
   int32_t UsesOf(const PrefabResult* result) const;
   void Cancel() { Canceled = true; }
-  // Cancels and forgets the engine bundle.
+  // Records an engine object made from one of the bundle's assets, so that
+  // unloading the bundle unloads it too.
+  void TrackAsset(const std::shared_ptr<engine::Asset>& asset);
+  // Cancels; unloads the engine bundle together with every asset loaded
+  // from it, and forgets it.
   void Dispose();
+
+ private:
+  std::vector<std::weak_ptr<engine::Asset>> _loadedAssets;
 };
 
 }  // namespace game
