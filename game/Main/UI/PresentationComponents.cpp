@@ -4,6 +4,9 @@
 #include "Main/UI/ApplicationVersionView.h"
 #include "Main/UI/BadgeView.h"
 #include "Main/UI/BoostersView.h"
+#include "Main/UI/Chef/ChefAnimationsRefs.h"
+#include "Main/UI/Chef/ChefUIAnimator.h"
+#include "Main/UI/Chef/ChefWorldAnimator.h"
 #include "Main/UI/ComponentPoolFactory.h"
 #include "Main/UI/ExtendedScrollbar.h"
 #include "Main/UI/GameView.h"
@@ -51,6 +54,9 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<ScaleResolutionBehaviour>("ScaleResolutionBehaviour");
   engine::ComponentRegistry::Register<TransformResolutionBehaviour>("TransformResolutionBehaviour");
   engine::ComponentRegistry::Register<OverrideInputModule>("OverrideInputModule");
+  engine::ComponentRegistry::Register<ChefUIAnimator>("ChefUIAnimator");
+  engine::ComponentRegistry::Register<ChefWorldAnimator>("ChefWorldAnimator");
+  ChefAnimationsRefs::RegisterLoader();
 }
 
 }  // namespace game
