@@ -253,8 +253,8 @@ TEST_F(PresentPrefabManager, PathProviderRoutesByFileName) {
     game::IAsyncLoader* loader = nullptr;
     EXPECT_EQ(pathProvider->GetPath(c.name, c.bundle, loader), c.path);
     game::IAsyncLoader* expected[] = {resourceLoader.get(), context->Get<game::IAssetBundleLoader>(),
-                                      static_cast<game::ISocialAvatarLoader*>(avatars.get()),
-                                      static_cast<game::IBotAvatarLoader*>(avatars.get())};
+                                      static_cast<game::ISocialAvatarLoader*>(socialAvatars.get()),
+                                      static_cast<game::IBotAvatarLoader*>(botAvatars.get())};
     EXPECT_EQ(loader, expected[c.loader]);
   }
 }

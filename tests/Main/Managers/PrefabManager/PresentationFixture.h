@@ -1,7 +1,9 @@
 #pragma once
 // Shared set-up of the presentation tests: virtual frames, a scene with the
 // start object, the game's logger with the log lines captured, the shipped
-// data of the build, and a context with the template service and its loaders.
+// data of the build, a persistent folder of the test's own, and a context
+// with the template service and its loaders (the bundle loader reads the
+// shipped bundles of the build; the avatar loaders have no host to ask).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,18 +13,24 @@
 
 #include "LogLib/Log.h"
 #include "LogLib/LoggerExtension.h"
+#include "Main/Core/ActionManager.h"
 #include "Main/Core/Channel.h"
 #include "Main/Core/Context.h"
 #include "Main/Core/Injector.h"
 #include "Main/Core/TaskScheduler.h"
+#include "Main/Managers/PrefabManager/AsyncAvatarLoader.h"
+#include "Main/Managers/PrefabManager/AsyncBotAvatarLoader.h"
+#include "Main/Managers/PrefabManager/AsyncResourceFromBundleLoader.h"
 #include "Main/Managers/PrefabManager/AsyncResourceLoader.h"
-#include "Main/Managers/PrefabManager/NoBundleLoader.h"
 #include "Main/Managers/PrefabManager/PrefabManager.h"
 #include "Main/Managers/PrefabManager/PrefabPathProvider.h"
-#include "Main/Managers/PrefabManager/ShippedAvatarLoader.h"
 #include "Main/Support/GameStartBehaviour.h"
+#include "engine/Bundles/BundleCache.h"
+#include "engine/Bundles/BundleLoader.h"
 #include "engine/Core/Console.h"
 #include "engine/Core/Paths.h"
+#include "engine/Net/HttpClient.h"
+#include "engine/Net/NetTestSupport.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Runtime/Loop.h"
 #include "engine/Runtime/Time.h"
@@ -31,10 +39,18 @@
 
 namespace presenttest {
 
+// One HTTPS client for every presentation test (its completions go through
+// the main-thread queue, which the frames run).
+inline engine::HttpClient& PresentationHttpClient() {
+  static engine::HttpClient client{engine::HttpClientOptions{}};
+  return client;
+}
+
 class PresentationFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Paths::SetDataFolder(PD_TEST_DATA_DIR);
+    engine::Paths::SetPersistentFolder(_persistent.Path().string());
     engine::Resources::ClearCache();
     engine::Console::SetPrintEnabled(false);
     game::Log::ResetForTests();
@@ -48,20 +64,27 @@ class PresentationFixture : public ::testing::Test {
     start = object->AddComponent<game::GameStartBehaviour>();
     context = std::make_shared<game::Context>();
     scheduler = std::make_shared<game::TaskScheduler>();
+    actions = std::make_shared<game::ActionManager>();
     resourceLoader = std::make_shared<game::AsyncResourceLoader>();
-    avatars = std::make_shared<game::ShippedAvatarLoader>();
+    socialAvatars = std::make_shared<game::AsyncAvatarLoader>(&PresentationHttpClient());
+    botAvatars = std::make_shared<game::AsyncBotAvatarLoader>(&PresentationHttpClient());
     pathProvider = std::make_shared<game::PrefabPathProvider>();
     prefabs = std::make_shared<game::PrefabManager>();
-    context->Install(std::make_shared<game::Injector>(*context), scheduler, *start, resourceLoader);
+    context->Install(std::make_shared<game::Injector>(*context), scheduler, actions, *start, resourceLoader);
     InstallBundleLoader();
-    context->InstallByType<game::ISocialAvatarLoader>(avatars);
-    context->InstallByType<game::IBotAvatarLoader>(avatars);
+    context->InstallByType<game::ISocialAvatarLoader>(socialAvatars);
+    context->InstallByType<game::IBotAvatarLoader>(botAvatars);
     context->Install(pathProvider, prefabs);
   }
 
   // Installs the bundle loader; tests may install another before Apply.
   virtual void InstallBundleLoader() {
-    context->InstallByType<game::IAssetBundleLoader>(std::make_shared<game::NoBundleLoader>());
+    _bundleCache = std::make_unique<engine::BundleCache>((_persistent.Path() / "BundleCache").string());
+    _bundleLoader =
+        std::make_unique<engine::BundleLoader>(PresentationHttpClient(), *_bundleCache, PD_TEST_DATA_DIR);
+    bundles = std::make_shared<game::AsyncResourceFromBundleLoader>(_bundleLoader.get());
+    context->Install(bundles);
+    context->InstallByType<game::IAssetBundleLoader>(bundles);
   }
 
   void Apply() {
@@ -76,6 +99,7 @@ class PresentationFixture : public ::testing::Test {
     game::Log::ResetForTests();
     engine::Console::SetPrintEnabled(true);
     engine::Resources::ClearCache();
+    engine::Paths::Reset();
   }
 
   void Frame() { loop.StepFrame(1.0 / 60.0); }
@@ -100,12 +124,18 @@ class PresentationFixture : public ::testing::Test {
   game::GameStartBehaviour* start = nullptr;
   std::shared_ptr<game::Context> context;
   std::shared_ptr<game::TaskScheduler> scheduler;
+  std::shared_ptr<game::ActionManager> actions;
   std::shared_ptr<game::AsyncResourceLoader> resourceLoader;
-  std::shared_ptr<game::ShippedAvatarLoader> avatars;
+  std::shared_ptr<game::AsyncResourceFromBundleLoader> bundles;  // null when a test installs another
+  std::shared_ptr<game::AsyncAvatarLoader> socialAvatars;
+  std::shared_ptr<game::AsyncBotAvatarLoader> botAvatars;
   std::shared_ptr<game::PrefabPathProvider> pathProvider;
   std::shared_ptr<game::PrefabManager> prefabs;
 
  private:
+  pdtest::TempFolder _persistent;
+  std::unique_ptr<engine::BundleCache> _bundleCache;
+  std::unique_ptr<engine::BundleLoader> _bundleLoader;
   int _callbackId = 0;
   std::mutex _mutex;
   std::vector<std::string> _lines;

@@ -1,0 +1,32 @@
+# Asset bundles shipped inside the game. Each bundle is a folder of
+# data/BundleSources, laid out as the shipped resources are (a picture that
+# the game asks for as "Sprites/MainGoal_Coins" is Sprites/MainGoal_Coins.png
+# in the folder). At build time pd_bundle_pack packs each folder into the
+# build's raw-asset "Bundles" folder under its platform file name
+# (Path + "_" + the platform word), and the manifest of every bundle goes to
+# the shipped resource text "Bundles/main_manifest". The sources themselves
+# are not shipped loose.
+#
+# One entry per bundle: folder|Path|Name|Version
+set(PD_SHIPPED_BUNDLES
+  "GoalIcons|goalicons|GoalIcons|1")
+# The platform word of this build, in lower case (a phone build says "android").
+if(ANDROID)
+  set(PD_BUNDLE_PLATFORM android)
+else()
+  set(PD_BUNDLE_PLATFORM standalonewindows)
+endif()
+
+add_custom_target(pd_bundles ALL
+  COMMAND ${CMAKE_COMMAND}
+    -DPACKER=$<TARGET_FILE:pd_bundle_pack>
+    -DSOURCES=${PD_ROOT}/data/BundleSources
+    -DOUT=${PD_DATA_OUT}/Bundles
+    -DPLATFORM=${PD_BUNDLE_PLATFORM}
+    "-DBUNDLES=${PD_SHIPPED_BUNDLES}"
+    -P ${PD_ROOT}/cmake/PackBundles.cmake
+  DEPENDS pd_bundle_pack
+  COMMENT "Packing the shipped asset bundles"
+  VERBATIM)
+add_dependencies(pd_bundles pd_data)
+add_dependencies(pantrydash pd_bundles)

@@ -1,0 +1,29 @@
+# Run by the pd_bundles target (cmake/Bundles.cmake): packs each shipped
+# bundle folder and writes the manifest. Files are replaced only when their
+# content changed. Arguments: PACKER, SOURCES, OUT, PLATFORM, BUNDLES (a list
+# of "folder|Path|Name|Version").
+file(MAKE_DIRECTORY ${OUT})
+set(entries "")
+foreach(bundle ${BUNDLES})
+  string(REPLACE "|" ";" fields "${bundle}")
+  list(GET fields 0 folder)
+  list(GET fields 1 path)
+  list(GET fields 2 name)
+  list(GET fields 3 version)
+  set(target ${OUT}/${path}_${PLATFORM})
+  execute_process(
+    COMMAND ${PACKER} ${SOURCES}/${folder} ${target}.new --path ${path} --name ${name} --version ${version} --internal
+    OUTPUT_VARIABLE entry
+    RESULT_VARIABLE code)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "pd_bundle_pack failed for ${folder}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different ${target}.new ${target})
+  file(REMOVE ${target}.new)
+  string(STRIP "${entry}" entry)
+  list(APPEND entries "${entry}")
+endforeach()
+list(JOIN entries ",\n" joined)
+file(WRITE ${OUT}/main_manifest.json.new "[\n${joined}\n]\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different ${OUT}/main_manifest.json.new ${OUT}/main_manifest.json)
+file(REMOVE ${OUT}/main_manifest.json.new)
