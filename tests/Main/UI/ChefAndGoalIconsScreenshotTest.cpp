@@ -1,0 +1,87 @@
+// A headless picture of the UI chef template and the three main goal icons,
+// which come out of the shipped goal-icon bundle (build/<dir>/present_chef_goals.png).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Main/Managers/PrefabManager/PresentationFixture.h"
+#include "Main/UI/PresentationComponents.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/RenderSystem.h"
+#include "engine/Render/Screen.h"
+#include "engine/Render/Sprite.h"
+#include "engine/Scene/RectTransform.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
+
+namespace {
+
+class PresentChefScreenshot : public presenttest::PresentationFixture {
+ protected:
+  void SetUp() override {
+    engine::Screen::SetResolution(640, 360, false);
+    PresentationFixture::SetUp();
+    game::RegisterPresentationComponents();
+    Apply();
+    renderer = std::make_unique<engine::RenderSystem>(nullptr);
+    renderer->Attach(loop);
+  }
+  void TearDown() override {
+    renderer.reset();
+    PresentationFixture::TearDown();
+    engine::Screen::Reset();
+  }
+  // Pixels of the rectangle that differ from the background.
+  int Drawn(int left, int top, int right, int bottom) const {
+    const auto& frame = renderer->Frame();
+    const auto background = frame.Get(2, 2);
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) {
+        auto p = frame.Get(x, y);
+        if (p.r != background.r || p.g != background.g || p.b != background.b) ++count;
+      }
+    return count;
+  }
+  std::unique_ptr<engine::RenderSystem> renderer;
+};
+
+TEST_F(PresentChefScreenshot, TheUIChefAndTheBundledGoalIconsAreDrawn) {
+  auto* cameraGo = engine::GameObject::Create("Main Camera");
+  cameraGo->GetTransform()->SetPosition({0, 0, -10});
+  auto* camera = cameraGo->AddComponent<engine::Camera>();
+  camera->SetMain(true);
+  camera->SetBackgroundColor(engine::Color(0.12f, 0.16f, 0.22f, 1));
+  auto* canvasGo = engine::GameObject::CreateWithRect("Screen");
+  canvasGo->AddComponent<engine::Canvas>();
+
+  auto chef = prefabs->Get("Chef/ChefUI", true, game::PrefabPriority::Normal);
+  ASSERT_TRUE(chef->IsCompleted);
+  engine::GameObject* chefCopy = chef->Instantiate(canvasGo->GetTransform());
+  ASSERT_NE(chefCopy, nullptr);
+  chefCopy->GetRectTransform()->SetAnchoredPosition({-180, -120});
+
+  std::vector<std::shared_ptr<game::PrefabResult>> icons;
+  const char* names[] = {"Sprites/MainGoal_Coins", "Sprites/MainGoal_Dishes", "Sprites/MainGoal_Likes"};
+  for (const char* name : names)
+    icons.push_back(prefabs->Get(name, false, game::PrefabPriority::BelowNormal));
+  for (int frame = 0; frame < 30 && icons.back()->IsLoading; ++frame) Frame();
+  for (size_t i = 0; i < icons.size(); ++i) {
+    ASSERT_TRUE(icons[i]->IsCompleted) << names[i];
+    icons[i]->RetainAsset();
+    auto* go = engine::GameObject::CreateWithRect(names[i], canvasGo->GetTransform());
+    go->GetRectTransform()->SetSizeDelta({96, 96});
+    go->GetRectTransform()->SetAnchoredPosition({40.0f + 110.0f * static_cast<float>(i), 40});
+    go->AddComponent<engine::Image>()->SetSprite(std::dynamic_pointer_cast<engine::Sprite>(icons[i]->Asset));
+  }
+  Frame();
+  const std::string shot = std::string(PD_TEST_DATA_DIR) + "/../present_chef_goals.png";
+  ASSERT_TRUE(renderer->SaveScreenshot(shot));
+  EXPECT_GT(Drawn(80, 170, 200, 300), 2000) << "the chef";
+  EXPECT_GT(Drawn(312, 92, 568, 188), 10000) << "the goal icons";
+  EXPECT_TRUE(Logged("Loaded bundle goalicons_standalonewindows"));
+}
+
+}  // namespace
