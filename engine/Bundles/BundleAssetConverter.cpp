@@ -6,17 +6,6 @@
 
 namespace engine {
 
-namespace {
-
-bool IsTemplateText(const std::string& text) {
-  size_t brace = text.find('{');
-  if (brace == std::string::npos) return false;
-  size_t quote = text.find('"', brace);
-  return quote != std::string::npos && text.compare(quote, 10, "\"template\"") == 0;
-}
-
-}  // namespace
-
 std::shared_ptr<Asset> BundleAssetConverter::ToAsset(const BundleAsset& asset,
                                                      const std::string& resourceName, bool asSprite,
                                                      std::string* error) {
@@ -34,7 +23,7 @@ std::shared_ptr<Asset> BundleAssetConverter::ToAsset(const BundleAsset& asset,
   if (asSprite) return fail("asset " + asset.Path() + " is not a picture");
   if (asset.Kind() == BundleAssetKind::Scene) return fail("asset " + asset.Path() + " is a scene");
   std::string text = asset.Text();
-  if (asset.Kind() == BundleAssetKind::Template && IsTemplateText(text)) {
+  if (asset.Kind() == BundleAssetKind::Template && Template::IsTemplateText(text)) {
     std::string why;
     auto loaded = Template::Parse(resourceName, asset.Path(), text, &why);
     if (!loaded) return fail(why);
