@@ -83,9 +83,6 @@ class Template : public Asset {
   // Loads the file of a resource path (a template, or with isScene a scene).
   static std::shared_ptr<Template> LoadFile(const std::string& resourcePath, bool isScene,
                                             std::string* error);
-  // Whether a JSON text is marked as a template or scene file: "template"
-  // is its first key.
-  static bool IsTemplateText(const std::string& text);
   // A template of a live object and its subtree (deep copies).
   static std::shared_ptr<Template> FromLive(const GameObject& root, FieldContext& context);
 
