@@ -61,7 +61,15 @@ std::string Paths::DataFolder() {
   }
   std::string env = Env("PANTRYDASH_DATA");
   if (!env.empty()) return Trimmed(env);
-  return Combine(ExecutableFolder(), "data");
+  // Beside the executable when installed; in a build tree the data folder is
+  // one level up (build/release/data beside build/release/app/pantrydash).
+  std::string exe = ExecutableFolder();
+  std::string beside = Combine(exe, "data");
+  std::error_code ec;
+  if (std::filesystem::is_directory(beside, ec)) return beside;
+  std::string above = Combine(std::filesystem::path(exe).parent_path().string(), "data");
+  if (std::filesystem::is_directory(above, ec)) return above;
+  return beside;
 }
 
 void Paths::SetDataFolder(std::string folder) {

@@ -1,7 +1,8 @@
 #pragma once
 // Where files live.
 // - DataFolder: the shipped data. Set by the app's --data option, else the
-//   environment variable PANTRYDASH_DATA, else "<executable folder>/data".
+//   environment variable PANTRYDASH_DATA, else "<executable folder>/data",
+//   else (a build tree) the "data" folder one level above the executable.
 // - PersistentFolder: the player's writable folder. Set explicitly (tests),
 //   else PANTRYDASH_PERSISTENT, else $XDG_DATA_HOME/pantrydash, else
 //   ~/.local/share/pantrydash. Created when first asked for.
