@@ -152,6 +152,12 @@ int StorageManager::GetEntityCount(EntityType id) const {
   return 0;
 }
 
+bool StorageManager::HasEntity(EntityType id) const {
+  if (!_storageData.StorageItems) return false;
+  return std::any_of(_storageData.StorageItems->begin(), _storageData.StorageItems->end(),
+                     [id](const auto& entity) { return entity && entity->Id == id; });
+}
+
 int StorageManager::GetUnlockedLevel(EntityType id) const {
   if (_gameConfig == nullptr) return 0;
   for (const auto& row : _gameConfig->BankBoosters()) {

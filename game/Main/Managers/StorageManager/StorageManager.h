@@ -66,6 +66,8 @@ class StorageManager : public Manager, public IUnlockedLevelProvider {
 
   // Counts and tests.
   int GetEntityCount(EntityType id) const;
+  // An entry of that kind is stored, at 0 too (the kind was ever changed).
+  bool HasEntity(EntityType id) const;
   int GetCoins(EntityType coinsType) const { return GetEntityCount(coinsType); }
   int GetBoosterCount(BoosterType type) const { return GetEntityCount(static_cast<EntityType>(type)); }
   int Gems() const { return GetEntityCount(EntityType::Gems); }

@@ -2,7 +2,9 @@
 // Shared set-up of the economy tests: the profile fixture (temporary folder,
 // virtual time, captured log) plus the economy services on one context, the
 // shipped configuration (or an edited copy), and starts, restarts and kills
-// of the game over the same profile.
+// of the game over the same profile. The coin kind of the current map comes
+// from a double, or from the real map progress when a test sets
+// useMapManager before booting.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,8 +23,10 @@
 #include "Main/Managers/BoosterManager/IBoosterPresenter.h"
 #include "Main/Managers/LivesManager/LivesManager.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
+#include "Main/Managers/MapManager/MapManager.h"
 #include "Main/Managers/ProfileTestSupport.h"
 #include "Main/Managers/ShopManager/ShopManager.h"
+#include "Main/Managers/SpriteManager/ICoinsConverter.h"
 #include "Main/Managers/SpriteManager/ICurrentCoinsProvider.h"
 #include "Main/Managers/StorageManager/ExtendedStorageManager.h"
 #include "Main/Managers/UserManager/UserManager.h"
@@ -127,7 +131,14 @@ class EconomyFixture : public profiletest::ProfileFixture {
     presenter = std::make_shared<PresenterDouble>();
     _context->Install(states, localization, user, store, lives, shop, boosters);
     _context->InstallByType<game::StorageManager>(store);
-    _context->InstallByType<game::ICurrentCoinsProvider>(coins);
+    if (useMapManager) {
+      map = std::make_shared<game::MapManager>();
+      _context->Install(map);
+      _context->InstallByType<game::ICurrentCoinsProvider>(map);
+      _context->InstallByType<game::ICoinsConverter>(map);
+    } else {
+      _context->InstallByType<game::ICurrentCoinsProvider>(coins);
+    }
     _context->InstallByType<game::IBoosterPresenter>(presenter);
     auto* injector = _context->Get<game::Injector>();
     injector->Inject(states);
@@ -136,12 +147,15 @@ class EconomyFixture : public profiletest::ProfileFixture {
     injector->Inject(lives);
     injector->Inject(shop);
     injector->Inject(boosters);
+    injector->Inject(map);
     localization->Initialize(std::vector<game::LocalizationLanguageInfo>{_config->Localizations().at(0)});
   }
-  // The initialisation state's order: progress, store, lives, shop, boosters.
+  // The initialisation state's order: progress, store, map, lives, shop,
+  // boosters.
   void InitializeAll() {
     user->Initialize(_config);
     store->Initialize(_config);
+    if (map) map->Initialize(_config);
     lives->Initialize(_config);
     shop->Initialize(_config);
     boosters->Initialize(_config);
@@ -184,6 +198,7 @@ class EconomyFixture : public profiletest::ProfileFixture {
   }
 
   void Release() {
+    map.reset();
     boosters.reset();
     shop.reset();
     lives.reset();
@@ -205,6 +220,8 @@ class EconomyFixture : public profiletest::ProfileFixture {
   std::shared_ptr<game::BoosterManager> boosters;
   std::shared_ptr<CoinsDouble> coins;
   std::shared_ptr<PresenterDouble> presenter;
+  bool useMapManager = false;
+  std::shared_ptr<game::MapManager> map;
 };
 
 }  // namespace economytest
