@@ -4,6 +4,7 @@
 
 #include "LogLib/Log.h"
 #include "Main/Core/Channel.h"
+#include "Main/Managers/DDA/DDADebugView.h"
 #include "Main/UI/Path/PathView.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/SortingGroup.h"
@@ -80,6 +81,8 @@ bool GameView::BindUI() {
   _coinsDropOnOrderPositions.clear();
   if (engine::Transform* group = Child(canvas, kCoinsDropOnOrderPositionsName))
     for (engine::Transform* child : group->Children()) _coinsDropOnOrderPositions.emplace_back(child);
+  engine::Transform* ddaDebug = Child(canvas, kDDADebugViewName);
+  _ddaDebugView = ddaDebug ? ddaDebug->GetGameObject()->GetComponent<DDADebugView>() : nullptr;
   return true;
 }
 

@@ -31,6 +31,7 @@ class Transform;
 
 namespace game {
 
+class DDADebugView;
 class PathView;
 
 class GameView : public BehaviourComponent {
@@ -50,6 +51,7 @@ class GameView : public BehaviourComponent {
   static constexpr std::string_view kStartLevelPathViewsName = "StartLevelPathViews";
   static constexpr std::string_view kBoostersPathViewName = "BoostersPathView";
   static constexpr std::string_view kCoinsDropOnOrderPositionsName = "CoinsDropOnOrderPositions";
+  static constexpr std::string_view kDDADebugViewName = "DDADebugView";
 
   // Gives the component's object a sorting group on "AboveUIEffect" (effects
   // under it draw above the UI) unless it has a sorting group already.
@@ -76,6 +78,9 @@ class GameView : public BehaviourComponent {
   PathView* BoostersPathView() const { return _boostersPathView.Get(); }
   // One per order seat.
   std::vector<engine::Transform*> CoinsDropOnOrderPositions() const { return Alive(_coinsDropOnOrderPositions); }
+  // The developer's difficulty overlay, hidden in the scene; null when the
+  // scene has none.
+  DDADebugView* DDaDebugView() const { return _ddaDebugView.Get(); }
 
   engine::Camera* EffectCamera() const;
   engine::Camera* UICamera() const;
@@ -127,6 +132,7 @@ class GameView : public BehaviourComponent {
   std::vector<engine::WeakRef<PathView>> _startLevelPathViews;
   engine::WeakRef<PathView> _boostersPathView;
   std::vector<engine::WeakRef<engine::Transform>> _coinsDropOnOrderPositions;
+  engine::WeakRef<DDADebugView> _ddaDebugView;
   GameViewType _type = GameViewType::Loading;
 };
 

@@ -1,5 +1,6 @@
 #include "Main/UI/PresentationComponents.h"
 
+#include "Main/Managers/DDA/DDADebugView.h"
 #include "Main/Managers/InputManager/OverrideInputModule.h"
 #include "Main/UI/ApplicationVersionView.h"
 #include "Main/UI/BadgeView.h"
@@ -46,6 +47,7 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<ShimmerEffect>("ShimmerEffect");
   engine::ComponentRegistry::Register<UITutorialHand>("UITutorialHand");
   engine::ComponentRegistry::Register<ApplicationVersionView>("ApplicationVersionView");
+  engine::ComponentRegistry::Register<DDADebugView>("DDADebugView");
   engine::ComponentRegistry::Register<ExtendedScrollbar>("ExtendedScrollbar");
   engine::ComponentRegistry::Register<SplashView>("SplashView");
   engine::ComponentRegistry::Register<MoveableBehaviour>("MoveableBehaviour");

@@ -1,0 +1,31 @@
+#pragma once
+// While the lobby runs, every chest the player opens on the map resets the
+// difficulty rating.
+//
+// Injected: MapChestEvents (the map service), DDAManager.
+#include "Main/Core/Inject.h"
+#include "Main/Core/Module.h"
+#include "Main/Managers/DDA/DDAManager.h"
+#include "Main/Managers/MapManager/MapChestEvents.h"
+
+namespace game {
+
+class DDALobbyModule : public Module<> {
+ public:
+  void Initialize() override;
+  void Dispose() override;
+
+ protected:
+  PD_INJECT(IInjectable, &DDALobbyModule::_mapManager, &DDALobbyModule::_ddaManager)
+
+ private:
+  void OnOpenChest(int restaurantIndex, int groupIndex, bool isLastInGroup);
+
+  MapChestEvents* _mapManager = nullptr;
+  DDAManager* _ddaManager = nullptr;
+};
+
+}  // namespace game
+
+#include "engine/Core/TypeNames.h"
+PD_TYPE_NAME(game::DDALobbyModule, "Game.Lobby.DDALobbyModule")

@@ -1,0 +1,7 @@
+#include "Main/Managers/DDA/DDARating.h"
+
+namespace game {
+
+int DDARating::Value = 0;
+
+}  // namespace game
