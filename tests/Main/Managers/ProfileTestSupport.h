@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LogLib/Log.h"
@@ -22,6 +24,7 @@
 #include "Main/Core/Injector.h"
 #include "Main/Core/Timer.h"
 #include "Main/Managers/Application/ApplicationEvents.h"
+#include "Main/Managers/Data/SlotJson.h"
 #include "Main/Managers/DataManager/DataManager.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Console.h"
@@ -110,6 +113,17 @@ class ProfileFixture : public ::testing::Test {
   std::string FilePath() const { return game::DataManager::FilePath(); }
   std::optional<std::string> FileText() const { return engine::Files::ReadText(FilePath()); }
   void WriteFile(const std::string& text) const { ASSERT_TRUE(engine::Files::WriteAtomic(FilePath(), text)); }
+  // Writes slots straight into the profile file (a profile from an earlier run).
+  void WriteSlots(const std::vector<std::pair<game::DataType, std::string>>& slots) {
+    nlohmann::json doc;
+    if (auto text = FileText()) {
+      doc = nlohmann::json::parse(*text);
+    } else {
+      doc = nlohmann::json::parse(game::SlotJson::Serialize(game::DataManager::CreateUser(std::nullopt)));
+    }
+    for (const auto& [type, text] : slots) doc["Datas"][static_cast<size_t>(type)] = text;
+    WriteFile(doc.dump());
+  }
   std::vector<std::string> FolderNames() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(_folder))

@@ -46,19 +46,8 @@ class DDADebugViewTest : public ::testing::Test {
   }
   static std::shared_ptr<DDADebugModel> Model() {
     auto model = std::make_shared<DDADebugModel>();
-    game::DDARatingInfo row;
-    row.MinBlockedRating = 0;
-    row.MaxBlockedRating = 9;
-    row.MinVeryEasyRating = 10;
-    row.MaxVeryEasyRating = 29;
-    row.MinEasyRating = 30;
-    row.MaxEasyRating = 49;
-    row.MinNormalRating = 50;
-    row.MaxNormalRating = 69;
-    row.MinHardRating = 70;
-    row.MaxHardRating = 89;
-    row.MinVeryHardRating = 90;
-    row.MaxVeryHardRating = 100;
+    const game::DDARatingInfo row{
+        game::RestaurantType::FastFood, 1, 0, 9, 10, 29, 30, 49, 50, 69, 70, 89, 90, 100};
     model->SetLimits(row);
     model->DiffGroup = Difficulty::VeryEasy;
     model->Value = "20";

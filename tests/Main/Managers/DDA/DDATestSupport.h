@@ -16,7 +16,6 @@
 #include "Main/Core/Injector.h"
 #include "Main/Managers/DDA/DDAManager.h"
 #include "Main/Managers/DDA/DDARating.h"
-#include "Main/Managers/Data/SlotJson.h"
 #include "Main/Managers/ProfileTestSupport.h"
 #include "Main/Managers/UserManager/UserManager.h"
 #include "engine/Core/Paths.h"
@@ -93,17 +92,6 @@ class DDAFixture : public profiletest::ProfileFixture {
     injector->Inject(dda);
     user->Initialize(_config.get());
     dda->Initialize(_config.get());
-  }
-  // Writes slots straight into the profile file (a profile from an earlier run).
-  void WriteSlots(const std::vector<std::pair<game::DataType, std::string>>& slots) {
-    nlohmann::json doc;
-    if (auto text = FileText()) {
-      doc = nlohmann::json::parse(*text);
-    } else {
-      doc = nlohmann::json::parse(game::SlotJson::Serialize(game::DataManager::CreateUser(std::nullopt)));
-    }
-    for (const auto& [type, text] : slots) doc["Datas"][static_cast<size_t>(type)] = text;
-    WriteFile(doc.dump());
   }
   // The rating slot as the profile holds it now.
   std::string RatingSlot() const {

@@ -185,17 +185,6 @@ class EconomyFixture : public profiletest::ProfileFixture {
     if (slot.is_null()) return std::nullopt;
     return slot.get<std::string>();
   }
-  // Writes a slot straight into the profile file (a profile from an earlier run).
-  void WriteSlots(const std::vector<std::pair<game::DataType, std::string>>& slots) {
-    nlohmann::json doc;
-    if (auto text = FileText()) {
-      doc = nlohmann::json::parse(*text);
-    } else {
-      doc = nlohmann::json::parse(game::SlotJson::Serialize(game::DataManager::CreateUser(std::nullopt)));
-    }
-    for (const auto& [type, text] : slots) doc["Datas"][static_cast<size_t>(type)] = text;
-    WriteFile(doc.dump());
-  }
 
   void Release() {
     map.reset();
