@@ -5,13 +5,11 @@
 namespace game {
 
 void DDALobbyModule::Initialize() {
-  if (_mapManager != nullptr)
-    _mapManager->OPEN_CHEST.Add(Callback<int, int, bool>(this, &DDALobbyModule::OnOpenChest));
+  if (_mapManager != nullptr) _mapManager->OPEN_CHEST.Add({this, &DDALobbyModule::OnOpenChest});
 }
 
 void DDALobbyModule::Dispose() {
-  if (_mapManager != nullptr)
-    _mapManager->OPEN_CHEST.Remove(Callback<int, int, bool>(this, &DDALobbyModule::OnOpenChest));
+  if (_mapManager != nullptr) _mapManager->OPEN_CHEST.Remove({this, &DDALobbyModule::OnOpenChest});
 }
 
 void DDALobbyModule::OnOpenChest(int restaurantIndex, int groupIndex, bool isLastInGroup) {

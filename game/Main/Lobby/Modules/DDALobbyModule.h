@@ -2,11 +2,11 @@
 // While the lobby runs, every chest the player opens on the map resets the
 // difficulty rating.
 //
-// Injected: MapChestEvents (the map service), DDAManager.
+// Injected: MapManager, DDAManager.
 #include "Main/Core/Inject.h"
 #include "Main/Core/Module.h"
 #include "Main/Managers/DDA/DDAManager.h"
-#include "Main/Managers/MapManager/MapChestEvents.h"
+#include "Main/Managers/MapManager/MapManager.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ class DDALobbyModule : public Module<> {
  private:
   void OnOpenChest(int restaurantIndex, int groupIndex, bool isLastInGroup);
 
-  MapChestEvents* _mapManager = nullptr;
+  MapManager* _mapManager = nullptr;
   DDAManager* _ddaManager = nullptr;
 };
 

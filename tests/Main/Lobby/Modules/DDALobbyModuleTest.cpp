@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "Main/Managers/DDA/DDATestSupport.h"
-#include "Main/Managers/MapManager/MapChestEvents.h"
+#include "Main/Managers/MapManager/MapManager.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ class DDALobbyModuleTest : public ddatest::DDAFixture {};
 
 TEST_F(DDALobbyModuleTest, AChestOpenedOnTheMapResetsTheRatingUntilTheLobbyEnds) {
   Boot();
-  auto map = std::make_shared<game::MapChestEvents>();
-  _context->InstallByType<game::MapChestEvents>(map);
+  auto map = std::make_shared<game::MapManager>();  // only its chest event is used
+  _context->Install(map);
   auto module = std::make_shared<game::DDALobbyModule>();
   _context->Get<game::Injector>()->Inject(module.get());
   module->Initialize();
@@ -32,7 +32,7 @@ TEST_F(DDALobbyModuleTest, AChestOpenedOnTheMapResetsTheRatingUntilTheLobbyEnds)
   EXPECT_EQ(RatingSlot(), "0");
 
   module->Dispose();
-  EXPECT_EQ(map->OPEN_CHEST.Count(), 0);
+  EXPECT_EQ(map->OPEN_CHEST.Count(), 0) << "the lobby went";
   SetRating(13);
   map->FireOpenChest(1, 3, false);
   EXPECT_EQ(dda->Rating(), 13);
