@@ -2,6 +2,7 @@
 
 #include "Main/Managers/DDA/DDADebugView.h"
 #include "Main/Managers/InputManager/OverrideInputModule.h"
+#include "Main/Managers/WindowManager/BackgroundView.h"
 #include "Main/UI/ApplicationVersionView.h"
 #include "Main/UI/BadgeView.h"
 #include "Main/UI/BoostersView.h"
@@ -26,7 +27,13 @@
 #include "Main/UI/TextInputOverride.h"
 #include "Main/UI/TextOverride.h"
 #include "Main/UI/TransformResolutionBehaviour.h"
+#include "Main/UI/TransitionBehaviour.h"
 #include "Main/UI/UITutorialHand.h"
+#include "Main/UI/Popups/Exit/ExitPopupView.h"
+#include "Main/UI/Windows/Samples/SampleTabPageView.h"
+#include "Main/UI/Windows/Samples/SampleTabsPopupView.h"
+#include "Main/UI/Windows/Samples/SampleWindowView.h"
+#include "Main/UI/Windows/TabItemView.h"
 #include "engine/Resources/ComponentRegistry.h"
 
 namespace game {
@@ -58,6 +65,13 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<OverrideInputModule>("OverrideInputModule");
   engine::ComponentRegistry::Register<ChefUIAnimator>("ChefUIAnimator");
   engine::ComponentRegistry::Register<ChefWorldAnimator>("ChefWorldAnimator");
+  engine::ComponentRegistry::Register<TransitionBehaviour>("TransitionBehaviour");
+  engine::ComponentRegistry::Register<BackgroundView>("BackgroundView");
+  engine::ComponentRegistry::Register<TabItemView>("TabItemView");
+  engine::ComponentRegistry::Register<ExitPopupView>("ExitPopupView");
+  engine::ComponentRegistry::Register<SampleWindowView>("SampleWindowView");
+  engine::ComponentRegistry::Register<SampleTabsPopupView>("SampleTabsPopupView");
+  engine::ComponentRegistry::Register<SampleTabPageView>("SampleTabPageView");
   ChefAnimationsRefs::RegisterLoader();
 }
 

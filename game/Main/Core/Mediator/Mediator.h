@@ -48,8 +48,10 @@ class Mediator<void> : public virtual IInjectable, public engine::TweenHandle {
   virtual void InternalHide() = 0;
 };
 
+// Mediator<> is a virtual base, so a presenter base that derives from it
+// (a window mediator) can be combined with Mediator<T>.
 template <class T>
-class Mediator : public Mediator<void> {
+class Mediator : public virtual Mediator<void> {
  public:
   std::string ViewType() const override { return engine::TypeNames::SimpleOf<T>(); }
 
