@@ -123,6 +123,7 @@ void SetValue(TemplateComponent& c, const std::string& field, TemplateValue v) {
 
 void RemapScopes(TemplateNode& node, int offset) {
   if (node.scopeRoot >= 0) node.scopeRoot += offset;
+  for (int& more : node.moreScopeRoots) more += offset;
   for (auto& c : node.components)
     for (auto& [name, v] : c.values) v.scope += offset;
   for (auto& child : node.children) RemapScopes(child, offset);
@@ -231,7 +232,11 @@ bool ParseNode(const json& j, TemplateNode& out, const std::string& parentPath, 
     out.name = name;
     if (name.empty()) return st.Fail(path, "an object needs a \"name\"");
   }
-  if (forcedName) out.scopeRoot = scope;
+  if (forcedName) {
+    // A root that is a nested template keeps rooting the nested file's scope.
+    if (out.scopeRoot >= 0 && out.scopeRoot != scope) out.moreScopeRoots.push_back(out.scopeRoot);
+    out.scopeRoot = scope;
+  }
   if (j.contains("active")) {
     if (!j["active"].is_boolean()) return st.Fail(path, "\"active\" must be true or false");
     out.active = j["active"].get<bool>();
@@ -332,11 +337,13 @@ bool CheckTree(TemplateNode& node, const std::string& parentPath, std::vector<Te
 }
 
 void CollectScopes(TemplateNode& node, std::vector<TemplateNode*>& scopes) {
-  if (node.scopeRoot >= 0) {
-    if (scopes.size() <= static_cast<size_t>(node.scopeRoot))
-      scopes.resize(static_cast<size_t>(node.scopeRoot) + 1);
-    scopes[static_cast<size_t>(node.scopeRoot)] = &node;
-  }
+  auto root = [&](int scope) {
+    if (scope < 0) return;
+    if (scopes.size() <= static_cast<size_t>(scope)) scopes.resize(static_cast<size_t>(scope) + 1);
+    scopes[static_cast<size_t>(scope)] = &node;
+  };
+  root(node.scopeRoot);
+  for (int more : node.moreScopeRoots) root(more);
   for (auto& child : node.children) CollectScopes(child, scopes);
 }
 
@@ -404,11 +411,13 @@ GameObject* Build(const TemplateNode& node, Transform* parent, BuildState& bs, b
       node.isRect ? GameObject::CreateWithRect(node.name, parent) : GameObject::Create(node.name, parent);
   if (isRoot) go->SetActive(false);  // nothing wakes until the whole copy is built
   ApplyPlacement(go, node);
-  if (node.scopeRoot >= 0) {
-    if (bs.scopes.size() <= static_cast<size_t>(node.scopeRoot))
-      bs.scopes.resize(static_cast<size_t>(node.scopeRoot) + 1);
-    bs.scopes[static_cast<size_t>(node.scopeRoot)] = go;
-  }
+  auto root = [&](int scope) {
+    if (scope < 0) return;
+    if (bs.scopes.size() <= static_cast<size_t>(scope)) bs.scopes.resize(static_cast<size_t>(scope) + 1);
+    bs.scopes[static_cast<size_t>(scope)] = go;
+  };
+  root(node.scopeRoot);
+  for (int more : node.moreScopeRoots) root(more);
   auto& originals = bs.byOriginal[go];
   originals.push_back({0, go->GetTransform()});
   for (const auto& comp : node.components) {

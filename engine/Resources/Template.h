@@ -61,6 +61,9 @@ struct TemplateNode {
   std::vector<TemplateComponent> components;
   std::vector<TemplateNode> children;
   int scopeRoot = -1;  // >= 0: this node is the root of that scope
+  // Further scopes rooted here: a file whose root is a nested template roots
+  // both its own scope and the nested file's.
+  std::vector<int> moreScopeRoots;
 };
 
 class Template : public Asset {

@@ -151,6 +151,33 @@ TEST_F(TemplateSuite, NestedTemplateFromShippedDataWithOverrides) {
   EXPECT_EQ(close->Find("Label")->GetGameObject()->GetComponent<engine::Text>()->GetText(), "X");
 }
 
+TEST_F(TemplateSuite, ARootThatIsANestedTemplateKeepsTheReferencesOfBothFiles) {
+  coretest::TempFolder folder;
+  std::filesystem::create_directories(folder / "Tests");
+  std::string inner = kGood;
+  inner.replace(inner.find("\"Probe\""), 7, "\"Inner\"");
+  std::ofstream(folder / "Tests/Inner.json") << inner;
+  // The outer file's root is the inner file; its own component refers into
+  // the inner tree from the outer root.
+  std::ofstream(folder / "Tests/Outer.json")
+      << R"({"template": 1, "root": {"name": "Outer", "template": "Tests/Inner",
+             "components": [{"type": "ProbeView", "_tag": "outer", "_panel": "@Panel/Child"}]}})";
+  engine::Paths::SetDataFolder(folder.Path());
+  auto tmpl = engine::Resources::Load<engine::Template>("Tests/Outer");
+  ASSERT_TRUE(tmpl) << engine::Resources::LastError();
+  engine::GameObject* copy = tmpl->Instantiate();
+  engine::Paths::SetDataFolder(PD_TEST_DATA_DIR);
+  std::vector<ProbeView*> views;
+  for (size_t i = 0; i < copy->ComponentCount(); ++i)
+    if (auto* view = dynamic_cast<ProbeView*>(copy->ComponentAt(i))) views.push_back(view);
+  ASSERT_EQ(views.size(), 2u);
+  EXPECT_EQ(views[0]->_btnClose,
+            copy->GetTransform()->Find("Panel/BtnClose")->GetGameObject()->GetComponent<engine::Button>());
+  EXPECT_EQ(views[0]->_panel, copy->GetTransform()->Find("Panel")->GetGameObject());
+  EXPECT_EQ(views[1]->_tag, "outer");
+  EXPECT_EQ(views[1]->_panel, copy->GetTransform()->Find("Panel/Child")->GetGameObject());
+}
+
 struct BrokenCase {
   const char* label;
   const char* json;
