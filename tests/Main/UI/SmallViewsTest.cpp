@@ -1,5 +1,5 @@
 // The small self-contained views: scrollbar, shimmer, tutorial hand,
-// version label and splash screen.
+// version label, splash screen and window-transition button.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +11,7 @@
 #include "Main/UI/GameView.h"
 #include "Main/UI/PresentationComponents.h"
 #include "Main/UI/ShimmerEffect.h"
+#include "Main/UI/TransitionBehaviour.h"
 #include "Main/UI/UITutorialHand.h"
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Core/Paths.h"
@@ -25,6 +26,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
 #include "engine/Tween/Tweens.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
 
 namespace {
@@ -136,6 +138,27 @@ TEST_F(PresentSmallViews, VersionLabelShowsOnlyInDevelopmentBuilds) {
     auto* label = root->GetTransform()->Find("Label")->GetGameObject();
     EXPECT_EQ(label->ActiveSelf(), development);
     EXPECT_EQ(label->GetComponent<engine::Text>()->GetText(), "v:1.4.2");
+  }
+}
+
+TEST_F(PresentSmallViews, TransitionButtonsAskForTheirWindowOnlyWhileEnabled) {
+  for (bool additional : {false, true}) {
+    auto* root = Make("Go", std::string(R"({"template": 1, "root": {"name": "Go", "rect": {},
+        "components": [{"type": "Image"}, {"type": "Button"},
+                       {"type": "TransitionBehaviour", "_type": "DailyBonus", "_transitionButton": "@#Button",
+                        "isAdditional": )") + (additional ? "true" : "false") + "}]}}");
+    ASSERT_NE(root, nullptr);
+    auto* transition = root->GetComponent<game::TransitionBehaviour>();
+    EXPECT_EQ(transition->IsAdditional(), additional);
+    std::vector<game::WindowPopUp> asked;
+    transition->OPEN_WINDOW.Add(game::Callback<game::WindowPopUp>([&](game::WindowPopUp id) { asked.push_back(id); }));
+    auto* button = root->GetComponent<engine::Button>();
+    button->Press();
+    EXPECT_EQ(asked, std::vector<game::WindowPopUp>({game::WindowPopUp::DailyBonus}));
+    transition->SetEnabled(false);
+    EXPECT_EQ(button->OnClick().ListenerCount(), 0);
+    button->Press();
+    EXPECT_EQ(asked.size(), 1u);
   }
 }
 
