@@ -341,6 +341,7 @@ TEST_F(WindowManagerSuite, OnlyATemplateWhoseRootCarriesTheViewClassOpens) {
       windows->CloseAll();
     } else {
       EXPECT_TRUE(Logged(std::string("Not found mediator at path ") + c.path));
+      EXPECT_EQ(Take(), "") << "no SET_INPUT, no events";
       EXPECT_FALSE(c.mediator->IsShowed());
       EXPECT_EQ(windows->CountOpened(), 0);
     }
