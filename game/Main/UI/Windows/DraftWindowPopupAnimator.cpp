@@ -5,20 +5,7 @@
 namespace game {
 
 void DraftWindowPopupAnimator::DoScale(const engine::Vector3& source, const engine::Vector3& target) {
-  _isAnimating = true;
-  Restart();
-  _duration = kBaseDuration();
-  _durationClose = kBaseDurationClose();
-  if (!IsViewActive()) {
-    FireScaleAnimationCompleted();
-    return;
-  }
-  if (IsUnit(source)) {
-    Start(AnimateButtons(false, _duration));
-    Start(HideAnimationInternal(source, target));
-  } else {
-    Start(ShowAnimationInternal(source, target));
-  }
+  if (BeginAnimation(true)) StartWithoutFade(source, target);
 }
 
 engine::Routine DraftWindowPopupAnimator::ShowAnimationInternal(engine::Vector3, engine::Vector3) {

@@ -6,20 +6,7 @@
 namespace game {
 
 void WindowAnimator::DoScale(const engine::Vector3& source, const engine::Vector3& target) {
-  if (!IsViewActive()) {
-    ++_generation;
-    FireScaleAnimationCompleted();
-    return;
-  }
-  Restart();
-  _duration = kBaseDuration();
-  _durationClose = kBaseDurationClose();
-  if (IsUnit(source)) {
-    Start(AnimateButtons(false, _duration));
-    Start(HideAnimationInternal(source, target));
-  } else {
-    Start(ShowAnimationInternal(source, target));
-  }
+  if (BeginAnimation(false)) StartWithoutFade(source, target);
 }
 
 engine::Routine WindowAnimator::ShowAnimationInternal(engine::Vector3 source, engine::Vector3 target) {
@@ -29,13 +16,8 @@ engine::Routine WindowAnimator::ShowAnimationInternal(engine::Vector3 source, en
   if (transform == nullptr) co_return;
   transform->SetLocalScale(source);
   MoveAll(0.0f, true);
-  const float start = Now();
-  while (Now() <= start + duration) {
-    const float t = (Now() - start) / duration;
-    transform->SetLocalScale(source + (target - source) * engine::Eases::OutBack(t, kWindowOvershoot));
-    co_yield nullptr;
-    if (generation != _generation || !_transform) co_return;
-  }
+  co_yield EaseScale(source, target, duration, [](float t) { return engine::Eases::OutBack(t, kWindowOvershoot); });
+  if (generation != _generation || (transform = _transform.Get()) == nullptr) co_return;
   transform->SetLocalScale(target);
   FireScaleAnimationCompleted();
   if (generation != _generation) co_return;
@@ -48,13 +30,8 @@ engine::Routine WindowAnimator::HideAnimationInternal(engine::Vector3 source, en
   engine::Transform* transform = _transform.Get();
   if (transform == nullptr) co_return;
   transform->SetLocalScale(source);
-  const float start = Now();
-  while (Now() <= start + duration) {
-    const float t = (Now() - start) / duration;
-    transform->SetLocalScale(source + (target - source) * engine::Eases::InBack(t, kWindowOvershoot));
-    co_yield nullptr;
-    if (generation != _generation || !_transform) co_return;
-  }
+  co_yield EaseScale(source, target, duration, [](float t) { return engine::Eases::InBack(t, kWindowOvershoot); });
+  if (generation != _generation || (transform = _transform.Get()) == nullptr) co_return;
   transform->SetLocalScale(target);
   FireScaleAnimationCompleted();
 }

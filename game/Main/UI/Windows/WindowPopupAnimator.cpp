@@ -63,16 +63,41 @@ bool WindowPopupAnimator::Start(engine::Routine routine) {
   return true;
 }
 
-void WindowPopupAnimator::DoScale(const engine::Vector3& source, const engine::Vector3& target) {
-  _isAnimating = true;
+bool WindowPopupAnimator::BeginAnimation(bool markAnimating) {
+  if (markAnimating) _isAnimating = true;
   Restart();
   _duration = kBaseDuration();
   _durationClose = kBaseDurationClose();
-  if (!IsViewActive()) {
-    // A switched-off view runs no routines: the animation is over at once.
-    FireScaleAnimationCompleted();
-    return;
+  if (IsViewActive()) return true;
+  // A switched-off view runs no routines: the animation is over at once.
+  FireScaleAnimationCompleted();
+  return false;
+}
+
+engine::Routine WindowPopupAnimator::EaseScale(engine::Vector3 source, engine::Vector3 target, float duration,
+                                               std::function<float(float)> ease) {
+  const uint64_t generation = _generation;
+  const float start = Now();
+  while (Now() <= start + duration) {
+    engine::Transform* transform = _transform.Get();
+    if (transform == nullptr) co_return;
+    transform->SetLocalScale(source + (target - source) * ease((Now() - start) / duration));
+    co_yield nullptr;
+    if (generation != _generation) co_return;
   }
+}
+
+void WindowPopupAnimator::StartWithoutFade(const engine::Vector3& source, const engine::Vector3& target) {
+  if (IsUnit(source)) {
+    Start(AnimateButtons(false, _duration));
+    Start(HideAnimationInternal(source, target));
+  } else {
+    Start(ShowAnimationInternal(source, target));
+  }
+}
+
+void WindowPopupAnimator::DoScale(const engine::Vector3& source, const engine::Vector3& target) {
+  if (!BeginAnimation(true)) return;
   if (IsUnit(source)) {
     const float fade = _durationClose * kRelativeFadeInOutDuration;
     Start(Fade(1.0f, 0.0f, fade, _durationClose - fade));
@@ -102,14 +127,9 @@ engine::Routine WindowPopupAnimator::ShowAnimationInternal(engine::Vector3 sourc
     co_return;
   }
   transform->SetLocalScale(source);
-  const float start = Now();
   MoveAll(0.0f, true);
-  while (Now() <= start + duration) {
-    const float t = (Now() - start) / duration;
-    transform->SetLocalScale(source + (target - source) * engine::Eases::OutBack(t, kShowOvershoot));
-    co_yield nullptr;
-    if (generation != _generation || !_transform) co_return;
-  }
+  co_yield EaseScale(source, target, duration, [](float t) { return engine::Eases::OutBack(t, kShowOvershoot); });
+  if (generation != _generation || (transform = _transform.Get()) == nullptr) co_return;
   transform->SetLocalScale(target);
   FireScaleAnimationCompleted();
   if (generation != _generation || _moveableObjects.empty()) co_return;
@@ -118,16 +138,8 @@ engine::Routine WindowPopupAnimator::ShowAnimationInternal(engine::Vector3 sourc
 
 engine::Routine WindowPopupAnimator::HideAnimationInternal(engine::Vector3 source, engine::Vector3 target) {
   const uint64_t generation = _generation;
-  const float duration = _duration;
-  engine::Transform* transform = _transform.Get();
-  if (transform == nullptr) co_return;
-  const float start = Now();
-  while (Now() <= start + duration) {
-    const float t = (Now() - start) / duration;
-    transform->SetLocalScale(source + (target - source) * engine::Eases::InCubic(t));
-    co_yield nullptr;
-    if (generation != _generation || !_transform) co_return;
-  }
+  co_yield EaseScale(source, target, _duration, [](float t) { return engine::Eases::InCubic(t); });
+  if (generation != _generation || !_transform) co_return;
   // The scale keeps its last eased value; the mediator resets it when the
   // view is given back.
   FireScaleAnimationCompleted();

@@ -18,6 +18,7 @@
 // Variants (a view's CreateAnimator picks one) override the three virtual
 // operations.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/Math/Vector3.h"
@@ -73,6 +74,18 @@ class WindowPopupAnimator {
   engine::Routine AnimateButtons(bool isShow, float duration);
   void MoveAll(float factor, bool isShow);
 
+  // Starts an animation: marks it as running when asked, stops the previous
+  // one and takes the durations. False when the view is switched off: the
+  // end has been reported already and nothing is to start.
+  bool BeginAnimation(bool markAnimating);
+  // The scale from `source` to `target` along `ease` over `duration` (ends
+  // early when a newer animation takes over).
+  engine::Routine EaseScale(engine::Vector3 source, engine::Vector3 target, float duration,
+                            std::function<float(float)> ease);
+  // The animation of the variants without a fade: a hide slides the widgets
+  // out over the base duration while the hide routine runs; a show runs the
+  // show routine.
+  void StartWithoutFade(const engine::Vector3& source, const engine::Vector3& target);
   // Stops the view's routines and starts a new animation generation: the
   // routines of an older one end at their next step.
   void Restart();
