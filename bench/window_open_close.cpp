@@ -81,10 +81,11 @@ void BM_ExitPopupOpenAndCloseAtTimeScale100(benchmark::State& state) {
     auto windows = std::make_shared<game::WindowManager>();
     game::Context context;
     context.Install(std::make_shared<game::Injector>(context), std::make_shared<game::TaskScheduler>(),
-                    std::make_shared<game::ActionManager>(), std::make_shared<game::AsyncResourceLoader>(), bundles,
-                    std::make_shared<game::PrefabPathProvider>(), prefabs, std::make_shared<game::Timer>(),
-                    std::make_shared<game::DataManager>(), std::make_shared<game::GameStateManager>(),
-                    std::make_shared<game::LocalizationManager>(), *gameView, audio, input, windows);
+                    std::make_shared<game::ActionManager>(), std::make_shared<game::AsyncResourceLoader>(),
+                    bundles, std::make_shared<game::PrefabPathProvider>(), prefabs,
+                    std::make_shared<game::Timer>(), std::make_shared<game::DataManager>(),
+                    std::make_shared<game::GameStateManager>(), std::make_shared<game::LocalizationManager>(),
+                    *gameView, audio, input, windows);
     context.InstallByType<game::IAssetBundleLoader>(bundles);
     context.InstallByType<game::ISocialAvatarLoader>(std::make_shared<game::AsyncAvatarLoader>(&client));
     context.InstallByType<game::IBotAvatarLoader>(std::make_shared<game::AsyncBotAvatarLoader>(&client));
@@ -104,7 +105,8 @@ void BM_ExitPopupOpenAndCloseAtTimeScale100(benchmark::State& state) {
       windows->Open(game::WindowPopUp::ExitPopup);
       windows->Close(game::WindowPopUp::ExitPopup);
     }
-    if (closes != static_cast<int>(state.iterations())) state.SkipWithError("a close did not complete in the call");
+    if (closes != static_cast<int>(state.iterations()))
+      state.SkipWithError("a close did not complete in the call");
     engine::Time::SetTimeScale(1.0f);
     context.Dispose();
     engine::SceneLoader::UnloadAll();

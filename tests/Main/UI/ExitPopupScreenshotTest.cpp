@@ -29,7 +29,8 @@ class ExitPopupShot : public windowtest::WindowScene {
     WindowScene::TearDown();
   }
   game::ExitPopupView* View() const {
-    return dynamic_cast<game::ExitPopupMediator*>(windows->GetMediatorByWindowType(game::WindowPopUp::ExitPopup))
+    return dynamic_cast<game::ExitPopupMediator*>(
+               windows->GetMediatorByWindowType(game::WindowPopUp::ExitPopup))
         ->View();
   }
   // The mean brightness of the pixels in a box around a screen point.

@@ -69,7 +69,8 @@ TEST_F(PresentSmallViews, ScrollbarPressJumpsToThePressedHeight) {
     float y;
     float value;
   };
-  for (const Case& c : {Case{-150, 0.0f}, Case{300, 1.0f}, Case{50, 0.75f}, Case{-100, 0.0f}, Case{0, 0.5f}}) {
+  for (const Case& c :
+       {Case{-150, 0.0f}, Case{300, 1.0f}, Case{50, 0.75f}, Case{-100, 0.0f}, Case{0, 0.5f}}) {
     engine::PointerEventData press;
     press.position = {5, c.y};
     bar->OnPointerDown(press);
@@ -146,12 +147,14 @@ TEST_F(PresentSmallViews, TransitionButtonsAskForTheirWindowOnlyWhileEnabled) {
     auto* root = Make("Go", std::string(R"({"template": 1, "root": {"name": "Go", "rect": {},
         "components": [{"type": "Image"}, {"type": "Button"},
                        {"type": "TransitionBehaviour", "_type": "DailyBonus", "_transitionButton": "@#Button",
-                        "isAdditional": )") + (additional ? "true" : "false") + "}]}}");
+                        "isAdditional": )") +
+                                (additional ? "true" : "false") + "}]}}");
     ASSERT_NE(root, nullptr);
     auto* transition = root->GetComponent<game::TransitionBehaviour>();
     EXPECT_EQ(transition->IsAdditional(), additional);
     std::vector<game::WindowPopUp> asked;
-    transition->OPEN_WINDOW.Add(game::Callback<game::WindowPopUp>([&](game::WindowPopUp id) { asked.push_back(id); }));
+    transition->OPEN_WINDOW.Add(
+        game::Callback<game::WindowPopUp>([&](game::WindowPopUp id) { asked.push_back(id); }));
     auto* button = root->GetComponent<engine::Button>();
     button->Press();
     EXPECT_EQ(asked, std::vector<game::WindowPopUp>({game::WindowPopUp::DailyBonus}));

@@ -22,7 +22,8 @@ class BackgroundMediator : public Mediator<BackgroundView> {
  public:
   // Makes `lastMediator` the owner, tints the dimmer with its alpha and puts
   // the dimmer directly below `mediatorForSiblingIndex`'s view.
-  void ProcessPosition(BaseWindowMediator<void>* lastMediator, BaseWindowMediator<void>* mediatorForSiblingIndex);
+  void ProcessPosition(BaseWindowMediator<void>* lastMediator,
+                       BaseWindowMediator<void>* mediatorForSiblingIndex);
 
   // The window the dimmer belongs to (null after a tap closed it).
   BaseWindowMediator<void>* Owner() const { return _lastMediator; }

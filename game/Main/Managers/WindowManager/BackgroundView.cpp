@@ -12,9 +12,13 @@ void BackgroundView::DeclareFields(engine::FieldList& f) {
   f.Add("_image", &BackgroundView::_image);
 }
 
-void BackgroundView::SetIsActive(bool isActive) { GetGameObject()->SetActive(isActive); }
+void BackgroundView::SetIsActive(bool isActive) {
+  GetGameObject()->SetActive(isActive);
+}
 
-bool BackgroundView::IsActive() const { return GetGameObject()->ActiveSelf(); }
+bool BackgroundView::IsActive() const {
+  return GetGameObject()->ActiveSelf();
+}
 
 void BackgroundView::SetBackground(float alpha) {
   if (_image != nullptr) _image->SetColor(engine::Color(0.0f, 0.0f, 0.0f, alpha));

@@ -22,7 +22,8 @@ namespace {
 constexpr float kImmediateCloseTimeScale = 100.0f;
 
 void RemoveAll(std::string& text, const std::string& part) {
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+    text.erase(at, part.size());
 }
 
 std::string Format(const char* pattern, const std::string& value) {
@@ -32,7 +33,9 @@ std::string Format(const char* pattern, const std::string& value) {
   return text;
 }
 
-std::string NameOf(WindowPopUp id) { return engine::EnumName(id); }
+std::string NameOf(WindowPopUp id) {
+  return engine::EnumName(id);
+}
 
 }  // namespace
 
@@ -40,7 +43,8 @@ WindowManager::WindowManager() {
   _isActiveButton = true;
 
   RegisterWindow(WindowPopUp::ShopWindow, std::make_shared<PendingWindowMediator>("ShopWindowView"));
-  RegisterWindow(WindowPopUp::CustomersWindow, std::make_shared<PendingWindowMediator>("CustomersWindowView"));
+  RegisterWindow(WindowPopUp::CustomersWindow,
+                 std::make_shared<PendingWindowMediator>("CustomersWindowView"));
   RegisterWindow(WindowPopUp::CoverWindow, std::make_shared<PendingWindowMediator>("CoverWindowView"));
 
   RegisterPending(WindowPopUp::ShopUpgradePopup, "ShopUpgradePopupView");
@@ -121,9 +125,13 @@ void WindowManager::Put(MediatorList& map, WindowPopUp id, MediatorPtr mediator)
   map.emplace_back(id, std::move(mediator));
 }
 
-void WindowManager::RegisterWindow(WindowPopUp id, MediatorPtr mediator) { Put(_windowsMap, id, std::move(mediator)); }
+void WindowManager::RegisterWindow(WindowPopUp id, MediatorPtr mediator) {
+  Put(_windowsMap, id, std::move(mediator));
+}
 
-void WindowManager::RegisterPopup(WindowPopUp id, MediatorPtr mediator) { Put(_popupsMap, id, std::move(mediator)); }
+void WindowManager::RegisterPopup(WindowPopUp id, MediatorPtr mediator) {
+  Put(_popupsMap, id, std::move(mediator));
+}
 
 void WindowManager::RegisterPending(WindowPopUp id, const char* viewType) {
   RegisterPopup(id, std::make_shared<PendingWindowMediator>(viewType));
@@ -150,8 +158,8 @@ void WindowManager::Initialize(GameView* gameView) {
     _backgroundMediator->Mediate(handle, _gameView != nullptr ? _gameView->WindowsLayer() : nullptr);
     _backgroundMediator->InternalShow();
   } else {
-    Log::Error(Channel::Window, std::string("Not found the dimmer at path ") + kBackgroundPath +
-                                    ": windows open without it");
+    Log::Error(Channel::Window,
+               std::string("Not found the dimmer at path ") + kBackgroundPath + ": windows open without it");
   }
   if (_injector != nullptr) {
     for (auto& [id, mediator] : _windowsMap) _injector->Inject(mediator.get());
@@ -200,7 +208,8 @@ void WindowManager::Open(WindowPopUp windowType, const Arguments& args) {
 }
 
 void WindowManager::Close(WindowPopUp type) {
-  const MediatorPtr& mediator = Find(_windowsMap, type) != nullptr ? At(_windowsMap, type) : At(_popupsMap, type);
+  const MediatorPtr& mediator =
+      Find(_windowsMap, type) != nullptr ? At(_windowsMap, type) : At(_popupsMap, type);
   Close(mediator.get());
 }
 
@@ -269,7 +278,9 @@ void WindowManager::CloseAll() {
   SET_INPUT.Invoke(_queue.empty());
 }
 
-bool WindowManager::IsOpen(WindowPopUp window) const { return _openedWindows.count(window) != 0; }
+bool WindowManager::IsOpen(WindowPopUp window) const {
+  return _openedWindows.count(window) != 0;
+}
 
 bool WindowManager::IsLast(const BaseWindowMediator<>* mediator) const {
   return !_queue.empty() && _queue.back().get() == mediator;
@@ -288,10 +299,12 @@ bool WindowManager::IsStacked(const BaseWindowMediator<>* mediator) const {
 }
 
 void WindowManager::RemoveFromStack(const BaseWindowMediator<>* mediator) {
-  auto at = std::find_if(_queue.begin(), _queue.end(), [&](const MediatorPtr& m) { return m.get() == mediator; });
+  auto at =
+      std::find_if(_queue.begin(), _queue.end(), [&](const MediatorPtr& m) { return m.get() == mediator; });
   if (at != _queue.end()) _queue.erase(at);
   const WindowPopUp type = mediator->Type();
-  const bool shared = std::any_of(_queue.begin(), _queue.end(), [&](const MediatorPtr& m) { return m->Type() == type; });
+  const bool shared =
+      std::any_of(_queue.begin(), _queue.end(), [&](const MediatorPtr& m) { return m->Type() == type; });
   if (!shared) _openedWindows.erase(type);
 }
 

@@ -104,8 +104,8 @@ class WindowManager : public IWindowInputState, public virtual IInjectable, publ
   void Open(WindowPopUp windowType, const Arguments& args = Arguments());
   template <class... Values>
   requires(sizeof...(Values) > 0 &&
-           !(sizeof...(Values) == 1 && (std::is_same_v<std::decay_t<Values>, Arguments> && ...))) void Open(
-      WindowPopUp windowType, Values&&... values) {
+           !(sizeof...(Values) == 1 && (std::is_same_v<std::decay_t<Values>, Arguments> &&
+                                        ...))) void Open(WindowPopUp windowType, Values&&... values) {
     Open(windowType, Arguments(std::forward<Values>(values)...));
   }
   void Close(BaseWindowMediator<>* mediator);

@@ -7,7 +7,8 @@ namespace game {
 
 void WindowManager::CreateWeekendDealMediator() {
   // The weekend deal's presenter comes with the monetisation features.
-  RegisterPopup(WindowPopUp::WeekendDealPopup, std::make_shared<PendingWindowMediator>("WeekendDealPopupView"));
+  RegisterPopup(WindowPopUp::WeekendDealPopup,
+                std::make_shared<PendingWindowMediator>("WeekendDealPopupView"));
 }
 
 }  // namespace game

@@ -26,7 +26,8 @@ void BaseWindowMediator<void>::SubscribeBackButton() {
 }
 
 void BaseWindowMediator<void>::UnsubscribeBackButton() {
-  if (_inputManager != nullptr) _inputManager->BACK_BUTTON_CLICKED.Remove({this, &BaseWindowMediator::BackButtonClick});
+  if (_inputManager != nullptr)
+    _inputManager->BACK_BUTTON_CLICKED.Remove({this, &BaseWindowMediator::BackButtonClick});
 }
 
 }  // namespace game

@@ -155,7 +155,8 @@ class BaseWindowMediator : public BaseWindowMediator<void>, public Mediator<T> {
     if (view != nullptr) view->AddCloseClicked(CloseClickedHandler());
     Show();
     SubscribeBackButton();
-    if ((view = this->View()) != nullptr) view->DoScale(engine::Vector3::One() * kShowSize, engine::Vector3::One());
+    if ((view = this->View()) != nullptr)
+      view->DoScale(engine::Vector3::One() * kShowSize, engine::Vector3::One());
   }
 
   // The end of the hide animation is listened to before the animation
@@ -194,7 +195,9 @@ class BaseWindowMediator : public BaseWindowMediator<void>, public Mediator<T> {
 
  private:
   Callback<> CloseClickedHandler() { return Callback<>(this, &BaseWindowMediator::OnCloseClickedHandler); }
-  Callback<> CloseAnimationHandler() { return Callback<>(this, &BaseWindowMediator::OnCloseAnimationCompleted); }
+  Callback<> CloseAnimationHandler() {
+    return Callback<>(this, &BaseWindowMediator::OnCloseAnimationCompleted);
+  }
   void OnCloseClickedHandler() { OnCLOSE_CLICKED(); }
   void OnCloseAnimationCompleted() {
     if (T* view = this->View()) view->RemoveScaleAnimationCompleted(CloseAnimationHandler());

@@ -13,8 +13,8 @@
 //     }
 //     std::shared_ptr<Mediator<>> CreateMediator(BankTab tab) override {
 //       auto page = std::make_shared<BankPageMediator>(tab);
-//       page->Mediate(_prefabManager->Get("Popups/BankPage", true, PrefabPriority::Normal), _view->Content());
-//       return page;                               // the base injects it
+//       page->Mediate(_prefabManager->Get("Popups/BankPage", true, PrefabPriority::Normal),
+//       _view->Content()); return page;                               // the base injects it
 //     }
 //   };
 //

@@ -16,7 +16,8 @@ engine::Routine WindowAnimator::ShowAnimationInternal(engine::Vector3 source, en
   if (transform == nullptr) co_return;
   transform->SetLocalScale(source);
   MoveAll(0.0f, true);
-  co_yield EaseScale(source, target, duration, [](float t) { return engine::Eases::OutBack(t, kWindowOvershoot); });
+  co_yield EaseScale(source, target, duration,
+                     [](float t) { return engine::Eases::OutBack(t, kWindowOvershoot); });
   if (generation != _generation || (transform = _transform.Get()) == nullptr) co_return;
   transform->SetLocalScale(target);
   FireScaleAnimationCompleted();
@@ -30,7 +31,8 @@ engine::Routine WindowAnimator::HideAnimationInternal(engine::Vector3 source, en
   engine::Transform* transform = _transform.Get();
   if (transform == nullptr) co_return;
   transform->SetLocalScale(source);
-  co_yield EaseScale(source, target, duration, [](float t) { return engine::Eases::InBack(t, kWindowOvershoot); });
+  co_yield EaseScale(source, target, duration,
+                     [](float t) { return engine::Eases::InBack(t, kWindowOvershoot); });
   if (generation != _generation || (transform = _transform.Get()) == nullptr) co_return;
   transform->SetLocalScale(target);
   FireScaleAnimationCompleted();

@@ -37,10 +37,16 @@ WindowPopupAnimator::WindowPopupAnimator(IWindow* window, engine::Component* beh
   _canvasGroup = group;
 }
 
-float WindowPopupAnimator::kBaseDuration() { return Scaled(0.3f); }
-float WindowPopupAnimator::kBaseDurationClose() { return Scaled(0.25f); }
+float WindowPopupAnimator::kBaseDuration() {
+  return Scaled(0.3f);
+}
+float WindowPopupAnimator::kBaseDurationClose() {
+  return Scaled(0.25f);
+}
 
-float WindowPopupAnimator::Now() { return engine::Time::GameTime(); }
+float WindowPopupAnimator::Now() {
+  return engine::Time::GameTime();
+}
 
 bool WindowPopupAnimator::IsUnit(const engine::Vector3& scale) {
   return (scale - engine::Vector3::One()).SqrMagnitude() < 1e-10f;
@@ -128,7 +134,8 @@ engine::Routine WindowPopupAnimator::ShowAnimationInternal(engine::Vector3 sourc
   }
   transform->SetLocalScale(source);
   MoveAll(0.0f, true);
-  co_yield EaseScale(source, target, duration, [](float t) { return engine::Eases::OutBack(t, kShowOvershoot); });
+  co_yield EaseScale(source, target, duration,
+                     [](float t) { return engine::Eases::OutBack(t, kShowOvershoot); });
   if (generation != _generation || (transform = _transform.Get()) == nullptr) co_return;
   transform->SetLocalScale(target);
   FireScaleAnimationCompleted();

@@ -64,7 +64,9 @@ class WindowView : public Base, public virtual IWindow {
   // IWindow
   void AddCloseClicked(const Callback<>& callback) override { CLOSE_CLICKED.Add(callback); }
   void RemoveCloseClicked(const Callback<>& callback) override { CLOSE_CLICKED.Remove(callback); }
-  void AddScaleAnimationCompleted(const Callback<>& callback) override { SCALE_ANIMATION_COMPLETED.Add(callback); }
+  void AddScaleAnimationCompleted(const Callback<>& callback) override {
+    SCALE_ANIMATION_COMPLETED.Add(callback);
+  }
   void RemoveScaleAnimationCompleted(const Callback<>& callback) override {
     SCALE_ANIMATION_COMPLETED.Remove(callback);
   }

@@ -68,7 +68,8 @@ class TabsMediator : public game::BaseWindowMediatorWithTabs<game::SampleTabsPop
     if (secondHasNoPage && tab == SampleTab::Second) return nullptr;
     journal += std::string(journal.empty() ? "" : " ") + "make:" + engine::EnumName(tab);
     auto page = std::make_shared<PageMediator>(tab, &journal);
-    page->Mediate(prefabs->Get("Popups/SampleTabsPage", true, game::PrefabPriority::Normal), View()->Content());
+    page->Mediate(prefabs->Get("Popups/SampleTabsPage", true, game::PrefabPriority::Normal),
+                  View()->Content());
     return page;
   }
 };
@@ -80,9 +81,7 @@ class TabbedWindowSuite : public windowtest::WindowScene {
     tabs = Register<TabsMediator>(WindowPopUp::SettingsPopUp);
     tabs->prefabs = prefabs.get();
   }
-  game::TabItemView* Button(SampleTab tab) const {
-    return tabs->View()->Tabs().at(static_cast<size_t>(tab));
-  }
+  game::TabItemView* Button(SampleTab tab) const { return tabs->View()->Tabs().at(static_cast<size_t>(tab)); }
   // Which buttons look selected, by their marker object ("100": the first).
   std::string Selected() const {
     std::string out;
@@ -179,7 +178,8 @@ TEST_F(TabbedWindowSuite, HideReleasesEveryPageAndTheCurrentTabSurvivesTheClose)
 
   tabs->DisposeAllMediators();
   EXPECT_EQ(Pages(), "hide:First release:First");
-  EXPECT_EQ(Button(SampleTab::First)->TAB_CLICKED.Count(), 1) << "releasing the pages alone keeps the buttons";
+  EXPECT_EQ(Button(SampleTab::First)->TAB_CLICKED.Count(), 1)
+      << "releasing the pages alone keeps the buttons";
 }
 
 TEST_F(TabbedWindowSuite, TheCaptionTakesTheNotoMaterialsOnlyWhenTheMainFontIsNotTheDefault) {

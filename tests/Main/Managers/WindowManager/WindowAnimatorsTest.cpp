@@ -26,8 +26,8 @@
 
 namespace {
 
-using game::SampleWindowInput;
 using engine::Vector3;
+using game::SampleWindowInput;
 
 enum class Kind { Default, Window, WithoutFade, Draft };
 
@@ -45,7 +45,9 @@ class ProbeView : public game::BaseWindowView<SampleWindowInput> {
     }
     other = engine::GameObject::Create("Other", GetTransform())->AddComponent<engine::Button>();
   }
-  void Listen(engine::Button* button, std::string arg) { AddListener(button, SampleWindowInput::OkInput, arg); }
+  void Listen(engine::Button* button, std::string arg) {
+    AddListener(button, SampleWindowInput::OkInput, arg);
+  }
   void Unlisten(engine::Button* button) { RemoveListener(button); }
   engine::Button* other = nullptr;
 

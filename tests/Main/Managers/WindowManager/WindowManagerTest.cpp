@@ -88,7 +88,8 @@ TEST_F(WindowManagerSuite, TheExitPopupShowsAndHidesOnTheScaledClock) {
   EXPECT_NE(yes->GetTransform()->LocalPosition(), yes->StartPosition()) << "the buttons are still sliding in";
 
   bool dimmedAtClose = false;
-  windows->WINDOW_POPUP_CLOSE.Add(game::Callback<WindowPopUp>([&](WindowPopUp) { dimmedAtClose = DimmerActive(); }));
+  windows->WINDOW_POPUP_CLOSE.Add(
+      game::Callback<WindowPopUp>([&](WindowPopUp) { dimmedAtClose = DimmerActive(); }));
   view->CloseButton()->Press();
   const float closed = Now();
   EXPECT_EQ(Take(), "START:ExitPopup");
@@ -220,7 +221,8 @@ TEST_F(WindowManagerSuite, AWindowOpenedByACloseHandlerDuringCloseAllStaysOnTop)
     if (id == WindowPopUp::ExitPopup) windows->Open(WindowPopUp::SettingsPopUp);
   }));
   windows->CloseAll();
-  EXPECT_EQ(Take(), "CLOSE:ExitPopup SET_INPUT:false OPEN:SettingsPopUp CLOSE:CustomersWindow SET_INPUT:false");
+  EXPECT_EQ(Take(),
+            "CLOSE:ExitPopup SET_INPUT:false OPEN:SettingsPopUp CLOSE:CustomersWindow SET_INPUT:false");
   EXPECT_EQ(windows->CountOpened(), 1);
   EXPECT_TRUE(windows->IsOpen(WindowPopUp::SettingsPopUp));
   EXPECT_TRUE(windows->IsLast(next.get()));
@@ -361,16 +363,19 @@ TEST_F(WindowManagerSuite, ClosingAnAdsLoadingPopupThatNeverOpenedCarriesItsOwnI
 
 TEST_F(WindowManagerSuite, TheRegistryHoldsEveryIdOnceWithItsTypeAndTemplate) {
   const std::vector<WindowPopUp> windowsMap = {WindowPopUp::ShopWindow, WindowPopUp::CustomersWindow,
-                                              WindowPopUp::CoverWindow};
+                                               WindowPopUp::CoverWindow};
   const std::vector<WindowPopUp> level = {
-      WindowPopUp::LevelStartPopup,      WindowPopUp::LevelWinPopUp,         WindowPopUp::LevelFailedPopup,
-      WindowPopUp::LevelPausePopUp,      WindowPopUp::AreYouSurePopup,       WindowPopUp::SecondChancePopup,
-      WindowPopUp::ThirtySecondsPopup,   WindowPopUp::ThreeCustomersPopup,   WindowPopUp::LevelRestartPopUp,
-      WindowPopUp::LevelStartBarPopup,   WindowPopUp::BoosterPackPopup,      WindowPopUp::FoodRushNotification,
-      WindowPopUp::FoodRushPopUp,        WindowPopUp::DiamondsBankPopUp,     WindowPopUp::DiamondsBankInfoWindow,
-      WindowPopUp::MonopolyWindow,       WindowPopUp::MonopolyInfoWindow,    WindowPopUp::MonopolyNotificationPopup,
-      WindowPopUp::AdsNoInventory,       WindowPopUp::TemporaryBoosterShowUp, WindowPopUp::GardenPartyPopup,
-      WindowPopUp::GardenPartyInfoWindow};
+      WindowPopUp::LevelStartPopup,        WindowPopUp::LevelWinPopUp,
+      WindowPopUp::LevelFailedPopup,       WindowPopUp::LevelPausePopUp,
+      WindowPopUp::AreYouSurePopup,        WindowPopUp::SecondChancePopup,
+      WindowPopUp::ThirtySecondsPopup,     WindowPopUp::ThreeCustomersPopup,
+      WindowPopUp::LevelRestartPopUp,      WindowPopUp::LevelStartBarPopup,
+      WindowPopUp::BoosterPackPopup,       WindowPopUp::FoodRushNotification,
+      WindowPopUp::FoodRushPopUp,          WindowPopUp::DiamondsBankPopUp,
+      WindowPopUp::DiamondsBankInfoWindow, WindowPopUp::MonopolyWindow,
+      WindowPopUp::MonopolyInfoWindow,     WindowPopUp::MonopolyNotificationPopup,
+      WindowPopUp::AdsNoInventory,         WindowPopUp::TemporaryBoosterShowUp,
+      WindowPopUp::GardenPartyPopup,       WindowPopUp::GardenPartyInfoWindow};
   const auto ids = game::EnumUtils::GetValues<WindowPopUp>();
   EXPECT_EQ(ids.size(), 70u);
   std::vector<const game::BaseWindowMediator<>*> seen;
@@ -407,7 +412,8 @@ TEST_F(WindowManagerSuite, TheRegistryHoldsEveryIdOnceWithItsTypeAndTemplate) {
   };
   for (const auto& [id, path] : templates) {
     const bool isWindow = std::find(windowsMap.begin(), windowsMap.end(), id) != windowsMap.end();
-    auto* mediator = isWindow ? windows->GetWindowMediatorByWindowType(id) : windows->GetMediatorByWindowType(id);
+    auto* mediator =
+        isWindow ? windows->GetWindowMediatorByWindowType(id) : windows->GetMediatorByWindowType(id);
     EXPECT_EQ(windows->TemplateName(*mediator, isWindow), path) << engine::EnumName(id);
   }
 }
@@ -432,8 +438,8 @@ struct SoundCase {
 
 TEST_F(WindowManagerSuite, PopupsPlayTheirOwnSoundsOrTheDefaultOnesAndTheExceptionsNone) {
   const std::vector<SoundCase> cases = {
-      {"default popup sounds", WindowPopUp::SettingsPopUp, SoundType::None, SoundType::None, SoundType::PopupOpen,
-       SoundType::PopupClose},
+      {"default popup sounds", WindowPopUp::SettingsPopUp, SoundType::None, SoundType::None,
+       SoundType::PopupOpen, SoundType::PopupClose},
       {"the popup's own sounds", WindowPopUp::SettingsPopUp, SoundType::SpecialSoundPDOpen,
        SoundType::SpecialSoundPDClose, SoundType::SpecialSoundPDOpen, SoundType::SpecialSoundPDClose},
       {"the level start bar", WindowPopUp::LevelStartBarPopup, SoundType::SpecialSoundPDOpen,
@@ -441,15 +447,17 @@ TEST_F(WindowManagerSuite, PopupsPlayTheirOwnSoundsOrTheDefaultOnesAndTheExcepti
       {"a full-screen window", WindowPopUp::CustomersWindow, SoundType::SpecialSoundPDOpen,
        SoundType::SpecialSoundPDClose, SoundType::None, SoundType::None},
   };
-  const std::vector<SoundType> all = {SoundType::PopupOpen, SoundType::PopupClose, SoundType::SpecialSoundPDOpen,
-                                      SoundType::SpecialSoundPDClose};
+  const std::vector<SoundType> all = {SoundType::PopupOpen, SoundType::PopupClose,
+                                      SoundType::SpecialSoundPDOpen, SoundType::SpecialSoundPDClose};
   auto heard = [&] {
     std::vector<SoundType> out;
     for (SoundType s : all)
       if (audio->IsPlay(s)) out.push_back(s);
     return out;
   };
-  auto only = [](SoundType s) { return s == SoundType::None ? std::vector<SoundType>() : std::vector<SoundType>{s}; };
+  auto only = [](SoundType s) {
+    return s == SoundType::None ? std::vector<SoundType>() : std::vector<SoundType>{s};
+  };
   for (const SoundCase& c : cases) {
     SCOPED_TRACE(c.label);
     auto mediator = std::make_shared<SampleMediator<game::SampleTabsPopupView>>();

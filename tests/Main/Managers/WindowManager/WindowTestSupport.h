@@ -4,8 +4,8 @@
 // "Main" scene with its UI root, scripted input through the scene's event
 // system, and a context with the timer, the touch input, the audio, a small
 // English localisation and the window manager, initialised on the scene's
-// windows layer, and the canvas laid out on the camera. Frames run the engine and then the timer's post-tick (where
-// the touch input reads the back key).
+// windows layer, and the canvas laid out on the camera. Frames run the engine and then the timer's post-tick
+// (where the touch input reads the back key).
 //
 // `journal` records the manager's events, one word each:
 //   SET_INPUT:false  OPEN:ExitPopup  START:ExitPopup  CLOSE:ExitPopup
@@ -144,15 +144,14 @@ class WindowScene : public presenttest::PresentationFixture {
   }
 
   void Record() {
-    windows->SET_INPUT.Add(game::Callback<bool>([this](bool value) {
-      Note(std::string("SET_INPUT:") + (value ? "true" : "false"));
-    }));
-    windows->WINDOW_POPUP_OPEN.Add(
-        game::Callback<game::WindowPopUp>([this](game::WindowPopUp id) { Note("OPEN:" + engine::EnumName(id)); }));
+    windows->SET_INPUT.Add(game::Callback<bool>(
+        [this](bool value) { Note(std::string("SET_INPUT:") + (value ? "true" : "false")); }));
+    windows->WINDOW_POPUP_OPEN.Add(game::Callback<game::WindowPopUp>(
+        [this](game::WindowPopUp id) { Note("OPEN:" + engine::EnumName(id)); }));
     windows->WINDOW_POPUP_START_CLOSING.Add(game::Callback<game::WindowPopUp>(
         [this](game::WindowPopUp id) { Note("START:" + engine::EnumName(id)); }));
-    windows->WINDOW_POPUP_CLOSE.Add(
-        game::Callback<game::WindowPopUp>([this](game::WindowPopUp id) { Note("CLOSE:" + engine::EnumName(id)); }));
+    windows->WINDOW_POPUP_CLOSE.Add(game::Callback<game::WindowPopUp>(
+        [this](game::WindowPopUp id) { Note("CLOSE:" + engine::EnumName(id)); }));
   }
 
   // One engine frame at 1/60 s, then the timer's post-tick.

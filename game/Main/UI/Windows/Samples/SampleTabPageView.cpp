@@ -5,7 +5,9 @@
 
 namespace game {
 
-void SampleTabPageView::DeclareFields(engine::FieldList& f) { f.Add("_caption", &SampleTabPageView::_caption); }
+void SampleTabPageView::DeclareFields(engine::FieldList& f) {
+  f.Add("_caption", &SampleTabPageView::_caption);
+}
 
 void SampleTabPageView::SetCaption(const std::string& caption) {
   if (_caption != nullptr) _caption->SetText(caption);
