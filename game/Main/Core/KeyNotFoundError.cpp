@@ -11,4 +11,7 @@ KeyNotFoundError::KeyNotFoundError(std::type_index key)
                          "' was not present in the context."),
       _key(key) {}
 
+KeyNotFoundError::KeyNotFoundError(std::type_index key, const std::string& message)
+    : std::runtime_error(message), _key(key) {}
+
 }  // namespace game
