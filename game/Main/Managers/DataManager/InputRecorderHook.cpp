@@ -21,6 +21,8 @@ int InputRecorderHook::LoadIntData(const std::string&, int data) {
   return data;
 }
 
+void InputRecorderHook::TrackLoadedEvent() {}
+
 InputRecorderHook& InputRecorderHook::Current() {
   return *Installed();
 }

@@ -1,11 +1,14 @@
 #pragma once
-// The input recorder's hook on slot reads. The developer tools install a
-// recorder that remembers the first text read for each slot and hands the
-// recorded texts back during a replay; without one (the default, and in
-// release builds) every read passes unchanged.
+// The input recorder's hooks on slot reads and on the end of each loading
+// screen. The developer tools install a recorder that remembers the first
+// text read for each slot and hands the recorded texts back during a replay,
+// and that lines up its recorded input with the loading screens; without one
+// (the default, and in release builds) every read passes unchanged and the
+// loading hook does nothing.
 //
 //   InputRecorderHook::Install(std::make_shared<MyRecorder>());  // null: back to pass-through
 //   std::string text = InputRecorderHook::Current().LoadData("Settings", text);
+//   InputRecorderHook::Current().TrackLoadedEvent();             // a loading screen has ended
 //
 // A hook may raise (a replay asked for a slot it never recorded); the slot
 // read then counts as unreadable.
@@ -23,6 +26,8 @@ class InputRecorderHook {
   virtual std::string LoadData(const std::string& key, std::string json);
   // The same for integer slots.
   virtual int LoadIntData(const std::string& key, int data);
+  // Called each time a loading screen completes, before its listeners hear it.
+  virtual void TrackLoadedEvent();
 
   static InputRecorderHook& Current();
   static void Install(std::shared_ptr<InputRecorderHook> hook);

@@ -1,8 +1,9 @@
 #pragma once
 // The loading screen service's announcements that other services hear:
 // SLOW_INTERNET_CONNECTION, raised when the loading screen turns to its
-// slow-connection tip. The loading service derives from this class and is
-// installed under it too; tests install a plain LoadingEvents and raise it.
+// slow-connection tip. The loading service (LoadingManager) derives from this
+// class and is installed under it too; tests install a plain LoadingEvents and
+// raise it.
 //
 //   _loadingEvents->SLOW_INTERNET_CONNECTION.Add({this, &AnalyticManager::EventSlowInternetConnection});
 #include "Main/Core/IInjectable.h"
