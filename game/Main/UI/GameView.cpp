@@ -5,6 +5,7 @@
 #include "LogLib/Log.h"
 #include "Main/Core/Channel.h"
 #include "Main/Managers/DDA/DDADebugView.h"
+#include "Main/UI/Loading/LoadingView.h"
 #include "Main/UI/Path/PathView.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/SortingGroup.h"
@@ -48,8 +49,12 @@ void GameView::OnStart() {
 bool GameView::BindUI() {
   engine::Transform* canvas = nullptr;
   if (engine::Scene* scene = GetScene()) {
-    for (engine::Transform* root : scene->Roots())
-      if (root->GetGameObject()->Name() == kCanvasName && !root->IsDestroyed()) canvas = root;
+    for (engine::Transform* root : scene->Roots()) {
+      if (root->IsDestroyed()) continue;
+      if (root->GetGameObject()->Name() == kCanvasName) canvas = root;
+      if (root->GetGameObject()->Name() == kLoadingViewName)
+        _loadingView = root->GetGameObject()->GetComponent<game::LoadingView>();
+    }
   }
   if (canvas == nullptr) return false;
   engine::GameObject* canvasObject = canvas->GetGameObject();
@@ -106,7 +111,7 @@ void GameView::SetCameraPosition(const engine::Vector3& position) {
 void GameView::SwitchToViewState(GameViewType type) {
   if (type == _type) return;
   _type = type;
-  // The loading screen follows the type once it is part of the view.
+  if (game::LoadingView* loading = _loadingView.Get()) loading->SwitchToViewState(type);
 }
 
 engine::Vector3 GameView::WorldToUIWorld(const engine::Vector3& position) const {

@@ -3,13 +3,15 @@
 // services reach the UI through it: the root canvas "CanvasUI" (a root of the
 // same scene) with its scaler, the layers that windows, HUDs, pooled food and
 // tutorial hints go under, the designed paths of the level's fly effects and
-// the coin-drop places of the order seats. It finds them by their object
-// names when it wakes (the canvas root comes before "Controller" in the
+// the coin-drop places of the order seats, and the loading screen (the scene
+// root "LoadingView", with a canvas of its own). It finds them by their object
+// names when it wakes (the canvas roots come before "Controller" in the
 // scene; a canvas made later is found at the first frame). A camera-space
 // canvas without a camera gets the main camera.
 //
 //   hud->Mediate(result, _gameView->HudsLayer());
 //   Vector3 p = _gameView->ComponentToUIWorld(*customer);   // world to UI world
+//   _gameView->SwitchToViewState(GameViewType::Game);       // hides the loading screen
 //
 // Both cameras are the main camera.
 #include <string_view>
@@ -32,6 +34,7 @@ class Transform;
 namespace game {
 
 class DDADebugView;
+class LoadingView;
 class PathView;
 
 class GameView : public BehaviourComponent {
@@ -52,6 +55,7 @@ class GameView : public BehaviourComponent {
   static constexpr std::string_view kBoostersPathViewName = "BoostersPathView";
   static constexpr std::string_view kCoinsDropOnOrderPositionsName = "CoinsDropOnOrderPositions";
   static constexpr std::string_view kDDADebugViewName = "DDADebugView";
+  static constexpr std::string_view kLoadingViewName = "LoadingView";
 
   // Gives the component's object a sorting group on "AboveUIEffect" (effects
   // under it draw above the UI) unless it has a sorting group already.
@@ -81,6 +85,8 @@ class GameView : public BehaviourComponent {
   // The developer's difficulty overlay, hidden in the scene; null when the
   // scene has none.
   DDADebugView* DDaDebugView() const { return _ddaDebugView.Get(); }
+  // The loading screen; null when the scene has none.
+  game::LoadingView* LoadingView() const { return _loadingView.Get(); }
 
   engine::Camera* EffectCamera() const;
   engine::Camera* UICamera() const;
@@ -91,7 +97,8 @@ class GameView : public BehaviourComponent {
   void SetCameraPosition(const engine::Vector3& position);
 
   GameViewType ViewType() const { return _type; }
-  // Stores a type that differs from the current one; the first Loading does nothing.
+  // Stores a type that differs from the current one and switches the loading
+  // screen to it; the first Loading does nothing (the screen is authored so).
   void SwitchToViewState(GameViewType type);
 
   // A world position through the main camera's viewport and back.
@@ -133,6 +140,7 @@ class GameView : public BehaviourComponent {
   engine::WeakRef<PathView> _boostersPathView;
   std::vector<engine::WeakRef<engine::Transform>> _coinsDropOnOrderPositions;
   engine::WeakRef<DDADebugView> _ddaDebugView;
+  engine::WeakRef<game::LoadingView> _loadingView;
   GameViewType _type = GameViewType::Loading;
 };
 

@@ -12,7 +12,9 @@
 #include "Main/UI/ComponentPoolFactory.h"
 #include "Main/UI/ExtendedScrollbar.h"
 #include "Main/UI/GameView.h"
+#include "Main/UI/Huds/SampleHudView.h"
 #include "Main/UI/ImageOverride.h"
+#include "Main/UI/Loading/LoadingView.h"
 #include "Main/UI/MoveableBehaviour.h"
 #include "Main/UI/MultiplyComponentPoolFactory.h"
 #include "Main/UI/Path/LocalPathView.h"
@@ -46,6 +48,8 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<ComponentPoolFactory>("ComponentPoolFactory");
   engine::ComponentRegistry::Register<MultiplyComponentPoolFactory>("MultiplyComponentPoolFactory");
   engine::ComponentRegistry::Register<GameView>("GameView");
+  engine::ComponentRegistry::Register<LoadingView>("LoadingView");
+  engine::ComponentRegistry::Register<SampleHudView>("SampleHudView");
   engine::ComponentRegistry::Register<PathPointView>("PathPointView");
   engine::ComponentRegistry::Register<PathView>("PathView");
   engine::ComponentRegistry::Register<LocalPathView>("LocalPathView");

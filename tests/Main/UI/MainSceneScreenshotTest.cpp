@@ -127,6 +127,7 @@ TEST_F(PresentMainSceneShot, TwoBoosterCardsAndTheVersionLabel) {
   ASSERT_NE(engine::SceneLoader::Load("Main"), nullptr);
   auto* view = engine::GameObject::Find("/Controller")->GetComponent<game::GameView>();
   ASSERT_NE(view->HudsLayer(), nullptr);
+  view->SwitchToViewState(game::GameViewType::Game);  // the loading screen gives way to the game
   game::BoostersView* open = Card(view->HudsLayer(), -170);
   game::BoostersView* locked = Card(view->HudsLayer(), 170);
   locked->Type = EntityType::EasyCombo;

@@ -1,0 +1,148 @@
+#include "Main/UI/Loading/LoadingMediator.h"
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <string>
+
+#include "LogLib/Log.h"
+#include "Main/Core/Channel.h"
+#include "Main/UI/Loading/LoadingView.h"
+#include "engine/Math/Mathf.h"
+#include "engine/Runtime/Time.h"
+#include "engine/Scene/Component.h"
+
+namespace game {
+
+namespace {
+
+const engine::Color kSlowTipColor{1.0f, 0.0f, 0.0f, 1.0f};
+
+int32_t FreshSeed() {
+  std::random_device device;
+  return static_cast<int32_t>(device() & 0x7fffffffu);
+}
+
+}  // namespace
+
+LoadingMediator::LoadingMediator(bool isStopOnWindow)
+    : _isStopOnWindow(isStopOnWindow), _random(FreshSeed()) {}
+
+LoadingMediator::~LoadingMediator() {
+  // The completion routine points at this mediator.
+  CancelStopLoading();
+  Unsubscribe();
+}
+
+LoadingView* LoadingMediator::View() const {
+  return _gameView != nullptr ? _gameView->LoadingView() : nullptr;
+}
+
+void LoadingMediator::StartLoad() {
+  _gameView->SwitchToViewState(GameViewType::Loading);
+  _loadingManager->SetTotalProgress(0.0f);
+  _model = std::make_shared<LoadingModel>();
+  _model->IsFirstLoading = _loadingManager->IsFirstLoading();
+  if (LoadingView* view = View()) view->SetModel(_model);
+  Subscribe();
+}
+
+void LoadingMediator::StopLoad() {
+  _loadingManager->SetTotalProgress(100.0f);
+  // A second stop leaves a later screen's model alone.
+  if (LoadingView* view = View(); view != nullptr && view->SharedModel() == _model) view->SetModel(nullptr);
+  _model.reset();
+  Unsubscribe();
+}
+
+void LoadingMediator::Subscribe() {
+  _timer->POST_TICK.Add({this, &LoadingMediator::OnPostTick});
+}
+
+void LoadingMediator::Unsubscribe() {
+  if (_timer != nullptr) _timer->POST_TICK.Remove({this, &LoadingMediator::OnPostTick});
+}
+
+void LoadingMediator::ImmediateStopLoading() {
+  Unsubscribe();
+  if (_model) {
+    _model->Progress = 1.0f;
+    _model->SetChanged();
+  }
+  CancelStopLoading();
+  engine::Component* owner = View();
+  if (owner == nullptr || !owner->GetGameObject()->ActiveInHierarchy()) {
+    Log::Error(Channel::UI,
+               "LoadingMediator: no active loading view in the scene; the screen completes on the game view");
+    owner = _gameView;
+  }
+  _stopLoading = owner->StartRoutine(StopLoading());
+  _stopLoadingOwner = owner;
+}
+
+engine::Routine LoadingMediator::StopLoading() {
+  co_yield engine::Wait::NextFrame();
+  _stopLoading = {};
+  _stopLoadingOwner.Reset();
+  StopLoad();
+  _gameView->SwitchToViewState(GameViewType::Game);
+  _loadingManager->CurrentProgress = 0.0f;
+  _loadingManager->FireLoadingCompleted();
+}
+
+void LoadingMediator::CancelStopLoading() {
+  if (engine::Component* owner = _stopLoadingOwner.Get()) owner->StopRoutine(_stopLoading);
+  _stopLoading = {};
+  _stopLoadingOwner.Reset();
+}
+
+void LoadingMediator::Dispose() {
+  StopLoad();
+  CancelStopLoading();
+  if (LoadingView* view = View()) view->StopAllRoutines();
+}
+
+void LoadingMediator::OnPostTick() {
+  if (!_model) return;
+  const float dt = static_cast<float>(_timer->DeltaTime());
+  _loadingTime += dt;
+  if (_loadingTime > kMaxDelay) {
+    UpdateSlowTip();
+  } else {
+    UpdateTip();
+  }
+
+  const float creeping = _loadingManager->CurrentProgress + dt * kCreepPerSecond;
+  const float target = _loadingManager->TotalProgress() / 100.0f;
+  _loadingManager->CurrentProgress =
+      engine::Mathf::MoveTowards(creeping, std::max(creeping, target), kFactor * engine::Time::TimeScale());
+  float shown = _loadingManager->CurrentProgress;
+  if (target < 1.0f) shown = std::min(shown, 0.99f);
+  _model->Progress = engine::Mathf::Clamp01(shown);
+  _model->SetChanged();
+  if (_model->Progress >= 1.0f) ImmediateStopLoading();
+}
+
+void LoadingMediator::UpdateTip() {
+  if (!_model->LocalizationTip.empty()) return;
+  _model->IsLocalizationInit = _localizationManager->IsInitialized();
+  if (!_model->IsLocalizationInit) return;
+  const std::array<const char*, 9> keys = {kLocalizationKeyTip1, kLocalizationKeyTip2, kLocalizationKeyTip3,
+                                           kLocalizationKeyTip4, kLocalizationKeyTip5, kLocalizationKeyTip6,
+                                           kLocalizationKeyTip7, kLocalizationKeyTip8, kLocalizationKeyTip9};
+  std::array<std::string, 9> tips;
+  for (size_t i = 0; i < keys.size(); ++i) tips[i] = _localizationManager->Get(keys[i]);
+  _model->LocalizationTip = tips[static_cast<size_t>(_random.Next(0, static_cast<int32_t>(tips.size())))];
+}
+
+void LoadingMediator::UpdateSlowTip() {
+  if (!(_model->Color == kSlowTipColor)) {
+    _model->Color = kSlowTipColor;
+    _loadingManager->FireSlowInternetConnection();
+  }
+  _model->IsLocalizationInit = _localizationManager->IsInitialized();
+  if (_model->IsLocalizationInit)
+    _model->LocalizationTip = _localizationManager->Get(kLocalizationKeySlowTip);
+}
+
+}  // namespace game
