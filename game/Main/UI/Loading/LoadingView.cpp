@@ -12,6 +12,10 @@
 namespace game {
 
 void LoadingView::Awake() {
+  BindCamera();
+}
+
+void LoadingView::BindCamera() {
   // The screen draws through the main camera, sorted with the UI root by layer.
   if (engine::Object::IsAlive(_canvas) && _canvas->GetRenderMode() == engine::RenderMode::ScreenSpaceCamera &&
       _canvas->WorldCamera() == nullptr)
@@ -19,6 +23,7 @@ void LoadingView::Awake() {
 }
 
 void LoadingView::SwitchToViewState(GameViewType type) {
+  BindCamera();
   if (engine::Object::IsAlive(_canvas))
     _canvas->SetSortingLayerName(type == GameViewType::LoadingWithWindow ? kItemsEffectLayer
                                                                          : kLoadingEffectLayer);

@@ -49,6 +49,7 @@ class LoadingView : public BehaviourWithModel<LoadingModel> {
 
  private:
   void SetTipText(const LoadingModel& model);
+  void BindCamera();
 
   engine::Text* _txtTip = nullptr;
   engine::Slider* _imgProgressbar = nullptr;
