@@ -29,7 +29,7 @@ LoadingMediator::LoadingMediator(bool isStopOnWindow)
     : _isStopOnWindow(isStopOnWindow), _random(FreshSeed()) {}
 
 LoadingMediator::~LoadingMediator() {
-  // The completion routine points at this mediator.
+  // The completion routine and the tick handler point at this mediator.
   CancelStopLoading();
   Unsubscribe();
 }
@@ -57,10 +57,13 @@ void LoadingMediator::StopLoad() {
 
 void LoadingMediator::Subscribe() {
   _timer->POST_TICK.Add({this, &LoadingMediator::OnPostTick});
+  _subscribed = true;
 }
 
 void LoadingMediator::Unsubscribe() {
-  if (_timer != nullptr) _timer->POST_TICK.Remove({this, &LoadingMediator::OnPostTick});
+  if (!_subscribed) return;
+  _subscribed = false;
+  _timer->POST_TICK.Remove({this, &LoadingMediator::OnPostTick});
 }
 
 void LoadingMediator::ImmediateStopLoading() {
@@ -71,10 +74,15 @@ void LoadingMediator::ImmediateStopLoading() {
   }
   CancelStopLoading();
   engine::Component* owner = View();
-  if (owner == nullptr || !owner->GetGameObject()->ActiveInHierarchy()) {
+  if (owner == nullptr) {
+    // A scene without its loading screen still hands over to the game.
     Log::Error(Channel::UI,
-               "LoadingMediator: no active loading view in the scene; the screen completes on the game view");
+               "LoadingMediator: the scene has no loading view; the game view completes the loading");
     owner = _gameView;
+  } else if (!owner->GetGameObject()->ActiveInHierarchy()) {
+    // The screen gave way to the game already: there is nothing left to complete.
+    Log::Warning(Channel::UI, "LoadingMediator: the loading view is hidden; nothing to complete");
+    return;
   }
   _stopLoading = owner->StartRoutine(StopLoading());
   _stopLoadingOwner = owner;

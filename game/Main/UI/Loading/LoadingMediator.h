@@ -76,7 +76,8 @@ class LoadingMediator : public virtual IInjectable, public virtual IDisposable {
   // The total progress 100 (touches unlocked), no model on the view, no more
   // ticks or window news.
   void StopLoad();
-  // The bar full now; the screen completes one frame later.
+  // The bar full now; the screen completes one frame later (nothing when the
+  // screen has given way to the game already).
   void ImmediateStopLoading();
   // StopLoad, and a pending completion is cancelled.
   void Dispose() override;
@@ -108,6 +109,7 @@ class LoadingMediator : public virtual IInjectable, public virtual IDisposable {
   std::shared_ptr<LoadingModel> _model;
   float _loadingTime = 0.0f;
   bool _isStopOnWindow = false;
+  bool _subscribed = false;
   SubtractiveRandom _random;
   // The pending completion and the component it runs on.
   engine::RoutineHandle _stopLoading;

@@ -254,6 +254,10 @@ TEST_F(PresentLoadingScreen, ImmediateStopCompletesOneFrameLater) {
   Frames(1);
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(view->ViewType(), GameViewType::Game);
+  EXPECT_FALSE(ViewShown());
+  mediator->ImmediateStopLoading();  // the screen is gone: no second completion
+  Frames(2);
+  EXPECT_EQ(completed, 1);
 }
 
 TEST_F(PresentLoadingScreen, OnlyTheLoadingsBeforeInitialisationShowTheFirstStartBackground) {
