@@ -14,11 +14,12 @@
 //   mediator->Unmediate();         // the copy goes back to its template; Hide() is not called
 //
 // Owners create and inject mediators and drive these calls; a mediator never
-// loads its own template. Before mediating, owners ask CarriesView whether the
-// template's root carries the view class (or a subclass of it; a root that
-// nests another template carries that file's components): a template without
-// its view would leave the mediator showing nothing. Tweens can be tagged with a mediator (SetId(this))
-// through its handle.
+// loads its own template. Before mediating, owners (the window and HUD
+// managers) ask IsTemplateOfView whether the template's root carries the view
+// class (or a subclass of it; a root that nests another template carries that
+// file's components): a template without its view would leave the mediator
+// showing nothing. Tweens can be tagged with a mediator (SetId(this)) through
+// its handle.
 #include <memory>
 #include <string>
 
@@ -47,8 +48,9 @@ class Mediator<void> : public virtual IInjectable, public engine::TweenHandle {
   ~Mediator() override = default;
   // The simple class name of the view (no namespace).
   virtual std::string ViewType() const = 0;
-  // The result holds a loaded template whose root carries the view class.
-  virtual bool CarriesView(const PrefabResult& prefab) const = 0;
+  // Whether the loaded template's root carries this mediator's view class
+  // (or a subclass of it); owners mediate nothing else.
+  virtual bool IsTemplateOfView(const PrefabResult& handle) const = 0;
   virtual void Mediate(std::shared_ptr<PrefabResult> prefab, engine::Transform* parent) = 0;
   virtual void Unmediate() = 0;
   virtual void InternalShow() = 0;
@@ -62,8 +64,8 @@ class Mediator : public virtual Mediator<void> {
  public:
   std::string ViewType() const override { return engine::TypeNames::SimpleOf<T>(); }
 
-  bool CarriesView(const PrefabResult& prefab) const override {
-    auto prefabTemplate = std::dynamic_pointer_cast<engine::Template>(prefab.Asset);
+  bool IsTemplateOfView(const PrefabResult& handle) const override {
+    auto prefabTemplate = std::dynamic_pointer_cast<engine::Template>(handle.Asset);
     if (!prefabTemplate || prefabTemplate->IsDestroyed() || prefabTemplate->Roots().empty()) return false;
     for (const engine::TemplateComponent& component : prefabTemplate->Root().components) {
       if (component.entry != nullptr && dynamic_cast<const T*>(component.entry->Prototype()) != nullptr)

@@ -19,7 +19,7 @@ std::string HudManager::TemplateName(const std::string& className) {
 
 bool HudManager::Open(Mediator<>& hud, const std::string& templateName) {
   std::shared_ptr<PrefabResult> result = _prefabManager->Get(templateName, true, PrefabPriority::Normal);
-  if (!result || result->IsError() || !result->Asset || !hud.CarriesView(*result)) {
+  if (!result || result->IsError() || !result->Asset || !hud.IsTemplateOfView(*result)) {
     Log::Warning(Channel::Hud, "Not found mediator at path " + templateName);
     return false;
   }

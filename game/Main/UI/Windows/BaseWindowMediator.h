@@ -38,8 +38,6 @@
 #include "Main/Managers/PrefabManager/PrefabResult.h"
 #include "Main/Managers/WindowManager/WindowPopUp.h"
 #include "engine/Math/Vector3.h"
-#include "engine/Resources/ComponentRegistry.h"
-#include "engine/Resources/Template.h"
 #include "engine/Scene/Transform.h"
 
 namespace game {
@@ -79,9 +77,6 @@ class BaseWindowMediator<void> : public virtual Mediator<> {
   virtual void SetAsLastSibling() = 0;
   // The dimmer's alpha while this window owns it.
   virtual float GetAlphaBackground() const { return kDefaultAlphaBackground; }
-  // Whether the loaded template's root carries this mediator's view class
-  // (or a subclass of it); the manager opens nothing else.
-  virtual bool IsTemplateOfView(const PrefabResult& handle) const = 0;
 
  protected:
   // WindowManager, InputManager (defined where they are complete).
@@ -121,16 +116,6 @@ class BaseWindowMediator : public BaseWindowMediator<void>, public Mediator<T> {
   }
   void SetAsLastSibling() override {
     if (T* view = this->View()) view->GetTransform()->SetAsLastSibling();
-  }
-
-  bool IsTemplateOfView(const PrefabResult& handle) const override {
-    const auto* prefab = dynamic_cast<const engine::Template*>(handle.Asset.get());
-    if (prefab == nullptr || prefab->Roots().empty()) return false;
-    for (const engine::TemplateComponent& component : prefab->Root().components) {
-      if (component.entry == nullptr) continue;
-      if (dynamic_cast<const T*>(component.entry->Prototype()) != nullptr) return true;
-    }
-    return false;
   }
 
   void Mediate(std::shared_ptr<PrefabResult> prefab, engine::Transform* parent) override {

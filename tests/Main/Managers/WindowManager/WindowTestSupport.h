@@ -106,6 +106,8 @@ class WindowScene : public presenttest::PresentationFixture {
     ASSERT_NE(engine::SceneLoader::Load("Main"), nullptr);
     gameView = engine::GameObject::Find("/Controller")->GetComponent<game::GameView>();
     ASSERT_NE(gameView, nullptr);
+    // The game is shown: the loading screen over the scene has given way.
+    gameView->SwitchToViewState(game::GameViewType::Game);
 
     timer = std::make_shared<game::Timer>();
     localization = std::make_shared<game::LocalizationManager>();
