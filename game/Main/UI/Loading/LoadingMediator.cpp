@@ -56,14 +56,30 @@ void LoadingMediator::StopLoad() {
 }
 
 void LoadingMediator::Subscribe() {
+  if (_isStopOnWindow) {
+    _windowManager->WINDOW_POPUP_OPEN.Add({this, &LoadingMediator::OnWindowPopupOpen});
+    _windowSubscribed = true;
+  }
   _timer->POST_TICK.Add({this, &LoadingMediator::OnPostTick});
   _subscribed = true;
 }
 
 void LoadingMediator::Unsubscribe() {
-  if (!_subscribed) return;
-  _subscribed = false;
-  _timer->POST_TICK.Remove({this, &LoadingMediator::OnPostTick});
+  if (_windowSubscribed) {
+    _windowSubscribed = false;
+    _windowManager->WINDOW_POPUP_OPEN.Remove({this, &LoadingMediator::OnWindowPopupOpen});
+  }
+  if (_subscribed) {
+    _subscribed = false;
+    _timer->POST_TICK.Remove({this, &LoadingMediator::OnPostTick});
+  }
+}
+
+void LoadingMediator::OnWindowPopupOpen(WindowPopUp popUp) {
+  (void)popUp;
+  _loadingManager->CurrentProgress = 0.0f;
+  StopLoad();
+  _gameView->SwitchToViewState(GameViewType::LoadingWithWindow);
 }
 
 void LoadingMediator::ImmediateStopLoading() {

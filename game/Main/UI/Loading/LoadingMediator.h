@@ -19,11 +19,16 @@
 // screen stops, the view switches to Game, CurrentProgress goes back to 0 and
 // LOADING_COMPLETED is raised. Dispose cancels a pending completion.
 //
+// With isStopOnWindow, a window that opens during the loading stops the
+// screen under it: the bar stops, CurrentProgress goes back to 0, touches
+// unlock, and the view stays drawn below the windows (LoadingWithWindow)
+// without LOADING_COMPLETED until the state calls ImmediateStopLoading.
+//
 // The tip is chosen once per screen, uniformly from the nine tips, with a
 // generator of the screen's own (the level's seeded draws stay as they are),
 // as soon as the localisation service (fonts included) is ready.
-// Injected: Timer, LoadingManager, LocalizationManager, GameView. Main thread
-// only.
+// Injected: WindowManager, Timer, LoadingManager, LocalizationManager,
+// GameView. Main thread only.
 #include <memory>
 
 #include "Main/Core/IDisposable.h"
@@ -31,6 +36,7 @@
 #include "Main/Core/Timer.h"
 #include "Main/Managers/LoadingManager/LoadingManager.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
+#include "Main/Managers/WindowManager/WindowManager.h"
 #include "Main/UI/GameView.h"
 #include "Main/UI/Loading/LoadingModel.h"
 #include "Main/Utils/SubtractiveRandom.h"
@@ -88,9 +94,11 @@ class LoadingMediator : public virtual IInjectable, public virtual IDisposable {
   bool IsStopOnWindow() const { return _isStopOnWindow; }
 
  protected:
-  PD_INJECT(IInjectable, &LoadingMediator::_timer, &LoadingMediator::_loadingManager,
-            &LoadingMediator::_localizationManager, &LoadingMediator::_gameView)
+  PD_INJECT(IInjectable, &LoadingMediator::_windowManager, &LoadingMediator::_timer,
+            &LoadingMediator::_loadingManager, &LoadingMediator::_localizationManager,
+            &LoadingMediator::_gameView)
 
+  WindowManager* _windowManager = nullptr;
   Timer* _timer = nullptr;
   LoadingManager* _loadingManager = nullptr;
   LocalizationManager* _localizationManager = nullptr;
@@ -98,6 +106,7 @@ class LoadingMediator : public virtual IInjectable, public virtual IDisposable {
 
  private:
   void OnPostTick();
+  void OnWindowPopupOpen(WindowPopUp popUp);
   void UpdateTip();
   void UpdateSlowTip();
   void Subscribe();
@@ -110,6 +119,7 @@ class LoadingMediator : public virtual IInjectable, public virtual IDisposable {
   float _loadingTime = 0.0f;
   bool _isStopOnWindow = false;
   bool _subscribed = false;
+  bool _windowSubscribed = false;
   SubtractiveRandom _random;
   // The pending completion and the component it runs on.
   engine::RoutineHandle _stopLoading;

@@ -272,3 +272,51 @@ TEST_F(PresentLoadingScreen, OnlyTheLoadingsBeforeInitialisationShowTheFirstStar
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PresentLoadingScreen, AWindowOpeningDuringLoadingStopsTheScreenUnderIt) {
+  CountCompletions();
+  StartScreen();
+  Frames(30);
+  EXPECT_GT(loading->CurrentProgress, 0.0f) << "creeping";
+  EXPECT_EQ(input->CountLocks(), 1);
+
+  windows->Open(game::WindowPopUp::ExitPopup);
+  EXPECT_FLOAT_EQ(loading->CurrentProgress, 0.0f);
+  EXPECT_EQ(input->CountLocks(), 0) << "touches unlocked for the window";
+  EXPECT_TRUE(engine::EventSystem::Current()->Enabled());
+  EXPECT_EQ(view->ViewType(), GameViewType::LoadingWithWindow);
+  EXPECT_TRUE(ViewShown()) << "still drawn, under the window";
+  EXPECT_EQ(Layer(), "Items");
+  EXPECT_FALSE(RaycasterOn());
+  EXPECT_EQ(loadingView->Model(), nullptr);
+  EXPECT_FALSE(BarShown());
+
+  loading->SetTotalProgress(100);
+  Frames(60);
+  EXPECT_FLOAT_EQ(loading->CurrentProgress, 0.0f) << "the bar has stopped";
+  EXPECT_EQ(completed, 0) << "no completion from this screen";
+
+  // The state hands over once its work is done.
+  mediator->ImmediateStopLoading();
+  Frames(1);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(view->ViewType(), GameViewType::Game);
+  EXPECT_TRUE(windows->IsOpen(game::WindowPopUp::ExitPopup));
+}
+
+TEST_F(PresentLoadingScreen, AScreenThatIgnoresWindowsGoesOnUnderThem) {
+  CountCompletions();
+  StartScreen(false);
+  loading->SetTotalProgress(100);
+  Frames(5);
+  windows->Open(game::WindowPopUp::ExitPopup);
+  EXPECT_EQ(view->ViewType(), GameViewType::Loading);
+  EXPECT_GT(loading->CurrentProgress, 0.2f);
+  Frames(16);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(view->ViewType(), GameViewType::Game);
+}
+
+}  // namespace

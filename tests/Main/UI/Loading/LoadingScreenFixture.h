@@ -1,9 +1,9 @@
 #pragma once
 // The "Main" scene with its loading screen, the game's timer ticking from the
 // frames (TICK in the update phase, POST_TICK in the late update, as the
-// start object drives it), the touch input, the loading and localisation
-// services, and a window-state double. Frames are virtual; Frames(n, dt)
-// steps n frames of dt seconds.
+// start object drives it), the touch input, the audio, the loading,
+// localisation and window services. Frames are virtual; Frames(n, dt) steps n
+// frames of dt seconds.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,12 +13,14 @@
 #include "Main/Config/GameConfig.h"
 #include "Main/Core/Timer.h"
 #include "Main/Managers/Application/ApplicationEvents.h"
+#include "Main/Managers/AudioManager/AudioManager.h"
 #include "Main/Managers/DataManager/DataManager.h"
 #include "Main/Managers/InputManager/IWindowInputState.h"
 #include "Main/Managers/InputManager/InputManager.h"
 #include "Main/Managers/LoadingManager/LoadingManager.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
 #include "Main/Managers/PrefabManager/PresentationFixture.h"
+#include "Main/Managers/WindowManager/WindowManager.h"
 #include "Main/UI/GameView.h"
 #include "Main/UI/Loading/LoadingMediator.h"
 #include "Main/UI/Loading/LoadingView.h"
@@ -44,12 +46,6 @@ class TimerDriver : public engine::Component {
   }
 };
 
-class NoWindows : public game::IWindowInputState {
- public:
-  int CountOpened() const override { return 0; }
-  bool IsActiveBackButton() const override { return true; }
-};
-
 class FirstSession : public game::ISessionCountProvider {
  public:
   int SessionsCount() const override { return 1; }
@@ -71,18 +67,18 @@ class LoadingScreenFixture : public presenttest::PresentationFixture {
     localization = std::make_shared<game::LocalizationManager>();
     input = std::make_shared<game::InputManager>();
     loading = std::make_shared<game::LoadingManager>();
+    audio = std::make_shared<game::AudioManager>();
+    windows = std::make_shared<game::WindowManager>();
     context->Install(timer, std::make_shared<game::ApplicationEvents>(),
                      std::make_shared<game::DataManager>(), std::make_shared<game::GameStateManager>(),
-                     localization, *view, input, loading);
+                     localization, *view, audio, input, windows, loading);
     context->InstallByType<game::LoadingEvents>(loading);
+    context->InstallByType<game::IWindowInputState>(windows);
     context->InstallByType<game::ISessionCountProvider>(std::make_shared<FirstSession>());
-    InstallWindows();
     Apply();
+    audio->Initialize();
     input->Initialize();
-  }
-  // The window service the touch input asks; a test of windows installs the real one.
-  virtual void InstallWindows() {
-    context->InstallByType<game::IWindowInputState>(std::make_shared<NoWindows>());
+    windows->Initialize(view);
   }
 
   void TearDown() override {
@@ -124,6 +120,8 @@ class LoadingScreenFixture : public presenttest::PresentationFixture {
   std::shared_ptr<game::LocalizationManager> localization;
   std::shared_ptr<game::InputManager> input;
   std::shared_ptr<game::LoadingManager> loading;
+  std::shared_ptr<game::AudioManager> audio;
+  std::shared_ptr<game::WindowManager> windows;
   std::shared_ptr<game::LoadingMediator> mediator;
 };
 

@@ -1,5 +1,6 @@
 // Headless screenshots of the loading screen: at about half progress with a
-// German tip, on the first-start and on the normal background.
+// German tip, on the first-start and on the normal background, and stopped
+// under the exit popup.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "Main/UI/Loading/LoadingScreenFixture.h"
 #include "engine/Render/RenderSystem.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/Text.h"
 
 namespace {
@@ -33,6 +35,18 @@ class PresentLoadingScreenShot : public loadingtest::LoadingScreenFixture {
   void TearDown() override {
     renderer.reset();
     LoadingScreenFixture::TearDown();
+  }
+
+  // The mean brightness of the pixels in a box around a screen point.
+  int Brightness(int cx, int cy, int half) const {
+    const auto& frame = renderer->Frame();
+    long sum = 0, count = 0;
+    for (int y = cy - half; y < cy + half; ++y)
+      for (int x = cx - half; x < cx + half; ++x, ++count) {
+        auto p = frame.Get(x, y);
+        sum += (p.r + p.g + p.b) / 3;
+      }
+    return static_cast<int>(sum / count);
   }
 
   // Pixels along the bar's middle line that are the fill's green.
@@ -71,6 +85,23 @@ TEST_F(PresentLoadingScreenShot, HalfwayWithAGermanTipLaterOn) {
   ReadyLocalization(1);
   loading->SetFirstLoading();
   ShootHalfway("loading_screen_de.png");
+}
+
+TEST_F(PresentLoadingScreenShot, TheExitPopupOverTheStoppedLoadingScreen) {
+  ReadyLocalization(0);
+  StartScreen();
+  loading->SetTotalProgress(50);
+  Frames(14);
+  engine::Canvas::ForceUpdateCanvases();
+  Frames(1);
+  const int open = Brightness(60, 60, 20);
+  windows->Open(game::WindowPopUp::ExitPopup);
+  Frames(45);  // the show, the buttons sliding in
+  EXPECT_EQ(view->ViewType(), game::GameViewType::LoadingWithWindow);
+  ASSERT_TRUE(
+      renderer->SaveScreenshot(std::string(PD_TEST_DATA_DIR) + "/../loading_screen_exit_popup_en.png"));
+  EXPECT_LT(Brightness(60, 60, 20), open * 6 / 10) << "the loading screen lies dimmed under the window";
+  EXPECT_GT(Brightness(60, 60, 20), 10) << "and is still drawn";
 }
 
 }  // namespace
