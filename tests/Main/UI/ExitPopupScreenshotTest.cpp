@@ -8,6 +8,7 @@
 #include "Main/Config/ConfigRanges.h"
 #include "Main/Config/GameConfig.h"
 #include "Main/Managers/WindowManager/WindowTestSupport.h"
+#include "Main/Support/FramePixels.h"
 #include "Main/UI/Popups/Exit/ExitPopupMediator.h"
 #include "Main/UI/TextOverride.h"
 #include "engine/Render/RenderSystem.h"
@@ -33,16 +34,8 @@ class ExitPopupShot : public windowtest::WindowScene {
                windows->GetMediatorByWindowType(game::WindowPopUp::ExitPopup))
         ->View();
   }
-  // The mean brightness of the pixels in a box around a screen point.
   int Brightness(int cx, int cy, int half) const {
-    const auto& frame = renderer->Frame();
-    long sum = 0, count = 0;
-    for (int y = cy - half; y < cy + half; ++y)
-      for (int x = cx - half; x < cx + half; ++x, ++count) {
-        auto p = frame.Get(x, y);
-        sum += (p.r + p.g + p.b) / 3;
-      }
-    return static_cast<int>(sum / count);
+    return pdtest::MeanBrightness(renderer->Frame(), cx, cy, half);
   }
 
   game::GameConfig config;

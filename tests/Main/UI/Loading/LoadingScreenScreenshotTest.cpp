@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Main/Support/FramePixels.h"
 #include "Main/UI/Loading/LoadingScreenFixture.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/UI/Canvas.h"
@@ -37,16 +38,8 @@ class PresentLoadingScreenShot : public loadingtest::LoadingScreenFixture {
     LoadingScreenFixture::TearDown();
   }
 
-  // The mean brightness of the pixels in a box around a screen point.
   int Brightness(int cx, int cy, int half) const {
-    const auto& frame = renderer->Frame();
-    long sum = 0, count = 0;
-    for (int y = cy - half; y < cy + half; ++y)
-      for (int x = cx - half; x < cx + half; ++x, ++count) {
-        auto p = frame.Get(x, y);
-        sum += (p.r + p.g + p.b) / 3;
-      }
-    return static_cast<int>(sum / count);
+    return pdtest::MeanBrightness(renderer->Frame(), cx, cy, half);
   }
 
   // Pixels along the bar's middle line that are the fill's green.
