@@ -2,14 +2,17 @@
 // How one field type of a component is read from and written to template
 // JSON. Specialised here for the value types templates use: bool, numbers,
 // strings, vectors, colours, named enumerations, assets (by resource path),
-// scene objects and components (by reference "@Path/From/Root#Type"), and
-// lists of any of them.
+// scene objects and components (by reference "@Path/From/Root#Type"), value
+// records (plain structs of such fields, written as a JSON object), and lists
+// of any of them.
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/Core/EnumNames.h"
@@ -303,6 +306,99 @@ struct FieldTraits<std::vector<X>> {
     nlohmann::json a = nlohmann::json::array();
     for (const X& x : v) a.push_back(FieldTraits<X>::Write(x, ctx));
     return a;
+  }
+};
+
+// Value records: plain structs that a component embeds by value, written in
+// a template as a JSON object of the record's fields. A record declares its
+// fields once:
+//
+//   struct ResolutionData {
+//     engine::Transform* TrTable = nullptr;
+//     std::vector<engine::Canvas*> TrCanvases;
+//     static void DeclareRecordFields(engine::RecordFields<ResolutionData>& f) {
+//       f.Add("TrTable", &ResolutionData::TrTable);
+//       f.Add("TrCanvases", &ResolutionData::TrCanvases);
+//     }
+//   };
+//   // a component field of that type: "ResolutionData": {"TrTable": "@Table", "TrCanvases": []}
+//
+// Every key must be a declared field; a key left out keeps the record's
+// default value. Fields take any field type, records and lists of records
+// included; object references inside a record resolve from the root of the
+// file like any other.
+template <class R>
+class RecordFields {
+ public:
+  struct Field {
+    std::string name;
+    std::function<bool(R&, const nlohmann::json&, FieldContext&)> read;
+    std::function<nlohmann::json(const R&, FieldContext&)> write;
+  };
+
+  template <class M>
+  void Add(std::string name, M R::*member) {
+    Field field;
+    field.name = std::move(name);
+    field.read = [member](R& record, const nlohmann::json& v, FieldContext& ctx) {
+      return FieldTraits<M>::Read(v, record.*member, ctx);
+    };
+    field.write = [member](const R& record, FieldContext& ctx) {
+      return FieldTraits<M>::Write(record.*member, ctx);
+    };
+    for (Field& existing : _fields) {
+      if (existing.name == field.name) {
+        existing = std::move(field);
+        return;
+      }
+    }
+    _fields.push_back(std::move(field));
+  }
+
+  const Field* Find(std::string_view name) const {
+    for (const Field& field : _fields)
+      if (field.name == name) return &field;
+    return nullptr;
+  }
+  const std::vector<Field>& Fields() const { return _fields; }
+
+ private:
+  std::vector<Field> _fields;
+};
+
+template <class R>
+concept ValueRecord = std::is_class_v<R> && requires(RecordFields<R>& f) { R::DeclareRecordFields(f); };
+
+template <class R>
+struct FieldTraits<R, std::enable_if_t<ValueRecord<R>>> {
+  // The record's declaration, made once.
+  static const RecordFields<R>& Declared() {
+    static const RecordFields<R> fields = [] {
+      RecordFields<R> f;
+      R::DeclareRecordFields(f);
+      return f;
+    }();
+    return fields;
+  }
+  static bool Read(const nlohmann::json& v, R& out, FieldContext& ctx) {
+    if (!v.is_object()) return false;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+      const auto* field = Declared().Find(it.key());
+      if (field == nullptr) {
+        ctx.error = "unknown record field '" + it.key() + "'";
+        return false;
+      }
+      if (!field->read(out, it.value(), ctx)) {
+        if (ctx.error.empty()) ctx.error = "bad value for record field '" + it.key() + "'";
+        return false;
+      }
+    }
+    return true;
+  }
+  static nlohmann::json Write(const R& v, FieldContext& ctx) {
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& field : Declared().Fields()) object[field.name] = field.write(v, ctx);
+    return object;
   }
 };
 
