@@ -8,6 +8,15 @@
 #include "LogLib/Log.h"
 #include "Main/Config/GameConfig.h"
 #include "Main/Core/Channel.h"
+#include "Restaurant/Level/Sound/AudioStrategy.h"
+#include "Restaurant/Level/Sound/FastFoodAudioStrategy.h"
+#include "Restaurant/Level/Sound/FishChickenAudioStrategy.h"
+#include "Restaurant/Level/Sound/GrillAudioStrategy.h"
+#include "Restaurant/Level/Sound/HotdogsMeatballsAudioStrategy.h"
+#include "Restaurant/Level/Sound/JuicesAudioStrategy.h"
+#include "Restaurant/Level/Sound/MexicanAudioStrategy.h"
+#include "Restaurant/Level/Sound/RibsWafflesAudioStrategy.h"
+#include "Restaurant/Level/Sound/SilentAudioStrategy.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
@@ -27,12 +36,40 @@ int RoundHalfToEven(float value) {
   return static_cast<int>(rounded);
 }
 
+// The sound player of a restaurant kind.
+std::unique_ptr<AudioStrategy> CreateAudioStrategy(RestaurantType type, AudioManager* audioManager) {
+  switch (type) {
+    case RestaurantType::FastFood:
+      return std::make_unique<FastFoodAudioStrategy>(audioManager);
+    case RestaurantType::HotdogsMeatballs:
+      return std::make_unique<HotdogsMeatballsAudioStrategy>(audioManager);
+    case RestaurantType::Seafood:
+      return std::make_unique<GrillAudioStrategy>(audioManager);
+    case RestaurantType::Juices:
+      return std::make_unique<JuicesAudioStrategy>(audioManager);
+    case RestaurantType::RibsWaffles:
+      return std::make_unique<RibsWafflesAudioStrategy>(audioManager);
+    case RestaurantType::Mexican:
+      return std::make_unique<MexicanAudioStrategy>(audioManager);
+    case RestaurantType::FishChicken:
+      return std::make_unique<FishChickenAudioStrategy>(audioManager);
+    default:
+      // Tools and the loading wait still ask for sounds: a level of no kind plays silent.
+      Log::Warning(Channel::Restaurant, "The level's restaurant type " + engine::EnumName(type) +
+                                            " has no sounds; the level plays silent");
+      return std::make_unique<SilentAudioStrategy>(audioManager);
+  }
+}
+
 }  // namespace
 
-GameManager::GameManager(const LevelInfo& level, const GameConfig& config,
+GameManager::GameManager(const LevelInfo& level, const GameConfig& config, AudioManager* audioManager,
                          const DDAValuesModel& ddaValuesModel)
     : _model(std::make_shared<GameModel>(level, config, ddaValuesModel)),
+      _audioStrategy(CreateAudioStrategy(level.Type, audioManager)),
       _durationServingDish(config.GetValue(GameParam::DurationServingDish)) {}
+
+GameManager::~GameManager() = default;
 
 Kitchen& GameManager::GetKitchen(KitchenType kitchen) {
   const auto index = static_cast<size_t>(kitchen);

@@ -44,6 +44,8 @@ class GameObject;
 
 namespace game {
 
+class AudioManager;
+class AudioStrategy;
 class ClientController;
 class GameConfig;
 
@@ -56,8 +58,16 @@ class GameManager : public virtual IInjectable, public virtual IDisposable, publ
   // Seconds a timed booster lasts unless a win streak says otherwise.
   static constexpr float kDefaultTemporaryBoosterDuration = 40;
 
-  // Reads GameParam::DurationServingDish (and, for the model, ComboTimer).
-  GameManager(const LevelInfo& level, const GameConfig& config, const DDAValuesModel& ddaValuesModel);
+  // Reads GameParam::DurationServingDish (and, for the model, ComboTimer) and
+  // picks the sound strategy of the level's restaurant kind, playing through
+  // the audio service (a silent one for a level of no kind, or without an
+  // audio service).
+  GameManager(const LevelInfo& level, const GameConfig& config, AudioManager* audioManager,
+              const DDAValuesModel& ddaValuesModel);
+  // Without sounds.
+  GameManager(const LevelInfo& level, const GameConfig& config, const DDAValuesModel& ddaValuesModel)
+      : GameManager(level, config, nullptr, ddaValuesModel) {}
+  ~GameManager() override;
 
   // Releases nothing: the hub goes with the level.
   void Dispose() override {}
@@ -98,6 +108,8 @@ class GameManager : public virtual IInjectable, public virtual IDisposable, publ
   const OrderMap& Orders() const { return _orders; }
 
   bool IsPaused() const { return _isPaused; }
+  // The restaurant kind's sound player; never null.
+  AudioStrategy& GetAudioStrategy() const { return *_audioStrategy; }
   // World position of the last item thrown away.
   const engine::Vector3& LastRecycledItemPosition() const { return _lastRecycledItemPosition; }
   // Orders whose dishes were all served in this run.
@@ -192,6 +204,7 @@ class GameManager : public virtual IInjectable, public virtual IDisposable, publ
 
   INotificationPermission* _notificationManager = nullptr;
   std::shared_ptr<GameModel> _model;
+  std::unique_ptr<AudioStrategy> _audioStrategy;
   std::vector<std::shared_ptr<ClientController>> _clients;
   OrderMap _orders;
   std::array<std::unique_ptr<Kitchen>, kAllKitchens.size()> _kitchens;

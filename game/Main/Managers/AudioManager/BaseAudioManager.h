@@ -48,17 +48,19 @@ class BaseAudioManager : public virtual IInjectable, public virtual IDisposable 
   // Creates the channels.
   virtual void Initialize() = 0;
 
-  void PlaySound(SoundType type);
-  void PlayMusic(SoundType type);
+  // The playing operations are virtual so that a test double can record
+  // what the game asks for and still play it.
+  virtual void PlaySound(SoundType type);
+  virtual void PlayMusic(SoundType type);
   // On a free positional looping channel moved to the position; nothing when none is free.
-  void PlayMusic(SoundType type, const engine::Vector3& position);
+  virtual void PlayMusic(SoundType type, const engine::Vector3& position);
   // Some playing channel has the type's clip.
-  bool IsPlay(SoundType type) const;
+  virtual bool IsPlay(SoundType type) const;
   // Stops every channel with the type's clip and moves it back to the origin.
-  void Stop(SoundType type);
-  void StopAll();
+  virtual void Stop(SoundType type);
+  virtual void StopAll();
   // The type's clip, or null when it has none.
-  std::shared_ptr<engine::AudioClip> Preload(SoundType type);
+  virtual std::shared_ptr<engine::AudioClip> Preload(SoundType type);
 
   // Mutes or unmutes every channel; stores nothing.
   virtual void SetIsMutted(bool isMutted);

@@ -1,0 +1,14 @@
+#pragma once
+// The sounds of the fast-food restaurant.
+#include "Restaurant/Level/Sound/AudioStrategy.h"
+
+namespace game {
+
+class FastFoodAudioStrategy : public AudioStrategy {
+ public:
+  explicit FastFoodAudioStrategy(AudioManager* audioManager);
+
+  SoundType BackgroundSound() const override { return SoundType::BackgroundMusicRestaurant1; }
+};
+
+}  // namespace game

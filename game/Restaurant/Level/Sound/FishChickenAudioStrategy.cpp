@@ -1,0 +1,8 @@
+#include "Restaurant/Level/Sound/FishChickenAudioStrategy.h"
+
+namespace game {
+
+FishChickenAudioStrategy::FishChickenAudioStrategy(AudioManager* audioManager)
+    : AudioStrategy(audioManager) {}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// The sounds of the fish and chicken restaurant.
+#include "Restaurant/Level/Sound/AudioStrategy.h"
+
+namespace game {
+
+class FishChickenAudioStrategy : public AudioStrategy {
+ public:
+  explicit FishChickenAudioStrategy(AudioManager* audioManager);
+
+  SoundType BackgroundSound() const override { return SoundType::BackgroundMusicRestaurant7; }
+};
+
+}  // namespace game

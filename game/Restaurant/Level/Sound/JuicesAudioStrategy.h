@@ -1,0 +1,14 @@
+#pragma once
+// The sounds of the juice bar.
+#include "Restaurant/Level/Sound/AudioStrategy.h"
+
+namespace game {
+
+class JuicesAudioStrategy : public AudioStrategy {
+ public:
+  explicit JuicesAudioStrategy(AudioManager* audioManager);
+
+  SoundType BackgroundSound() const override { return SoundType::BackgroundMusicRestaurant4; }
+};
+
+}  // namespace game

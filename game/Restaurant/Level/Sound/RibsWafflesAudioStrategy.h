@@ -1,0 +1,14 @@
+#pragma once
+// The sounds of the ribs and waffles restaurant.
+#include "Restaurant/Level/Sound/AudioStrategy.h"
+
+namespace game {
+
+class RibsWafflesAudioStrategy : public AudioStrategy {
+ public:
+  explicit RibsWafflesAudioStrategy(AudioManager* audioManager);
+
+  SoundType BackgroundSound() const override { return SoundType::BackgroundMusicRestaurant5; }
+};
+
+}  // namespace game

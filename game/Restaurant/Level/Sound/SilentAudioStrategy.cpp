@@ -1,0 +1,7 @@
+#include "Restaurant/Level/Sound/SilentAudioStrategy.h"
+
+namespace game {
+
+SilentAudioStrategy::SilentAudioStrategy(AudioManager* audioManager) : AudioStrategy(audioManager) {}
+
+}  // namespace game

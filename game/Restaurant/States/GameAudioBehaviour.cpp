@@ -1,0 +1,54 @@
+#include "Restaurant/States/GameAudioBehaviour.h"
+
+#include "Main/Managers/AudioManager/AudioManager.h"
+#include "Restaurant/Level/Sound/AudioStrategy.h"
+#include "Restaurant/Managers/GameManager.h"
+
+namespace game {
+
+GameAudioBehaviour::GameAudioBehaviour(AudioManager* audioManager, ILevelWindows* windowManager,
+                                       GameManager* gameManager)
+    : _audioManager(audioManager), _windowManager(windowManager), _gameManager(gameManager) {}
+
+void GameAudioBehaviour::Initialize() {
+  if (_windowManager != nullptr && !_subscribed) {
+    _windowManager->WindowOpened().Add({this, &GameAudioBehaviour::OnWindowOpen});
+    _windowManager->WindowClosed().Add({this, &GameAudioBehaviour::OnWindowClosed});
+    _subscribed = true;
+  }
+  if (_audioManager != nullptr) _audioManager->StopAll();
+}
+
+void GameAudioBehaviour::Dispose() {
+  if (_windowManager != nullptr && _subscribed) {
+    _windowManager->WindowOpened().Remove({this, &GameAudioBehaviour::OnWindowOpen});
+    _windowManager->WindowClosed().Remove({this, &GameAudioBehaviour::OnWindowClosed});
+  }
+  _subscribed = false;
+}
+
+void GameAudioBehaviour::OnWindowOpen(int window) {
+  if (window != ILevelWindows::kShopWindow) return;
+  StopBackground();
+  if (_audioManager != nullptr) _audioManager->PlayMusic(SoundType::ShopBackground);
+}
+
+void GameAudioBehaviour::OnWindowClosed(int window) {
+  if (window == ILevelWindows::kShopWindow && _audioManager != nullptr)
+    _audioManager->Stop(SoundType::ShopBackground);
+  for (const int quiet : _lobbyMusicNotWorkingWindows)
+    if (_windowManager != nullptr && _windowManager->IsOpen(quiet)) return;
+  PlayBackground();
+}
+
+void GameAudioBehaviour::PlayBackground() {
+  if (_gameManager == nullptr) return;
+  AudioStrategy& strategy = _gameManager->GetAudioStrategy();
+  if (!strategy.IsPlayBackgroundMusic()) strategy.PlayBackgroundMusicType();
+}
+
+void GameAudioBehaviour::StopBackground() {
+  if (_gameManager != nullptr) _gameManager->GetAudioStrategy().StopBackgroundMusicType();
+}
+
+}  // namespace game
