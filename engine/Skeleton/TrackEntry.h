@@ -20,8 +20,13 @@ class TrackEntry {
   void SetDelay(float delay) { _delay = delay; }
   float TimeScale() const { return _timeScale; }
   void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
-  // Seconds since it started playing (all loops).
+  // Seconds since it started playing (all loops). Setting it moves the
+  // entry there (0: back to its start, not completed); no event is raised.
   float TrackTime() const { return _trackTime; }
+  void SetTrackTime(float time) {
+    _trackTime = time > 0 ? time : 0.0f;
+    _completed = false;
+  }
   // Where in the animation it is: within the loop, or held at the end when
   // a non-looping animation has completed.
   float AnimationTime() const;

@@ -113,6 +113,20 @@ TEST_F(SkeletonStates, AddAfterALoopStartsAtTheEndOfItsCurrentLoop) {
   EXPECT_NEAR(state->GetCurrent(0)->TrackTime(), 0.1f, 1e-4f);
 }
 
+TEST_F(SkeletonStates, SettingTheTrackTimeMovesThePlayingEntryWithoutEvents) {
+  engine::TrackEntry* entry = state->SetAnimation(0, "Walk_Happy", false);
+  Step(20);
+  ASSERT_TRUE(entry->IsComplete());
+  log.lines.clear();
+  entry->SetTrackTime(0);
+  EXPECT_EQ(state->GetCurrent(0), entry);
+  EXPECT_FALSE(entry->IsComplete());
+  EXPECT_FLOAT_EQ(entry->AnimationTime(), 0.0f);
+  EXPECT_TRUE(log.lines.empty());
+  Step(2);
+  EXPECT_NEAR(entry->TrackTime(), 0.2f, 1e-4f);
+}
+
 TEST_F(SkeletonStates, APositiveDelayCountsFromThePreviousStart) {
   state->SetAnimation(0, "Action", false);
   state->AddAnimation(0, "Walk_Happy", false, 0.3f);

@@ -12,6 +12,7 @@
 #include "engine/Skeleton/AnimationState.h"
 #include "engine/Skeleton/SkeletonAnimation.h"
 #include "engine/Skeleton/SkeletonData.h"
+#include "engine/Skeleton/TrackEntry.h"
 
 namespace game {
 
@@ -72,8 +73,17 @@ void ClientView::LoadAllSkeletonDatas() {
 
 void ClientView::OnModelChanged(ClientModel* model) {
   if (_appearanceMeshRenderer != nullptr) _appearanceMeshRenderer->SetSortingOrder(model->Order);
-  if (_skAnimator != nullptr && _skAnimator->HasAnimationState())
-    _skAnimator->GetAnimationState()->SetAnimation(0, AnimationName(model->CurrentAnimation), true);
+  if (_skAnimator == nullptr || !_skAnimator->HasAnimationState()) return;
+  engine::AnimationState* state = _skAnimator->GetAnimationState();
+  const std::string& name = AnimationName(model->CurrentAnimation);
+  // The waiting animation restarts every few seconds: the playing entry goes
+  // back to its start instead of a new one being made.
+  engine::TrackEntry* current = state->GetCurrent(0);
+  if (current != nullptr && current->Loop() && current->AnimationName() == name) {
+    current->SetTrackTime(0);
+  } else {
+    state->SetAnimation(0, name, true);
+  }
 }
 
 void ClientView::OnComponentEnabled() {
