@@ -59,11 +59,7 @@ class LevelScreenshotTest : public LevelHarness {
 };
 
 TEST_F(LevelScreenshotTest, FourSeatedCustomersAndTheirBubblesInEveryRestaurant) {
-  const RestaurantType kinds[] = {RestaurantType::FastFood,    RestaurantType::HotdogsMeatballs,
-                                  RestaurantType::Seafood,     RestaurantType::Juices,
-                                  RestaurantType::RibsWaffles, RestaurantType::Mexican,
-                                  RestaurantType::FishChicken};
-  for (RestaurantType kind : kinds) {
+  for (RestaurantType kind : test::kRestaurantKinds) {
     const std::string name = engine::EnumName(kind);
     SeatFour(kind);
     const std::string shot = std::string(PD_TEST_DATA_DIR) + "/../level_" + name + ".png";

@@ -117,11 +117,7 @@ TEST_F(LevelSceneTest, RevertingWithoutAFittingLeavesTheCameraAlone) {
 }
 
 TEST_F(LevelSceneTest, EveryRestaurantSceneHoldsItsLevelTableSeatsAndPools) {
-  const RestaurantType kinds[] = {RestaurantType::FastFood,    RestaurantType::HotdogsMeatballs,
-                                  RestaurantType::Seafood,     RestaurantType::Juices,
-                                  RestaurantType::RibsWaffles, RestaurantType::Mexican,
-                                  RestaurantType::FishChicken};
-  for (RestaurantType kind : kinds) {
+  for (RestaurantType kind : test::kRestaurantKinds) {
     const std::string name = engine::EnumName(kind);
     StartLevel(Level(kind, {test::Record({})}), false);
     ASSERT_NE(levelView, nullptr) << name;

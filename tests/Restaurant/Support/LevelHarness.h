@@ -61,6 +61,12 @@
 
 namespace game::test {
 
+// The seven restaurant kinds, each with its scene.
+inline constexpr RestaurantType kRestaurantKinds[] = {
+    RestaurantType::FastFood,   RestaurantType::HotdogsMeatballs, RestaurantType::Seafood,
+    RestaurantType::Juices,     RestaurantType::RibsWaffles,      RestaurantType::Mexican,
+    RestaurantType::FishChicken};
+
 // No window is ever open over the level.
 class NoWindows : public IWindowInputState {
  public:

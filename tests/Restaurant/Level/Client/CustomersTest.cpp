@@ -18,6 +18,7 @@
 #include "Restaurant/Support/HubRecorder.h"
 #include "Restaurant/Support/LevelHarness.h"
 #include "Restaurant/Support/LogLines.h"
+#include "engine/Runtime/Time.h"
 #include "engine/Scene/Transform.h"
 
 namespace game {
@@ -198,6 +199,37 @@ TEST_F(CustomersTest, APauseFreezesPatienceTheModuleClockAndTheServedCustomersLa
   EXPECT_TRUE(served->IsMoveOutFromScene());
   EXPECT_EQ(events->Starting("ORDER_COMPLETE 0")[1], "ORDER_COMPLETE 0 Success");
   EXPECT_EQ(served->Model().CurrentAnimation, ClientAnimation::Walk_Like);
+}
+
+TEST_F(CustomersTest, OnlyTheServedCustomersLastSecondFollowsTheTimeScale) {
+  Start({.immediate = 1});
+  std::shared_ptr<ClientController> served = SeatedAt(0);
+  ASSERT_NE(served, nullptr);
+  engine::Time::SetTimeScale(2);
+  hub->FinishOrder(0, 0);
+  // Twice the fixed steps, each taking off twice its length: a quarter of a
+  // second of frames instead of one.
+  int frames = 0;
+  while (served->IsWaitingOrder() && frames < 120) {
+    Frame();
+    ++frames;
+  }
+  EXPECT_NEAR(frames, 15, 2);
+  engine::Time::SetTimeScale(1);
+}
+
+TEST_F(CustomersTest, TheModuleClockStopsWhileTheLevelHasEndedAndRunsOnAfterAContinue) {
+  Start({});
+  Seconds(1);
+  hub->Model().EndReason = GameEndReason::FailMainGoal;
+  const float clock = clients->Time();
+  Seconds(3);
+  EXPECT_FLOAT_EQ(clients->Time(), clock);
+  EXPECT_EQ(clients->CountGenerated(), 0);  // the walk-in due at 2 s waits
+  hub->Model().EndReason = GameEndReason::None;
+  const WalkIn walkIn = NextWalkIn();
+  EXPECT_GT(walkIn.clock, 2.0f);
+  EXPECT_LE(walkIn.clockBefore, 2.0f);
 }
 
 TEST_F(CustomersTest, ACustomerOutOfPatienceLeavesAngryAtOnceAndItsSeatGetsANewCustomer) {
