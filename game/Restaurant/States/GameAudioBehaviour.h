@@ -14,16 +14,17 @@
 #include <vector>
 
 #include "Main/Core/IDisposable.h"
-#include "Restaurant/States/ILevelWindows.h"
+#include "Main/Managers/WindowManager/WindowPopUp.h"
 
 namespace game {
 
 class AudioManager;
 class GameManager;
+class WindowManager;
 
 class GameAudioBehaviour : public virtual IDisposable {
  public:
-  GameAudioBehaviour(AudioManager* audioManager, ILevelWindows* windowManager, GameManager* gameManager);
+  GameAudioBehaviour(AudioManager* audioManager, WindowManager* windowManager, GameManager* gameManager);
 
   // Subscribes to the windows opening and closing, then stops every sound.
   void Initialize();
@@ -31,20 +32,20 @@ class GameAudioBehaviour : public virtual IDisposable {
   void Dispose() override;
 
   // The shop stops the restaurant music and plays its own.
-  void OnWindowOpen(int window);
+  void OnWindowOpen(WindowPopUp window);
   // The shop's music stops; then, unless a window without restaurant music is
   // still open, the restaurant music starts when it is not playing.
-  void OnWindowClosed(int window);
+  void OnWindowClosed(WindowPopUp window);
   // The restaurant music, when it is not playing already.
   void PlayBackground();
   void StopBackground();
 
  private:
   AudioManager* _audioManager;
-  ILevelWindows* _windowManager;
+  WindowManager* _windowManager;
   GameManager* _gameManager;
   // The windows during which the restaurant music must not play.
-  std::vector<int> _lobbyMusicNotWorkingWindows{ILevelWindows::kShopWindow};
+  std::vector<WindowPopUp> _lobbyMusicNotWorkingWindows{WindowPopUp::ShopWindow};
   bool _subscribed = false;
 };
 

@@ -4,9 +4,10 @@
 // the Timer driven by the frame loop (TICK in the update phase, FIXED_TICK
 // at every fixed step, POST_TICK after the late tweens), tweens, a fixed
 // calendar time whose milliseconds seed the level's random numbers, the
-// template service, the touch input (no window is ever open), the audio
-// service with its journal (AudioRecorder), the shipped configuration and
-// the player's managers a level reads.
+// template service, the window service on the scene's windows layer (the
+// loading screen has given way), the touch input, the audio service with
+// its journal (AudioRecorder), the shipped configuration and the player's
+// managers a level reads.
 //
 //   StartLevel(level);                       // hub, scene, fitting, orders and customers
 //   HubRecorder events(hub);
@@ -36,7 +37,9 @@
 #include "Main/Managers/PrefabManager/PresentationFixture.h"
 #include "Main/Managers/ShopManager/ShopManager.h"
 #include "Main/Managers/UserManager/UserManager.h"
+#include "Main/Managers/WindowManager/WindowManager.h"
 #include "Main/UI/GameView.h"
+#include "Main/UI/GameViewType.h"
 #include "Main/UI/PresentationComponents.h"
 #include "Main/Utils/MathUtil.h"
 #include "Restaurant/Level/Client/ClientModule.h"
@@ -67,13 +70,6 @@ inline constexpr RestaurantType kRestaurantKinds[] = {
     RestaurantType::Juices,     RestaurantType::RibsWaffles,      RestaurantType::Mexican,
     RestaurantType::FishChicken};
 
-// No window is ever open over the level.
-class NoWindows : public IWindowInputState {
- public:
-  int CountOpened() const override { return 0; }
-  bool IsActiveBackButton() const override { return true; }
-};
-
 class LevelHarness : public presenttest::PresentationFixture {
  protected:
   // The calendar time of every run: its milliseconds (250) seed the level.
@@ -98,17 +94,20 @@ class LevelHarness : public presenttest::PresentationFixture {
     timer = std::make_shared<Timer>();
     audio = std::make_shared<AudioRecorder>();
     input = std::make_shared<InputManager>();
+    windows = std::make_shared<WindowManager>();
     data = std::make_shared<DataManager>();
     customers = std::make_shared<CustomerManager>();
     context->Install(timer, std::make_shared<ApplicationEvents>(), data, std::make_shared<DateTimeManager>(),
-                     std::make_shared<UserManager>(), std::make_shared<ShopManager>(), customers, input);
+                     std::make_shared<UserManager>(), std::make_shared<ShopManager>(), customers, input,
+                     windows);
     context->InstallByType<AudioManager>(audio);
-    context->InstallByType<IWindowInputState>(std::make_shared<NoWindows>());
+    context->InstallByType<IWindowInputState>(windows);
     context->Install(config);
 
     ASSERT_NE(engine::SceneLoader::Load("Main"), nullptr);
     gameView = engine::GameObject::Find("/Controller")->GetComponent<GameView>();
     ASSERT_NE(gameView, nullptr);
+    gameView->SwitchToViewState(GameViewType::Game);
     context->Install(*gameView);
     Apply();
     data->Initialize();
@@ -117,6 +116,7 @@ class LevelHarness : public presenttest::PresentationFixture {
     customers->Initialize(&config);
     audio->Initialize();
     input->Initialize();
+    windows->Initialize(gameView);
 
     _callbacks = {loop.AddCallback(engine::LoopPhase::Update, [this] { timer->OnFrame(); }),
                   loop.AddCallback(engine::LoopPhase::FixedStep, [this] { timer->OnFixedStep(); }),
@@ -258,6 +258,7 @@ class LevelHarness : public presenttest::PresentationFixture {
   std::shared_ptr<Timer> timer;
   std::shared_ptr<AudioRecorder> audio;
   std::shared_ptr<InputManager> input;
+  std::shared_ptr<WindowManager> windows;
   std::shared_ptr<DataManager> data;
   std::shared_ptr<CustomerManager> customers;
   GameView* gameView = nullptr;

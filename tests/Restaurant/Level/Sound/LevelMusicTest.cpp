@@ -1,16 +1,15 @@
 // The level's music: each restaurant kind's strategy, its music operations on
 // the audio service with the placeholder clips, the silent strategy of a
 // level of no kind, and the music keeper's answers to windows opening and
-// closing (on a stand-in window stack).
+// closing.
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <string>
 
+#include "Main/Managers/WindowManager/WindowTestSupport.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
 #include "Restaurant/States/GameAudioBehaviour.h"
-#include "Restaurant/States/ILevelWindows.h"
 #include "Restaurant/Support/LevelHarness.h"
 #include "Restaurant/Support/LogLines.h"
 #include "engine/Audio/AudioSource.h"
@@ -96,98 +95,89 @@ TEST_F(LevelMusicTest, TheKitchenToolSoundsStaySilentUntilTheToolsArrive) {
   EXPECT_TRUE(audio->Calls.empty());
 }
 
-// A window stack that tests open and close by hand.
-class WindowStack : public ILevelWindows {
- public:
-  Event<int>& WindowOpened() override { return _opened; }
-  Event<int>& WindowClosed() override { return _closed; }
-  bool IsOpen(int windowId) const override { return _open.count(windowId) != 0; }
-  void Open(int id) {
-    _open.insert(id);
-    _opened.Invoke(id);
-  }
-  void Close(int id) {
-    _open.erase(id);
-    _closed.Invoke(id);
-  }
-  int Listeners() const { return _opened.Count() + _closed.Count(); }
-
- private:
-  Event<int> _opened;
-  Event<int> _closed;
-  std::set<int> _open;
-};
-
-constexpr int kStartBar = 12;
-constexpr int kPause = 3;
-constexpr int kShop = ILevelWindows::kShopWindow;
-
+// Sample windows of the window service stand in for the level's windows:
+// the kitchen shop under its own id, and another full-screen window.
 class LevelMusicKeeperTest : public LevelMusicTest {
  protected:
+  static constexpr WindowPopUp kShop = WindowPopUp::ShopWindow;
+  static constexpr WindowPopUp kOther = WindowPopUp::CustomersWindow;
+
   void SetUp() override {
     LevelMusicTest::SetUp();
+    for (WindowPopUp id : {kShop, kOther})
+      windows->ReplaceMediator(id, std::make_shared<windowtest::SampleWindowMediator>());
     level = HubOf(RestaurantType::FastFood);
     audio->PlayMusic(SoundType::MapBackgroundMusic1);  // the lobby's music, still on
     audio->Calls.clear();
-    music = std::make_unique<GameAudioBehaviour>(audio.get(), &windows, level.get());
+    music = std::make_unique<GameAudioBehaviour>(audio.get(), windows.get(), level.get());
     music->Initialize();
   }
   void TearDown() override {
     music->Dispose();
     LevelMusicTest::TearDown();
   }
+  // Opens and lets the show animation end; closes and lets the window go.
+  void Open(WindowPopUp id) {
+    windows->Open(id);
+    Seconds(0.7);
+  }
+  void Close(WindowPopUp id) {
+    windows->Close(id);
+    Seconds(0.7);
+  }
   bool RestaurantMusic() const { return audio->IsPlay(SoundType::BackgroundMusicRestaurant1); }
 
-  WindowStack windows;
   std::shared_ptr<GameManager> level;
   std::unique_ptr<GameAudioBehaviour> music;
 };
 
-TEST_F(LevelMusicKeeperTest, TheLevelStartsSilentAndStaysSoWhileNoWindowCloses) {
+TEST_F(LevelMusicKeeperTest, TheLevelStartsSilentAndStaysSoUntilAWindowCloses) {
   EXPECT_EQ(audio->Calls, (std::vector<std::string>{"StopAll"}));
   EXPECT_FALSE(audio->IsPlay(SoundType::MapBackgroundMusic1));
-  windows.Open(kStartBar);
+  Open(kOther);
   Seconds(2);
   EXPECT_FALSE(RestaurantMusic());
-  windows.Close(kStartBar);
+  Close(kOther);
+  EXPECT_FALSE(windows->IsOpen(kOther));
   EXPECT_TRUE(RestaurantMusic());
 }
 
 TEST_F(LevelMusicKeeperTest, ClosingAWindowWhileTheMusicPlaysDoesNotRestartIt) {
-  windows.Open(kStartBar);
-  windows.Close(kStartBar);
-  windows.Open(kPause);
-  windows.Close(kPause);
+  Open(kOther);
+  Close(kOther);
+  Open(kOther);
+  Close(kOther);
   EXPECT_EQ(audio->Count("PlayMusic BackgroundMusicRestaurant1"), 1);
   EXPECT_TRUE(RestaurantMusic());
 }
 
 TEST_F(LevelMusicKeeperTest, TheShopSwapsTheRestaurantMusicForItsOwnAndBackTwiceOver) {
-  windows.Open(kStartBar);
-  windows.Close(kStartBar);
+  Open(kOther);
+  Close(kOther);
   for (int round = 0; round < 2; ++round) {
-    windows.Open(kShop);
+    Open(kShop);
     EXPECT_FALSE(RestaurantMusic()) << round;
     EXPECT_TRUE(audio->IsPlay(SoundType::ShopBackground)) << round;
-    // A popup over the shop closes: the shop's music stays.
-    windows.Open(kPause);
-    windows.Close(kPause);
+    // A window over the shop closes: the shop's music stays.
+    Open(kOther);
+    Close(kOther);
     EXPECT_FALSE(RestaurantMusic()) << round;
-    windows.Close(kShop);
+    Close(kShop);
     EXPECT_TRUE(RestaurantMusic()) << round;
     EXPECT_FALSE(audio->IsPlay(SoundType::ShopBackground)) << round;
   }
   int playing = 0;
   for (engine::AudioSource* channel : audio->Channels())
-    playing += channel != nullptr && channel->IsPlaying() ? 1 : 0;
+    playing += channel != nullptr && channel->IsPlaying() && channel->Loop() ? 1 : 0;
   EXPECT_EQ(playing, 1);  // the restaurant music, once
 }
 
 TEST_F(LevelMusicKeeperTest, DisposingUnsubscribesFromTheWindows) {
-  EXPECT_EQ(windows.Listeners(), 2);
+  const int listeners = windows->WINDOW_POPUP_CLOSE.Count();
   music->Dispose();
-  EXPECT_EQ(windows.Listeners(), 0);
-  windows.Close(kStartBar);
+  EXPECT_EQ(windows->WINDOW_POPUP_CLOSE.Count(), listeners - 1);
+  Open(kOther);
+  Close(kOther);
   EXPECT_FALSE(RestaurantMusic());
   music->Initialize();
 }
