@@ -64,6 +64,16 @@ double Clock::MonotonicSeconds() {
   return std::chrono::duration<double>(now).count();
 }
 
+int64_t Clock::MonotonicMilliseconds() {
+  {
+    ClockState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.isVirtual) return static_cast<int64_t>(std::floor(s.virtualElapsed * 1000.0 + 1e-6));
+  }
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
+
 DateTime Clock::UtcNow() {
   ClockState& s = State();
   {

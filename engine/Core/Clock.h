@@ -3,6 +3,8 @@
 // loop's time, the game clock, log time stamps) asks here, so tests can run
 // on virtual time: UseVirtual fixes the calendar time and the local offset,
 // AdvanceVirtual moves monotonic and calendar time together. Thread safe.
+#include <cstdint>
+
 #include "engine/Core/DateTime.h"
 #include "engine/Core/TimeSpan.h"
 
@@ -13,6 +15,10 @@ class Clock {
   // Seconds on a steady clock (virtual mode: starts at 0 and only moves with
   // AdvanceVirtual).
   static double MonotonicSeconds();
+  // The same steady clock in whole milliseconds, as a 64-bit count: it never
+  // wraps in any uptime a device reaches (a 32-bit tick count wraps after
+  // 24.8 days).
+  static int64_t MonotonicMilliseconds();
   // Kind Utc.
   static DateTime UtcNow();
   // Kind Local: UtcNow plus the local offset.

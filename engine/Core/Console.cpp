@@ -29,6 +29,7 @@ struct ConsoleState {
   std::vector<std::shared_ptr<CallbackEntry>> callbacks;
   int nextId = 1;
   std::atomic<bool> print{true};
+  std::atomic<bool> toStdout{false};
   std::mutex printMutex;
 };
 
@@ -107,8 +108,9 @@ void Print(const std::string& text, const std::string& stackTrace, LogType type,
   }
   line += '\n';
   std::lock_guard lock(s.printMutex);
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fflush(stderr);
+  std::FILE* stream = s.toStdout.load(std::memory_order_relaxed) ? stdout : stderr;
+  std::fwrite(line.data(), 1, line.size(), stream);
+  std::fflush(stream);
 }
 
 void Emit(std::string_view message, std::string stackTrace, LogType type, const Object* context) {
@@ -171,6 +173,10 @@ void Console::SetPrintEnabled(bool enabled) {
 }
 bool Console::PrintEnabled() {
   return State().print.load();
+}
+
+void Console::SetPrintToStandardOutput(bool toStdout) {
+  State().toStdout.store(toStdout);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's log console: every line goes to the registered log callbacks
 // (on the thread that logged) and, unless silenced, to stderr with the name
-// of the context object, if any. Thread safe.
+// of the context object, if any (or to stdout). Thread safe.
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -43,6 +43,9 @@ class Console {
   // Printing to stderr (on by default); tests switch it off.
   static void SetPrintEnabled(bool enabled);
   static bool PrintEnabled();
+  // Prints to stdout instead of stderr (headless runs, whose log is their
+  // output).
+  static void SetPrintToStandardOutput(bool toStdout);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/Runtime/AppArgs.h"
 
 #include <charconv>
+#include <utility>
 
 namespace engine {
 
@@ -10,6 +11,9 @@ const std::vector<AppArgs::Flag>& AppArgs::Flags() {
       {"--frames", "N", "stop after N frames and exit 0"},
       {"--data", "DIR", "the shipped data folder"},
       {"--screenshot", "FILE", "save the frame drawn at the last of --frames (else the first) as PNG"},
+      {"--tap", "PATH@SECONDS",
+       "tap the scene object at PATH (names from a root, joined by /) when the frame clock reaches SECONDS; "
+       "repeatable"},
       {"--scene", "NAME", "show this scene of the shipped data (a sample or gallery) instead of the game"},
       {"--version", "", "print the version and exit"},
       {"--help", "", "print this help"},
@@ -24,6 +28,7 @@ std::string AppArgs::Usage(std::string_view program) {
     std::string left(f.name);
     if (f.TakesValue()) left.append(" ").append(f.value);
     if (left.size() < 14) left.resize(14, ' ');
+    if (left.size() > 14) left.append("\n                ");
     text.append("  ").append(left).append("  ").append(f.help).append("\n");
   }
   return text;
@@ -37,6 +42,7 @@ bool AppArgs::Parse(int argc, const char* const* argv) {
 
 bool AppArgs::Parse(const std::vector<std::string>& args) {
   _values.clear();
+  _taps.clear();
   _frames.reset();
   _error.clear();
   for (size_t i = 0; i < args.size(); ++i) {
@@ -76,6 +82,15 @@ bool AppArgs::Parse(const std::vector<std::string>& args) {
         return false;
       }
       _frames = n;
+    }
+    if (name == "--tap") {
+      std::string why;
+      std::optional<ScriptedTap> tap = ScriptedTap::Parse(value, why);
+      if (!tap) {
+        _error = "option --tap: " + why;
+        return false;
+      }
+      _taps.push_back(std::move(*tap));
     }
     _values[name] = value;
   }

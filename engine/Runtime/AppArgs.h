@@ -5,6 +5,7 @@
 //   --data DIR       the shipped data folder (engine::Paths)
 //   --scene NAME     show that scene of the shipped data instead of the game
 //   --screenshot FILE  save a frame as PNG (exit code 1 when it cannot be saved)
+//   --tap PATH@SECONDS  tap a scene object at a time of the frame clock (repeatable)
 //   --version        print the version and exit
 // More flags are added to the table in AppArgs.cpp (name, value name, help).
 #include <cstdint>
@@ -13,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/Input/ScriptedTap.h"
 
 namespace engine {
 
@@ -45,9 +48,12 @@ class AppArgs {
   std::optional<int64_t> Frames() const { return _frames; }
   std::optional<std::string> DataDir() const { return Value("--data"); }
   std::optional<std::string> Scene() const { return Value("--scene"); }
+  // Every --tap, in the order given.
+  const std::vector<ScriptedTap>& Taps() const { return _taps; }
 
  private:
   std::map<std::string, std::string, std::less<>> _values;
+  std::vector<ScriptedTap> _taps;
   std::optional<int64_t> _frames;
   std::string _error;
 };

@@ -22,6 +22,7 @@ struct State {
   int targetFrameRate = 60;
   int vSyncCount = 0;
   bool keepScreenOn = false;
+  bool fullyDrawnReported = false;
   int nextId = 1;
   std::vector<std::pair<int, std::function<void(bool)>>> pauseListeners;
   std::vector<std::pair<int, std::function<void()>>> quitListeners;
@@ -132,6 +133,16 @@ bool Application::KeepScreenOn() {
 void Application::SetKeepScreenOn(bool keepOn) {
   S().keepScreenOn = keepOn;
   ApplyScreenSaver();
+}
+
+void Application::ReportFullyDrawn() {
+  if (S().fullyDrawnReported) return;
+  S().fullyDrawnReported = true;
+  Console::Log("Reported fully drawn");
+}
+
+bool Application::IsFullyDrawnReported() {
+  return S().fullyDrawnReported;
 }
 
 int Application::AddPauseListener(std::function<void(bool paused)> listener) {

@@ -42,6 +42,12 @@ class Application {
   static bool KeepScreenOn();
   static void SetKeepScreenOn(bool keepOn);
 
+  // Tells the platform that the app's launch is over and its first screen
+  // fully drawn (the launch-time report of app stores). There is no platform
+  // here to tell: the stand-in notes the report and logs it once.
+  static void ReportFullyDrawn();
+  static bool IsFullyDrawnReported();
+
   // Listeners return an id for the matching Remove call.
   static int AddPauseListener(std::function<void(bool paused)> listener);
   static void RemovePauseListener(int id);
