@@ -1,0 +1,42 @@
+#pragma once
+// The ad placements with their caps, and the rewarded and interstitial ads.
+// Not built yet: a stand-in whose every operation logs that it is missing
+// (PendingManager.h); no ad is ever available. Tests derive a scripted one.
+//
+//   if (_adsManager->IsAdsAvailable("interstitial") && _adsManager->IsVideoAvailable("interstitial")) ...
+#include <string>
+
+#include "Main/Core/OneListener.h"
+#include "Main/Core/PendingManager.h"
+
+namespace game {
+
+class AdsManager : public PendingManager {
+ public:
+  // An interstitial was shown to its end (the placement name).
+  OneListener<std::string> INTERSTITAL_ADS_WATCHED;
+
+  virtual bool IsAdsAvailable(const std::string& name) {
+    (void)name;
+    LogPending("IsAdsAvailable");
+    return false;
+  }
+  virtual bool IsVideoAvailable(const std::string& name) {
+    (void)name;
+    LogPending("IsVideoAvailable");
+    return false;
+  }
+  virtual void TryToShowIntersititial(const std::string& name) {
+    (void)name;
+    LogPending("TryToShowIntersititial");
+  }
+  virtual void SetCap(const std::string& name) {
+    (void)name;
+    LogPending("SetCap");
+  }
+};
+
+}  // namespace game
+
+#include "engine/Core/TypeNames.h"
+PD_TYPE_NAME(game::AdsManager, "Game.Managers.AdsManager")

@@ -1,0 +1,13 @@
+#pragma once
+// The pending window events that the lobby queue opens. Not built yet: a stand-in whose every operation logs
+// that it is missing (PendingManager.h).
+#include "Main/Core/PendingManager.h"
+
+namespace game {
+
+class EventsManager final : public PendingManager {};
+
+}  // namespace game
+
+#include "engine/Core/TypeNames.h"
+PD_TYPE_NAME(game::EventsManager, "Game.Managers.EventsManager")

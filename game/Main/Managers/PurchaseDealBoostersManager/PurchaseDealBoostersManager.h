@@ -1,0 +1,13 @@
+#pragma once
+// The single-booster purchase deal. Not built yet: a stand-in whose every operation logs that it
+// is missing (PendingManager.h).
+#include "Main/Core/PendingManager.h"
+
+namespace game {
+
+class PurchaseDealBoostersManager final : public PendingManager {};
+
+}  // namespace game
+
+#include "engine/Core/TypeNames.h"
+PD_TYPE_NAME(game::PurchaseDealBoostersManager, "Game.Managers.PurchaseDealBoostersManager")

@@ -1,0 +1,13 @@
+#pragma once
+// When to ask the player to rate the game. Not built yet: a stand-in whose every operation logs that it
+// is missing (PendingManager.h).
+#include "Main/Core/PendingManager.h"
+
+namespace game {
+
+class RateUsManager final : public PendingManager {};
+
+}  // namespace game
+
+#include "engine/Core/TypeNames.h"
+PD_TYPE_NAME(game::RateUsManager, "Game.Managers.RateUsManager")
