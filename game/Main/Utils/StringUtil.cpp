@@ -255,4 +255,33 @@ std::string StringUtil::SplitStringByStartEnd(std::string_view text, std::string
   return std::string(rest);
 }
 
+std::string StringUtil::Format(std::string_view pattern, const std::vector<std::string>& values) {
+  std::string text;
+  text.reserve(pattern.size());
+  size_t i = 0;
+  while (i < pattern.size()) {
+    if (pattern[i] == '{') {
+      const size_t close = pattern.find('}', i + 1);
+      if (close != std::string_view::npos && close > i + 1) {
+        size_t index = 0;
+        bool digits = true;
+        for (size_t k = i + 1; k < close; ++k) {
+          if (pattern[k] < '0' || pattern[k] > '9') {
+            digits = false;
+            break;
+          }
+          index = index * 10 + static_cast<size_t>(pattern[k] - '0');
+        }
+        if (digits && index < values.size()) {
+          text += values[index];
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    text += pattern[i++];
+  }
+  return text;
+}
+
 }  // namespace game

@@ -30,6 +30,10 @@ class StringUtil {
   // Fixed number of decimals, point as separator ("1.50" for 1.5 and 2).
   static std::string FormatFixed(double value, int decimals);
 
+  // Fills the numbered places "{0}", "{1}", ... of a pattern with the values
+  // in order; a place without a value stays as it is.
+  static std::string Format(std::string_view pattern, const std::vector<std::string>& values);
+
   // Keeps what follows the last occurrence of `start` (when present), then
   // what precedes the first occurrence of `end` in the rest (when present).
   static std::string SplitStringByStartEnd(std::string_view text, std::string_view start,
