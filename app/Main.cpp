@@ -2,16 +2,20 @@
 // window, or nothing with --headless) with every engine system on the frame
 // loop, opens the "Splash" scene (which opens "Main", whose "Controller"
 // carries the game's start object), or the sample scene named by --scene, and
-// runs the loop until the game quits or the --frames count is reached. A
-// --screenshot that could not be saved ends the run with exit code 1.
+// runs the loop until the game quits or the --frames count is reached; --tap
+// taps scene objects at given times. A --screenshot that could not be saved
+// ends the run with exit code 1. Headless, the log goes to standard output.
 #include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
 
-#include "Main/UI/PresentationComponents.h"
+#include "Main/Start/ExplicitFullyDrawnCall.h"
+#include "Main/Start/StartComponents.h"
+#include "engine/Core/Console.h"
 #include "engine/Core/Paths.h"
 #include "engine/Device/Device.h"
+#include "engine/Input/TapScript.h"
 #include "engine/Resources/SceneLoader.h"
 #include "engine/Runtime/AppArgs.h"
 #include "engine/Runtime/AppHost.h"
@@ -41,9 +45,15 @@ int main(int argc, char** argv) {
     // Development builds show the version label and the developer tools.
     engine::Device::SetDevelopmentBuild(PD_DEVELOPMENT_BUILD != 0);
 #endif
-    game::RegisterPresentationComponents();
+    // A headless run's log is its output.
+    if (args.Headless()) engine::Console::SetPrintToStandardOutput(true);
+    game::RegisterStartComponents();
+    game::ExplicitFullyDrawnCall::SubSystemRegister();
 
     // >>> The plug-in modules' load hooks run here, before the first scene starts.
+
+    // --tap: scene objects tapped at given times, as a finger would.
+    engine::TapScript taps(host.GetLoop(), args.Taps());
 
     // The first scene: "Splash", or with --scene a sample of the shipped data shown on its own.
     int exitCode = 1;

@@ -15,7 +15,6 @@
 
 #include "LogLib/Log.h"
 #include "Main/Core/ActionManager.h"
-#include "Main/Core/BehaviourComponent.h"
 #include "Main/Core/Context.h"
 #include "Main/Core/Injector.h"
 #include "Main/Core/TaskScheduler.h"
@@ -26,6 +25,7 @@
 #include "Main/Managers/PrefabManager/BundleData.h"
 #include "Main/Managers/PrefabManager/PrefabManager.h"
 #include "Main/Managers/PrefabManager/PrefabPathProvider.h"
+#include "Main/Start/GameStartBehaviour.h"
 #include "engine/Bundles/BundleCache.h"
 #include "engine/Bundles/BundleLoader.h"
 #include "engine/Bundles/BundlePacker.h"
@@ -36,11 +36,6 @@
 #include "engine/Runtime/Loop.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
-
-namespace game {
-// The start object, whose routine runner runs the loads.
-class GameStartBehaviour : public BehaviourComponent {};
-}  // namespace game
 
 namespace {
 
@@ -70,7 +65,9 @@ class Bench {
 
     _cache = std::make_unique<engine::BundleCache>((_raw / "cache").string());
     _loader = std::make_unique<engine::BundleLoader>(_client, *_cache, _raw.string());
+    // The start object, whose routine runner runs the loads (disabled: no start sequence).
     _start = engine::GameObject::Create("GameStart")->AddComponent<game::GameStartBehaviour>();
+    _start->SetEnabled(false);
     _bundles = std::make_shared<game::AsyncResourceFromBundleLoader>(_loader.get());
     auto social = std::make_shared<game::AsyncAvatarLoader>(&_client);
     auto bots = std::make_shared<game::AsyncBotAvatarLoader>(&_client);

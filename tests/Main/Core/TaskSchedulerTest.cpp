@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Main/Core/Injector.h"
-#include "Main/Support/GameStartBehaviour.h"
+#include "Main/Start/GameStartBehaviour.h"
 #include "engine/Runtime/Loop.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
@@ -42,6 +42,7 @@ class TaskSchedulerFixture : public ::testing::Test {
   void SetUp() override {
     auto* object = engine::GameObject::Create("GameStart");
     start = object->AddComponent<game::GameStartBehaviour>();
+    start->SetEnabled(false);  // its routine runner only: no start sequence
     context = std::make_shared<game::Context>();
     scheduler = std::make_shared<game::TaskScheduler>();
     context->Install(std::make_shared<game::Injector>(*context), scheduler, *start);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Main/Start/GameStartBehaviour.h"
 #include "Main/UI/Path/PathPointView.h"
 #include "Main/UI/Path/PathView.h"
 #include "Main/UI/PresentationComponents.h"
@@ -30,6 +31,8 @@ class PresentGameView : public ::testing::Test {
     engine::Paths::SetDataFolder(PD_TEST_DATA_DIR);
     game::RegisterPresentationComponents();
     ASSERT_NE(engine::SceneLoader::Load("Main"), nullptr);
+    // The scene's view only: the game does not start here.
+    engine::GameObject::Find("/Controller")->GetComponent<game::GameStartBehaviour>()->SetEnabled(false);
     view = engine::GameObject::Find("/Controller")->GetComponent<game::GameView>();
     ASSERT_NE(view, nullptr);
   }
@@ -47,7 +50,8 @@ TEST_F(PresentGameView, TheMainSceneGivesTheViewItsCanvasLayersAndPaths) {
   ASSERT_NE(view->Canvas(), nullptr);
   EXPECT_EQ(view->Canvas()->GetGameObject()->Name(), "CanvasUI");
   EXPECT_EQ(view->Canvas()->GetRenderMode(), engine::RenderMode::ScreenSpaceCamera);
-  EXPECT_EQ(view->Canvas()->WorldCamera(), engine::Camera::Main()) << "the canvas draws through the main camera";
+  EXPECT_EQ(view->Canvas()->WorldCamera(), engine::Camera::Main())
+      << "the canvas draws through the main camera";
   ASSERT_NE(view->CanvasScaler(), nullptr);
   EXPECT_EQ(view->CanvasScalerRectTransform(), view->Canvas()->GetGameObject()->GetRectTransform());
 

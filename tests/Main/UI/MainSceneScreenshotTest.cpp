@@ -16,6 +16,7 @@
 #include "Main/Managers/PrefabManager/PresentationFixture.h"
 #include "Main/Managers/SpriteManager/ImageOverrideSpinnerManager.h"
 #include "Main/Managers/SpriteManager/SpriteManager.h"
+#include "Main/Start/GameStartBehaviour.h"
 #include "Main/UI/BankStoreDouble.h"
 #include "Main/UI/BoostersView.h"
 #include "Main/UI/GameView.h"
@@ -54,8 +55,8 @@ class PresentMainSceneShot : public presenttest::PresentationFixture {
     localization = std::make_shared<game::LocalizationManager>();
     sprites = std::make_shared<game::SpriteManager>();
     context->Install(std::make_shared<game::Timer>(), std::make_shared<game::ApplicationEvents>(),
-                     std::make_shared<game::DataManager>(), std::make_shared<game::GameStateManager>(), localization,
-                     std::make_shared<game::ImageOverrideSpinnerManager>(), sprites);
+                     std::make_shared<game::DataManager>(), std::make_shared<game::GameStateManager>(),
+                     localization, std::make_shared<game::ImageOverrideSpinnerManager>(), sprites);
     context->InstallByType<game::ISessionCountProvider>(std::make_shared<OneSession>());
     context->InstallByType<game::ICurrentCoinsProvider>(std::make_shared<UsaCoins>());
     Apply();
@@ -125,6 +126,8 @@ TEST_F(PresentMainSceneShot, TwoBoosterCardsAndTheVersionLabel) {
   presenttest::BankStoreDouble store(config);
 
   ASSERT_NE(engine::SceneLoader::Load("Main"), nullptr);
+  // The scene's own view only: the game does not start here.
+  engine::GameObject::Find("/Controller")->GetComponent<game::GameStartBehaviour>()->SetEnabled(false);
   auto* view = engine::GameObject::Find("/Controller")->GetComponent<game::GameView>();
   ASSERT_NE(view->HudsLayer(), nullptr);
   view->SwitchToViewState(game::GameViewType::Game);  // the loading screen gives way to the game

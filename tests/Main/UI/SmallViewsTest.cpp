@@ -2,10 +2,16 @@
 // version label, splash screen and window-transition button.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "LogLib/Log.h"
+#include "Main/Start/GameStartBehaviour.h"
+#include "Main/Start/StartComponents.h"
 #include "Main/UI/ApplicationVersionView.h"
 #include "Main/UI/ExtendedScrollbar.h"
 #include "Main/UI/GameView.h"
@@ -20,6 +26,7 @@
 #include "engine/Resources/Resources.h"
 #include "engine/Resources/SceneLoader.h"
 #include "engine/Resources/Template.h"
+#include "engine/Runtime/Application.h"
 #include "engine/Runtime/Loop.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
@@ -35,9 +42,19 @@ class PresentSmallViews : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Paths::SetDataFolder(PD_TEST_DATA_DIR);
-    game::RegisterPresentationComponents();
+    // The splash opens "Main", and the game starts there: its profile goes
+    // to a folder of this test.
+    persistent = std::filesystem::temp_directory_path() / ("pd_small_views_" + std::to_string(::getpid()));
+    engine::Paths::SetPersistentFolder(persistent.string());
+    game::RegisterStartComponents();
   }
   void TearDown() override {
+    engine::SceneLoader::UnloadAll();
+    game::Log::ResetForTests();
+    engine::Application::Reset();
+    engine::Paths::Reset();
+    std::error_code error;
+    std::filesystem::remove_all(persistent, error);
     engine::Tweens::Reset();
     engine::Device::Reset();
     engine::MainThreadQueue::Clear();
@@ -55,6 +72,7 @@ class PresentSmallViews : public ::testing::Test {
     for (int i = 0, n = static_cast<int>(seconds * 60.0f + 0.5f); i < n; ++i) loop.StepFrame(1.0 / 60.0);
   }
 
+  std::filesystem::path persistent;
   engine::Loop loop{engine::LoopClock::Virtual};
   std::array<engine::Loop::Subscription, 2> tweens = engine::Tweens::AttachToLoop(loop);
   std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>("Views");
@@ -181,6 +199,7 @@ TEST_F(PresentSmallViews, SplashShowsItsLoadingThenOpensTheMainScene) {
   EXPECT_EQ(engine::GameObject::Find("/CanvasSplash"), nullptr);
   ASSERT_NE(engine::GameObject::Find("/Controller"), nullptr);
   EXPECT_NE(engine::GameObject::Find("/Controller")->GetComponent<game::GameView>(), nullptr);
+  EXPECT_NE(engine::GameObject::Find("/Controller")->GetComponent<game::GameStartBehaviour>(), nullptr);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ int InputRecorderHook::LoadIntData(const std::string&, int data) {
 
 void InputRecorderHook::TrackLoadedEvent() {}
 
+void InputRecorderHook::TrackPauseEvent(bool) {}
+
 InputRecorderHook& InputRecorderHook::Current() {
   return *Installed();
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The input recorder's hooks on slot reads and on the end of each loading
-// screen. The developer tools install a recorder that remembers the first
-// text read for each slot and hands the recorded texts back during a replay,
-// and that lines up its recorded input with the loading screens; without one
-// (the default, and in release builds) every read passes unchanged and the
-// loading hook does nothing.
+// The input recorder's hooks on slot reads, on the end of each loading
+// screen and on the app's pause. The developer tools install a recorder that
+// remembers the first text read for each slot and hands the recorded texts
+// back during a replay, lines up its recorded input with the loading
+// screens and records the pauses among its input events; without one (the
+// default, and in release builds) every read passes unchanged and the other
+// hooks do nothing.
 //
 //   InputRecorderHook::Install(std::make_shared<MyRecorder>());  // null: back to pass-through
 //   std::string text = InputRecorderHook::Current().LoadData("Settings", text);
@@ -28,6 +29,8 @@ class InputRecorderHook {
   virtual int LoadIntData(const std::string& key, int data);
   // Called each time a loading screen completes, before its listeners hear it.
   virtual void TrackLoadedEvent();
+  // The app went to the background (true) or came back (false).
+  virtual void TrackPauseEvent(bool isPaused);
 
   static InputRecorderHook& Current();
   static void Install(std::shared_ptr<InputRecorderHook> hook);

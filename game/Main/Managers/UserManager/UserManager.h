@@ -9,7 +9,8 @@
 //   if (_userManager->IsSubLevelCompleted(row.Index)) ...
 //   _userManager->AddCompletedSubLevel(row.Index);     // a level win; saves when new
 //
-// Injected: DataManager. Main thread only.
+// Installed under ICurrentLevelProvider too. Injected: DataManager. Main
+// thread only.
 #include <set>
 
 #include "Main/Config/GameConfig.h"
@@ -17,11 +18,12 @@
 #include "Main/Config/RestaurantType.h"
 #include "Main/Core/Inject.h"
 #include "Main/Core/Manager.h"
+#include "Main/Managers/AnalyticManager/ICurrentLevelProvider.h"
 #include "Main/Managers/DataManager/DataManager.h"
 
 namespace game {
 
-class UserManager : public Manager {
+class UserManager : public Manager, public ICurrentLevelProvider {
  public:
   UserManager() = default;
 
@@ -33,7 +35,7 @@ class UserManager : public Manager {
   // The level number shown to the player: Number of LevelInfo.
   int Level() const { return _levelInfo.Number; }
   // The first row of the current main level.
-  const game::LevelInfo& LevelInfo() const { return _levelInfo; }
+  const game::LevelInfo& LevelInfo() const override { return _levelInfo; }
   std::set<int>& CompletedSubLevels() { return _completedSubLevels; }
   const std::set<int>& CompletedSubLevels() const { return _completedSubLevels; }
 

@@ -24,7 +24,7 @@
 #include "Main/Managers/PrefabManager/AsyncResourceLoader.h"
 #include "Main/Managers/PrefabManager/PrefabManager.h"
 #include "Main/Managers/PrefabManager/PrefabPathProvider.h"
-#include "Main/Support/GameStartBehaviour.h"
+#include "Main/Start/GameStartBehaviour.h"
 #include "engine/Bundles/BundleCache.h"
 #include "engine/Bundles/BundleLoader.h"
 #include "engine/Core/Console.h"
@@ -62,6 +62,7 @@ class PresentationFixture : public ::testing::Test {
         });
     auto* object = engine::GameObject::Create("GameStart");
     start = object->AddComponent<game::GameStartBehaviour>();
+    start->SetEnabled(false);  // its routine runner only: no start sequence
     context = std::make_shared<game::Context>();
     scheduler = std::make_shared<game::TaskScheduler>();
     actions = std::make_shared<game::ActionManager>();
