@@ -10,7 +10,8 @@
 namespace game {
 
 void UserManager::Initialize(const GameConfig* gameConfig) {
-  Manager::Initialize(gameConfig);
+  // Not marked initialised: the authorization state initialises it for the
+  // cover, the initialisation state once more with the other managers.
   _gameConfig = gameConfig;
   _completedSubLevels = _dataManager->Load<std::set<int>>(DataType::CompletedSublevels);
   _levelIndex = _dataManager->LoadInt(DataType::Level);

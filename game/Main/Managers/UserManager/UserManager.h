@@ -28,7 +28,9 @@ class UserManager : public Manager, public ICurrentLevelProvider {
   UserManager() = default;
 
   // Loads both slots and the row of the level index. An index that names no
-  // configured row is logged and taken as the nearest main level.
+  // configured row is logged and taken as the nearest main level. Leaves the
+  // service unmarked (IsInitialized), so the initialisation state runs it
+  // again after the authorization state did.
   void Initialize(const GameConfig* gameConfig) override;
   void Dispose() override {}
 

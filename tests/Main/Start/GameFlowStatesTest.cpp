@@ -1,0 +1,285 @@
+// The states that close the flow: initialisation (the manager loop and its
+// order, a failing manager, the way on), the interstitial, and the error
+// state's offline switch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Main/Config/GameConfig.h"
+#include "Main/Core/Callback.h"
+#include "Main/Core/Manager.h"
+#include "Main/Lobby/LobbyOpenState.h"
+#include "Main/Lobby/LobbyState.h"
+#include "Main/Managers/AdsManager/AdsManager.h"
+#include "Main/Managers/OfflineModeManager/OfflineModeManager.h"
+#include "Main/Managers/PerformanceManager/PerformanceManager.h"
+#include "Main/Managers/SessionManager/SessionManager.h"
+#include "Main/Managers/UserManager/UserManager.h"
+#include "Main/Start/StartFixture.h"
+#include "Main/States/GameAuthorizationState.h"
+#include "Main/States/GameEmptyState.h"
+#include "Main/States/GameInitializeState.h"
+#include "Main/States/GameInterstitialState.h"
+#include "Main/States/GamePlayState.h"
+#include "engine/Core/TypeNames.h"
+
+namespace {
+
+// A tutorial-like plug-in manager: does not mark itself, so it is
+// initialised again with the configuration.
+class UnmarkedPlugIn : public game::Manager {
+ public:
+  void Initialize(const game::GameConfig* config) override {
+    if (config != nullptr) ++withConfig;
+  }
+  void Dispose() override {}
+  int withConfig = 0;
+};
+
+class FailingPlugIn : public game::Manager {
+ public:
+  void Initialize(const game::GameConfig* config) override {
+    if (config != nullptr) throw std::runtime_error("the sheet has no rows");
+  }
+  void Dispose() override {}
+};
+
+class FlowStates : public starttest::StartFixture {
+ protected:
+  void TearDown() override {
+    StartFixture::TearDown();
+    auto& managers = game::GameStartBehaviour::InitializedManagers();
+    for (const auto& added : _added)
+      managers.erase(std::remove(managers.begin(), managers.end(), added), managers.end());
+  }
+  void AddPlugIn(std::shared_ptr<game::Manager> manager) {
+    game::GameStartBehaviour::InitializedManagers().push_back(manager);
+    _added.push_back(std::move(manager));
+  }
+  // Started, through the error state (no hosts) and authorization on the
+  // shipped configuration, to the cover window.
+  void ReachTheCover() {
+    Launch();
+    Frame();
+    ASSERT_EQ(StateName(), "GameErrorState");
+    Get<game::GameStateManager>()->SwitchToState<game::GameAuthorizationState>();
+    ASSERT_TRUE(FramesUntil([this] { return Logged("WindowManager.Open is not built yet"); }, 60));
+  }
+  std::vector<std::string> UninitialisedManagers() const {
+    std::vector<game::Manager*> managers;
+    Context().FillLinks(managers);
+    std::vector<std::string> names;
+    for (game::Manager* manager : managers) {
+      if (!manager->IsInitialized()) names.push_back(engine::TypeNames::SimpleOfObject(*manager));
+    }
+    return names;
+  }
+
+ private:
+  std::vector<std::shared_ptr<game::Manager>> _added;
+};
+
+TEST_F(FlowStates, AuthorizationStartsItsServicesOnTheShippedConfiguration) {
+  ReachTheCover();
+  EXPECT_TRUE(Get<game::OfflineModeManager>()->IsOffline());
+  EXPECT_TRUE(Get<game::GameConfig>()->IsLoaded());
+  EXPECT_TRUE(Get<game::PerformanceManager>()->IsInitialized());
+  EXPECT_TRUE(Logged("AuthorizationAnalyticModule is not built yet"));
+  EXPECT_EQ(StateChanges().back(), "GameAuthorizationState");
+  // A first session: the game's own terms dialog (the consent service showed no form).
+  EXPECT_EQ(engine::NativeDialog::ShownCount(), 1);
+  EXPECT_EQ(engine::NativeDialog::Title(), "Welcome to Pantrydash");
+}
+
+TEST_F(FlowStates, InitialisationWalksTheUninitialisedManagersInInstallOrder) {
+  auto tutorial = std::make_shared<UnmarkedPlugIn>();
+  AddPlugIn(tutorial);
+  ReachTheCover();
+  const std::vector<std::string> golden = {"ShopManager",
+                                           "ExtendedStorageManager",
+                                           "MapManager",
+                                           "HintManager",
+                                           "UserManager",
+                                           "BoosterManager",
+                                           "SettingManager",
+                                           "BadgeNotificationManager",
+                                           "LivesManager",
+                                           "FriendsManager",
+                                           "AchievementsManager",
+                                           "EventsManager",
+                                           "PaymentManager",
+                                           "RateUsManager",
+                                           "CustomerManager",
+                                           "DailyBonusManager",
+                                           "DailyAchievementsManager",
+                                           "AdsManager",
+                                           "FlyItemsManager",
+                                           "AppleTreeManager",
+                                           "WelcomeBackGiftManager",
+                                           "PurchaseDealManager",
+                                           "LiveOpsManager",
+                                           "GoogleLoginManager",
+                                           "FacebookManager",
+                                           "NotificationHintManager",
+                                           "FacebookLoginRewardManager",
+                                           "FacebookLikeUsManager",
+                                           "OfflineModeManager",
+                                           "SingularSDKManager",
+                                           "NotificationManager",
+                                           "DDAManager",
+                                           "TournamentManager",
+                                           "UnmarkedPlugIn",
+                                           "PurchaseDealBoostersManager"};
+  // The list the loop walks; an object under several keys counts at its first
+  // (the others find it marked).
+  std::vector<std::string> walked;
+  for (const std::string& name : UninitialisedManagers()) {
+    if (std::find(walked.begin(), walked.end(), name) == walked.end()) walked.push_back(name);
+  }
+  EXPECT_EQ(walked, golden);
+
+  // The cover closes: initialisation.
+  Clear();
+  Get<game::GameStateManager>()->SwitchToState<game::GameInitializeState>();
+  EXPECT_FALSE(Logged("MapManager.Initialize is not built yet")) << "the loop waits one frame";
+  Frame();
+  EXPECT_TRUE(UninitialisedManagers().empty());
+  EXPECT_EQ(tutorial->withConfig, 1);
+  // The stand-ins among them said so, in that order.
+  std::vector<std::string> said;
+  for (const std::string& line : Lines()) {
+    const size_t at = line.find(".Initialize is not built yet");
+    if (at == std::string::npos) continue;
+    const size_t from = line.rfind(' ', at) + 1;
+    const std::string name = line.substr(from, at - from);
+    if (std::find(golden.begin(), golden.end(), name) != golden.end()) said.push_back(name);
+  }
+  std::vector<std::string> pendingInOrder;
+  for (const std::string& name : golden) {
+    if (std::find(said.begin(), said.end(), name) != said.end()) pendingInOrder.push_back(name);
+  }
+  EXPECT_EQ(said, pendingInOrder);
+  EXPECT_GE(said.size(), 20u);
+}
+
+TEST_F(FlowStates, AFirstSessionGoesStraightIntoTheFirstLevelAndLaterOnesToTheLobby) {
+  ReachTheCover();
+  ASSERT_TRUE(Get<game::SessionManager>()->IsFirstSession());
+  Get<game::GameStateManager>()->SwitchToState<game::GameInitializeState>();
+  ASSERT_TRUE(FramesUntil([this] { return StateName() == "GamePlayState"; }, 120));
+  EXPECT_TRUE(Logged("InitializeAnalyticModule is not built yet"));
+
+  // A second start on the same profile: the lobby, opened as the first open.
+  Restart();
+  ASSERT_EQ(StateName(), "GameErrorState");
+  EXPECT_FALSE(Get<game::SessionManager>()->IsFirstSession());
+  Get<game::GameStateManager>()->SwitchToState<game::GameAuthorizationState>();
+  Frames(3);
+  Get<game::GameStateManager>()->SwitchToState<game::GameInitializeState>();
+  ASSERT_TRUE(FramesUntil([this] { return StateName() == "LobbyState"; }, 120));
+  EXPECT_EQ(dynamic_cast<game::LobbyState*>(State())->lobbyOpenState, game::LobbyOpenState::FirstOpen);
+  EXPECT_TRUE(Logged("LobbyState is not built yet"));
+}
+
+TEST_F(FlowStates, ASecondVisitOfInitialisationInitialisesNoManagerAgain) {
+  ReachTheCover();
+  Get<game::GameStateManager>()->SwitchToState<game::GameInitializeState>();
+  ASSERT_TRUE(FramesUntil([this] { return StateName() == "GamePlayState"; }, 120));
+  Clear();
+  Get<game::GameStateManager>()->SwitchToState<game::GameInitializeState>();
+  ASSERT_TRUE(FramesUntil([this] { return StateName() == "GamePlayState"; }, 120));
+  EXPECT_FALSE(Logged("MapManager.Initialize is not built yet"));
+  EXPECT_FALSE(Logged("PurchaseDealBoostersManager.Initialize is not built yet"));
+}
+
+TEST_F(FlowStates, AManagerThatFailsToInitialiseIsNamedInTheLog) {
+  AddPlugIn(std::make_shared<FailingPlugIn>());
+  ReachTheCover();
+  Get<game::GameStateManager>()->SwitchToState<game::GameInitializeState>();
+  Frames(60);
+  EXPECT_EQ(StateName(), "GameInitializeState") << "the routine ends there";
+  EXPECT_TRUE(
+      Logged("<b>[Core]</b>: The start stops here: FailingPlugIn.Initialize failed: the sheet has no rows"));
+  EXPECT_EQ(UninitialisedManagers(), (std::vector<std::string>{"PurchaseDealBoostersManager"}));
+}
+
+// An ad service whose interstitial is always allowed and ready; the ad
+// reports only when the test says so.
+class ScriptedAds : public game::AdsManager {
+ public:
+  bool IsAdsAvailable(const std::string&) override { return true; }
+  bool IsVideoAvailable(const std::string&) override { return true; }
+  void TryToShowIntersititial(const std::string& name) override { shown.push_back(name); }
+  void SetCap(const std::string& name) override { caps.push_back(name); }
+  std::vector<std::string> shown;
+  std::vector<std::string> caps;
+};
+
+class Interstitial : public FlowStates {
+ protected:
+  void Enter() {
+    announced.clear();
+    Get<game::GameStateManager>()->CHANGE_STATE.Add(game::Callback<game::GameState*>::Keyed(
+        this, "announced",
+        [this](game::GameState* s) { announced.push_back(engine::TypeNames::SimpleOfObject(*s)); }));
+    next = std::make_shared<game::GameEmptyState>();
+    Get<game::GameStateManager>()->SwitchToState(std::make_shared<game::GameInterstitialState>(next));
+  }
+  std::shared_ptr<game::GameEmptyState> next;
+  std::vector<std::string> announced;
+};
+
+TEST_F(Interstitial, WithoutAnAdItGoesOnInsideItsInitialise) {
+  Launch();
+  Frame();
+  Enter();
+  EXPECT_EQ(State(), next.get());
+  EXPECT_EQ(announced, (std::vector<std::string>{"GameEmptyState"}));
+  EXPECT_EQ(Count("Change state Game.States.GameInterstitialState"), 1);
+  EXPECT_TRUE(Logged("AdsManager.IsAdsAvailable is not built yet"));
+  EXPECT_TRUE(Logged("AdsManager.IsVideoAvailable is not built yet")) << "both are asked";
+}
+
+TEST_F(Interstitial, AnAdThatNeverReportsIsLeftAfterThirtySecondsOfGameClock) {
+  Launch();
+  Frame();
+  auto ads = std::make_shared<ScriptedAds>();
+  Context().InstallByType<game::AdsManager>(ads);
+  Enter();
+  EXPECT_EQ(ads->shown, (std::vector<std::string>{"interstitial"}));
+  Frames(29 * 60);
+  EXPECT_EQ(StateName(), "GameInterstitialState");
+  Frames(2 * 60);
+  EXPECT_EQ(State(), next.get());
+  EXPECT_TRUE(ads->caps.empty()) << "nothing was watched";
+}
+
+TEST_F(Interstitial, AWatchedAdGoesOnAtOnceAndCountsAgainstTheCaps) {
+  Launch();
+  Frame();
+  auto ads = std::make_shared<ScriptedAds>();
+  Context().InstallByType<game::AdsManager>(ads);
+  Enter();
+  Frames(60);
+  ads->INTERSTITAL_ADS_WATCHED.Invoke("rewarded");
+  EXPECT_EQ(StateName(), "GameInterstitialState") << "another placement";
+  ads->INTERSTITAL_ADS_WATCHED.Invoke("interstitial");
+  EXPECT_EQ(State(), next.get());
+  EXPECT_EQ(ads->caps, (std::vector<std::string>{"interstitial"}));
+  ads->INTERSTITAL_ADS_WATCHED.Invoke("interstitial");
+  EXPECT_EQ(ads->caps.size(), 1u) << "the state was left";
+}
+
+TEST_F(FlowStates, TheErrorStateSwitchesToTheShippedConfiguration) {
+  Launch();
+  Frame();
+  ASSERT_EQ(StateName(), "GameErrorState");
+  EXPECT_TRUE(Get<game::OfflineModeManager>()->IsOfflineFlagSet());
+  EXPECT_TRUE(Get<game::GameConfig>()->IsLoaded());
+}
+
+}  // namespace
