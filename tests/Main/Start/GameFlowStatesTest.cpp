@@ -18,6 +18,7 @@
 #include "Main/Managers/OfflineModeManager/OfflineModeManager.h"
 #include "Main/Managers/PerformanceManager/PerformanceManager.h"
 #include "Main/Managers/SessionManager/SessionManager.h"
+#include "Main/Managers/SpriteManager/SpriteManager.h"
 #include "Main/Managers/UserManager/UserManager.h"
 #include "Main/Start/StartFixture.h"
 #include "Main/States/GameAuthorizationState.h"
@@ -93,6 +94,54 @@ TEST_F(FlowStates, AuthorizationStartsItsServicesOnTheShippedConfiguration) {
   // A first session: the game's own terms dialog (the consent service showed no form).
   EXPECT_EQ(engine::NativeDialog::ShownCount(), 1);
   EXPECT_EQ(engine::NativeDialog::Title(), "Welcome to Pantrydash");
+}
+
+TEST_F(FlowStates, TheTermsDialogLinksTheConfiguredPagesAndGivesTheAdsConsent) {
+  engine::NativeDialog::SetAnswerAtOnce(false);
+  ReachTheCover();
+  ASSERT_TRUE(engine::NativeDialog::IsShowing());
+  EXPECT_EQ(engine::NativeDialog::Message(),
+            "Please read our <u><a href='https://pantrydash.example/terms'>Terms of Use</a></u> and "
+            "<u><a href='https://pantrydash.example/privacy'>Privacy Policy</a></u>.");
+  EXPECT_EQ(engine::NativeDialog::CloseLabel(), "Continue");
+  EXPECT_EQ(engine::NativeDialog::DecideLabel(), "");
+  EXPECT_EQ(engine::NativeDialog::CancelLabel(), "");
+  engine::AdsSdk::Reset();
+  engine::NativeDialog::Close(false);  // the player dismisses it
+  EXPECT_EQ(engine::AdsSdk::HasUserConsent(), true);
+}
+
+TEST_F(FlowStates, LeavingAuthorizationTakesTheTermsDialogDown) {
+  engine::NativeDialog::SetAnswerAtOnce(false);
+  ReachTheCover();
+  ASSERT_TRUE(engine::NativeDialog::IsShowing());
+  engine::AdsSdk::Reset();
+  Get<game::GameStateManager>()->SwitchToState<game::GameInitializeState>();
+  EXPECT_FALSE(engine::NativeDialog::IsShowing());
+  EXPECT_EQ(engine::AdsSdk::HasUserConsent(), true);
+}
+
+TEST_F(FlowStates, AnAdsServiceThatRefusesTheConsentIsLoggedAndTheDialogStillGoes) {
+  engine::NativeDialog::SetAnswerAtOnce(false);
+  ReachTheCover();
+  engine::AdsSdk::SetConsentFailure("the ads service is not ready");
+  engine::NativeDialog::Close(false);
+  EXPECT_FALSE(engine::NativeDialog::IsShowing());
+  EXPECT_TRUE(Logged("the ads service is not ready"));
+  EXPECT_EQ(StateName(), "GameAuthorizationState");
+}
+
+TEST_F(FlowStates, AuthorizationWarmsTheCurrencyAndBadgeSprites) {
+  ReachTheCover();
+  auto* sprites = Get<game::SpriteManager>();
+  const size_t count = sprites->Count();
+  for (const char* name : {"Currency/Key", "Currency/Gems", "Currency/CoinsFrance", "Currency/CoinsItaly",
+                           "Currency/CoinsUSA", "Jar/Badge/1", "Jar/Badge/2"}) {
+    sprites->GetSprite(name);
+  }
+  EXPECT_EQ(sprites->Count(), count) << "all seven were asked for already";
+  sprites->GetSprite("Jar/Badge/3");
+  EXPECT_EQ(sprites->Count(), count + 1) << "the third badge is not preloaded";
 }
 
 TEST_F(FlowStates, InitialisationWalksTheUninitialisedManagersInInstallOrder) {

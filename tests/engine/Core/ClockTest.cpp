@@ -34,3 +34,15 @@ TEST(CoreClock, VirtualTimeMovesMonotonicAndCalendarTogether) {
   EXPECT_NEAR((Clock::LocalNow() - Clock::UtcNow()).TotalMinutes(), Clock::LocalUtcOffset().TotalMinutes(),
               0.5);
 }
+
+TEST(CoreClock, MillisecondsAreA64BitCountThatDoesNotWrapAtHighUptime) {
+  Clock::UseVirtual(DateTime(2024, 3, 10, 0, 0, 0, DateTimeKind::Utc), TimeSpan());
+  EXPECT_EQ(Clock::MonotonicMilliseconds(), 0);
+  for (int i = 0; i < 60; ++i) Clock::AdvanceVirtual(1.0 / 60.0);
+  EXPECT_EQ(Clock::MonotonicMilliseconds(), 1000) << "sixty frames of a sixtieth are one second, not 999 ms";
+  Clock::AdvanceVirtual(25.0 * 24 * 3600);  // past 2^31 milliseconds
+  EXPECT_EQ(Clock::MonotonicMilliseconds(), 1000 + int64_t{25} * 24 * 3600 * 1000);
+  Clock::UseReal();
+  const int64_t a = Clock::MonotonicMilliseconds();
+  EXPECT_GE(Clock::MonotonicMilliseconds(), a);
+}

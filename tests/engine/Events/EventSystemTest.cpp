@@ -26,6 +26,7 @@
 #include "engine/Events/StandaloneInputModule.h"
 #include "engine/Input/Input.h"
 #include "engine/Input/ScriptedInputSource.h"
+#include "engine/Input/TapScript.h"
 #include "engine/Physics2D/BoxCollider2D.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/RenderSystem.h"
@@ -401,6 +402,35 @@ TEST_F(EventSystemScreen, ASubclassCanRunTheTouchPressStepItself) {
   bot->ClickAt(440, 360);
   EXPECT_EQ(clicksA, 1);
   EXPECT_TRUE(bot->IsActiveAndEnabled());
+}
+
+TEST_F(EventSystemScreen, AScriptedTapByPathClicksLikeAFingerAndABlockerStopsIt) {
+  std::vector<std::string> errors;
+  const int id =
+      engine::Console::AddLogCallback([&](const std::string& text, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Error) errors.push_back(text);
+      });
+  auto* blocker = screen->GetTransform()->Find("Blocker")->GetGameObject();
+  engine::TapScript taps(*loop, {{"Screen(Clone)/BtnA", 0.1},
+                                 {"Screen(Clone)/BtnB", 0.2},
+                                 {"Screen(Clone)/NoSuchButton", 0.3},
+                                 {"Screen(Clone)/BtnA", 0.4}});
+  Frame(6);  // to 0.1 s: the finger goes down, and up at the next frame
+  EXPECT_EQ(clicksA, 0);
+  Frame(2);
+  EXPECT_EQ(clicksA, 1);
+  blocker->SetActive(true);  // a dimmer over the screen
+  Frame(12);
+  EXPECT_EQ(clicksB, 0) << "the blocker takes the tap";
+  blocker->SetActive(false);
+  Frame(12);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Tap at 0.300000 s: no active scene object at Screen(Clone)/NoSuchButton");
+  Frame(6);
+  EXPECT_EQ(clicksA, 2);
+  EXPECT_EQ(taps.Pending(), 0u);
+  EXPECT_EQ(taps.Made(), 3);
+  engine::Console::RemoveLogCallback(id);
 }
 
 }  // namespace eventstest

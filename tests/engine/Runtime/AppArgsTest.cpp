@@ -23,8 +23,18 @@ TEST(AppArgsParse, KnownFlags) {
 
 TEST(AppArgsParse, BadInputIsRefusedWithAReason) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frames"},       {"--frames", "ten"}, {"--frames", "-1"},
-      {"--frames", "5x"}, {"--bogus"},         {"--headless=yes"},
+      {"--frames"},
+      {"--frames", "ten"},
+      {"--frames", "-1"},
+      {"--frames", "5x"},
+      {"--bogus"},
+      {"--headless=yes"},
+      {"--tap", "CanvasUI/Button"},
+      {"--tap", "@8"},
+      {"--tap", "CanvasUI/Button@"},
+      {"--tap", "CanvasUI/Button@-1"},
+      {"--tap", "CanvasUI/Button@8s"},
+      {"--tap"},
   };
   for (const auto& c : cases) {
     engine::AppArgs args;
@@ -32,6 +42,20 @@ TEST(AppArgsParse, BadInputIsRefusedWithAReason) {
     EXPECT_FALSE(args.Error().empty());
   }
   EXPECT_NE(engine::AppArgs::Usage("pantrydash").find("--frames"), std::string::npos);
+}
+
+TEST(AppArgsParse, TapsAreRepeatableAndSplitAtTheLastAt) {
+  engine::AppArgs args;
+  ASSERT_TRUE(args.Parse({"--tap", "CanvasUI/WindowLayer/OfflineMode(Clone)/Content/Close_button@8",
+                          "--tap=Lobby/Map/USA(Clone)/user@mail@12.5", "--tap", "A@0"}));
+  ASSERT_EQ(args.Taps().size(), 3u);
+  EXPECT_EQ(args.Taps()[0].path, "CanvasUI/WindowLayer/OfflineMode(Clone)/Content/Close_button");
+  EXPECT_DOUBLE_EQ(args.Taps()[0].seconds, 8.0);
+  EXPECT_EQ(args.Taps()[1].path, "Lobby/Map/USA(Clone)/user@mail");
+  EXPECT_DOUBLE_EQ(args.Taps()[1].seconds, 12.5);
+  EXPECT_DOUBLE_EQ(args.Taps()[2].seconds, 0.0);
+  ASSERT_TRUE(args.Parse(std::vector<std::string>{}));
+  EXPECT_TRUE(args.Taps().empty()) << "a new parse starts afresh";
 }
 
 }  // namespace
