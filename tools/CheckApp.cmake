@@ -4,7 +4,11 @@
 # 1. --version prints "Pantrydash <project version>".
 # 2. A --screenshot that cannot be written ends the run with exit code 1.
 # 3. A --screenshot that can be written is saved, with exit code 0.
-set(env ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
+# The game starts in each headless run: its profile goes to a folder under
+# WORK, and its log (with the screenshot lines) to standard output.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(env ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy PANTRYDASH_PERSISTENT=${WORK}/persistent)
 execute_process(COMMAND ${env} ${APP} --version RESULT_VARIABLE code OUTPUT_VARIABLE out)
 string(STRIP "${out}" out)
 if(NOT code EQUAL 0 OR NOT out STREQUAL "Pantrydash ${VERSION}")
@@ -12,15 +16,13 @@ if(NOT code EQUAL 0 OR NOT out STREQUAL "Pantrydash ${VERSION}")
 endif()
 
 execute_process(COMMAND ${env} ${APP} --headless --data ${DATA} --frames 2 --screenshot /nonexistent/folder/x.png
-                RESULT_VARIABLE code OUTPUT_QUIET ERROR_VARIABLE err)
+                RESULT_VARIABLE code OUTPUT_VARIABLE err ERROR_VARIABLE err)
 if(NOT code EQUAL 1 OR NOT err MATCHES "Screenshot could not be saved to /nonexistent/folder/x.png")
   message(FATAL_ERROR "an unwritable --screenshot: exit ${code}, expected 1 and the error line\n${err}")
 endif()
 
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${env} ${APP} --headless --data ${DATA} --frames 2 --screenshot ${WORK}/shot.png
-                RESULT_VARIABLE code OUTPUT_QUIET ERROR_VARIABLE err)
+                RESULT_VARIABLE code OUTPUT_VARIABLE err ERROR_VARIABLE err)
 if(NOT code EQUAL 0 OR NOT EXISTS ${WORK}/shot.png)
   message(FATAL_ERROR "a --screenshot: exit ${code}, expected 0 and ${WORK}/shot.png\n${err}")
 endif()
