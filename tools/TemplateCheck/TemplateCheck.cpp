@@ -1,7 +1,12 @@
 // Loads every view template and scene under a data folder (every file the
 // resource loader takes for one, whatever the order of its keys), copies each
-// into a scratch scene, and fails on any error (exit code 1), printing one
-// line per broken file. Usage: pd_template_check <data folder>
+// into a scratch scene, runs one frame, and fails on any error (exit code 1),
+// printing one line per broken file. A scene whose components start the
+// game (the "Main" scene) starts it for that frame, with a scratch folder
+// for the player's files; scenes that a scene opens are closed again.
+// Usage: pd_template_check <data folder>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -10,8 +15,10 @@
 
 #include "engine/Core/Console.h"
 #include "engine/Core/Files.h"
+#include "engine/Core/MainThreadQueue.h"
 #include "engine/Core/Paths.h"
 #include "engine/Resources/Resources.h"
+#include "engine/Resources/SceneLoader.h"
 #include "engine/Resources/Template.h"
 #include "engine/Runtime/Loop.h"
 #include "engine/Scene/GameObject.h"
@@ -38,6 +45,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::Paths::SetDataFolder(root.string());
+  const fs::path persistent = fs::temp_directory_path() / ("pd_template_check_" + std::to_string(::getpid()));
+  engine::Paths::SetPersistentFolder(persistent.string());
   std::vector<std::string> runtimeErrors;
   int callback =
       engine::Console::AddLogCallback([&](const std::string& text, const std::string&, engine::LogType type) {
@@ -75,6 +84,9 @@ int main(int argc, char** argv) {
       tmpl->InstantiateAll();
       loop.StepFrame(1.0 / 60.0);
     }
+    // What the copy left for later (a scene it opens) is dropped.
+    engine::MainThreadQueue::Clear();
+    engine::SceneLoader::UnloadAll();
     if (!runtimeErrors.empty()) {
       for (const auto& e : runtimeErrors) std::printf("FAIL %s: %s\n", path.c_str(), e.c_str());
       ++failures;
@@ -83,6 +95,7 @@ int main(int argc, char** argv) {
     std::printf("ok   %s\n", path.c_str());
   }
   engine::Console::RemoveLogCallback(callback);
+  fs::remove_all(persistent, ec);
   std::printf("%zu templates, %d failed\n", files.size(), failures);
   return failures == 0 ? 0 : 1;
 }
