@@ -33,8 +33,9 @@
 #include "Main/Managers/PrefabManager/PrefabManager.h"
 #include "Main/Managers/PrefabManager/PrefabPathProvider.h"
 #include "Main/Managers/WindowManager/WindowManager.h"
+#include "Main/Start/GameStartBehaviour.h"
+#include "Main/Start/StartComponents.h"
 #include "Main/UI/GameView.h"
-#include "Main/UI/PresentationComponents.h"
 #include "engine/Bundles/BundleCache.h"
 #include "engine/Bundles/BundleLoader.h"
 #include "engine/Core/Console.h"
@@ -63,13 +64,15 @@ void BM_ExitPopupOpenAndCloseAtTimeScale100(benchmark::State& state) {
       std::filesystem::temp_directory_path() / ("pd_bench_windows_" + std::to_string(::getpid()));
   std::filesystem::create_directories(persistent);
   engine::Paths::SetPersistentFolder(persistent.string());
-  game::RegisterPresentationComponents();
+  game::RegisterStartComponents();
   {
     engine::Loop loop(engine::LoopClock::Virtual);
     if (engine::SceneLoader::Load("Main") == nullptr) {
       state.SkipWithError("the Main scene did not load");
       return;
     }
+    // The scene's views only: the game does not start.
+    engine::GameObject::Find("/Controller")->GetComponent<game::GameStartBehaviour>()->SetEnabled(false);
     auto* gameView = engine::GameObject::Find("/Controller")->GetComponent<game::GameView>();
     engine::HttpClient client{engine::HttpClientOptions{}};
     engine::BundleCache cache((persistent / "BundleCache").string());

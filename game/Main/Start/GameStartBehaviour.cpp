@@ -75,6 +75,7 @@
 #include "Main/Managers/SettingManager/SettingManager.h"
 #include "Main/Managers/ShopManager/ShopManager.h"
 #include "Main/Managers/SingularSDKManager/SingularSDKManager.h"
+#include "Main/Managers/SpriteManager/ICoinsConverter.h"
 #include "Main/Managers/SpriteManager/ICurrentCoinsProvider.h"
 #include "Main/Managers/SpriteManager/ImageOverrideSpinnerManager.h"
 #include "Main/Managers/SpriteManager/SpriteManager.h"
@@ -171,6 +172,7 @@ void GameStartBehaviour::InstallServices() {
   context.InstallByType<IWindowInputState>(windows);
   context.InstallByType<IUnlockedLevelProvider>(storage);
   context.InstallByType<ICurrentCoinsProvider>(map);
+  context.InstallByType<ICoinsConverter>(map);
   context.InstallByType<ICurrentLevelProvider>(user);
   context.InstallByType<IBoosterPresenter>(std::make_shared<BoosterPresenter>());
   context.InstallByType<LoadingEvents>(loading);

@@ -10,6 +10,7 @@
 #include "Main/UI/Chef/ChefUIAnimator.h"
 #include "Main/UI/Chef/ChefWorldAnimator.h"
 #include "Main/UI/ComponentPoolFactory.h"
+#include "Main/UI/Cover/CoverWindowView.h"
 #include "Main/UI/ExtendedScrollbar.h"
 #include "Main/UI/GameView.h"
 #include "Main/UI/Huds/SampleHudView.h"
@@ -21,6 +22,7 @@
 #include "Main/UI/Path/PathPointView.h"
 #include "Main/UI/Path/PathView.h"
 #include "Main/UI/Popups/Exit/ExitPopupView.h"
+#include "Main/UI/Popups/OfflineMode/OfflineModePopupView.h"
 #include "Main/UI/RectResolutionBehaviour.h"
 #include "Main/UI/RectResolutionMoveableBehavior.h"
 #include "Main/UI/ScaleResolutionBehaviour.h"
@@ -73,6 +75,8 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<BackgroundView>("BackgroundView");
   engine::ComponentRegistry::Register<TabItemView>("TabItemView");
   engine::ComponentRegistry::Register<ExitPopupView>("ExitPopupView");
+  engine::ComponentRegistry::Register<OfflineModePopupView>("OfflineModePopupView");
+  engine::ComponentRegistry::Register<CoverWindowView>("CoverWindowView");
   engine::ComponentRegistry::Register<SampleWindowView>("SampleWindowView");
   engine::ComponentRegistry::Register<SampleTabsPopupView>("SampleTabsPopupView");
   engine::ComponentRegistry::Register<SampleTabPageView>("SampleTabPageView");

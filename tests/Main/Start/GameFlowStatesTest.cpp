@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,17 +16,24 @@
 #include "Main/Lobby/LobbyOpenState.h"
 #include "Main/Lobby/LobbyState.h"
 #include "Main/Managers/AdsManager/AdsManager.h"
+#include "Main/Managers/LoadingManager/LoadingManager.h"
+#include "Main/Managers/LocalizationManager/LocalizationManager.h"
 #include "Main/Managers/OfflineModeManager/OfflineModeManager.h"
 #include "Main/Managers/PerformanceManager/PerformanceManager.h"
 #include "Main/Managers/SessionManager/SessionManager.h"
 #include "Main/Managers/SpriteManager/SpriteManager.h"
 #include "Main/Managers/UserManager/UserManager.h"
+#include "Main/Managers/WindowManager/WindowManager.h"
+#include "Main/Managers/WindowManager/WindowPopUp.h"
 #include "Main/Start/StartFixture.h"
 #include "Main/States/GameAuthorizationState.h"
 #include "Main/States/GameEmptyState.h"
 #include "Main/States/GameInitializeState.h"
 #include "Main/States/GameInterstitialState.h"
 #include "Main/States/GamePlayState.h"
+#include "Main/UI/Popups/OfflineMode/OfflineModePopupMediator.h"
+#include "Main/UI/TextOverride.h"
+#include "engine/Consent/ConsentScript.h"
 #include "engine/Core/TypeNames.h"
 
 namespace {
@@ -61,14 +69,30 @@ class FlowStates : public starttest::StartFixture {
     game::GameStartBehaviour::InitializedManagers().push_back(manager);
     _added.push_back(std::move(manager));
   }
-  // Started, through the error state (no hosts) and authorization on the
-  // shipped configuration, to the cover window.
-  void ReachTheCover() {
+  static constexpr const char* kOfflineClose = "CanvasUI/WindowLayer/OfflineMode(Clone)/Content/Close_button";
+  static constexpr const char* kCoverPlay = "CanvasUI/WindowLayer/Cover(Clone)/Content/PlayButton";
+
+  game::WindowManager* Windows() const { return Get<game::WindowManager>(); }
+  // Frames until the window is open and done with its show; false when it
+  // does not open.
+  bool WaitForWindow(game::WindowPopUp window) {
+    if (!FramesUntil([this, window] { return Windows()->IsOpen(window); }, 120)) return false;
+    Frames(40);
+    return true;
+  }
+  // Started (no hosts: the update check fails), the offline popup closed with
+  // a tap; authorization on the shipped configuration follows.
+  void PassTheOfflinePopup() {
+    ASSERT_TRUE(WaitForWindow(game::WindowPopUp::OfflineModePopup));
+    ASSERT_TRUE(Tap(kOfflineClose));
+    ASSERT_TRUE(FramesUntil([this] { return StateName() != "GameErrorState"; }, 60));
+  }
+  // A first start to the moment initialisation begins (the cover closes at once).
+  void ReachInitialisation() {
     Launch();
     Frame();
-    ASSERT_EQ(StateName(), "GameErrorState");
-    Get<game::GameStateManager>()->SwitchToState<game::GameAuthorizationState>();
-    ASSERT_TRUE(FramesUntil([this] { return Logged("WindowManager.Open is not built yet"); }, 60));
+    PassTheOfflinePopup();
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "GameInitializeState"; }, 60));
   }
   std::vector<std::string> UninitialisedManagers() const {
     std::vector<game::Manager*> managers;
@@ -85,54 +109,63 @@ class FlowStates : public starttest::StartFixture {
 };
 
 TEST_F(FlowStates, AuthorizationStartsItsServicesOnTheShippedConfiguration) {
-  ReachTheCover();
+  ReachInitialisation();
+  EXPECT_EQ(StateChanges(),
+            (std::vector<std::string>{"GameAgreementState", "GameUpdateState", "GameErrorState",
+                                      "GameAuthorizationState", "GameInitializeState"}));
   EXPECT_TRUE(Get<game::OfflineModeManager>()->IsOffline());
   EXPECT_TRUE(Get<game::GameConfig>()->IsLoaded());
   EXPECT_TRUE(Get<game::PerformanceManager>()->IsInitialized());
   EXPECT_TRUE(Logged("AuthorizationAnalyticModule is not built yet"));
-  EXPECT_EQ(StateChanges().back(), "GameAuthorizationState");
-  // A first session: the game's own terms dialog (the consent service showed no form).
-  EXPECT_EQ(engine::NativeDialog::ShownCount(), 1);
-  EXPECT_EQ(engine::NativeDialog::Title(), "Welcome to Pantrydash");
+  EXPECT_TRUE(Logged("<b>[Window]</b>: Open CoverWindow"));
+  EXPECT_FALSE(Get<game::LoadingManager>()->IsFirstLoading()) << "the cover closed";
 }
 
 TEST_F(FlowStates, TheTermsDialogLinksTheConfiguredPagesAndGivesTheAdsConsent) {
   engine::NativeDialog::SetAnswerAtOnce(false);
-  ReachTheCover();
-  ASSERT_TRUE(engine::NativeDialog::IsShowing());
+  ReachInitialisation();
+  // A first session: the game's own terms dialog (the consent service showed
+  // no form), taken down again as the cover closes at once.
+  EXPECT_EQ(engine::NativeDialog::ShownCount(), 1);
+  EXPECT_EQ(engine::NativeDialog::Title(), "Welcome to Pantrydash");
   EXPECT_EQ(engine::NativeDialog::Message(),
             "Please read our <u><a href='https://pantrydash.example/terms'>Terms of Use</a></u> and "
             "<u><a href='https://pantrydash.example/privacy'>Privacy Policy</a></u>.");
   EXPECT_EQ(engine::NativeDialog::CloseLabel(), "Continue");
   EXPECT_EQ(engine::NativeDialog::DecideLabel(), "");
   EXPECT_EQ(engine::NativeDialog::CancelLabel(), "");
-  engine::AdsSdk::Reset();
-  engine::NativeDialog::Close(false);  // the player dismisses it
-  EXPECT_EQ(engine::AdsSdk::HasUserConsent(), true);
-}
-
-TEST_F(FlowStates, LeavingAuthorizationTakesTheTermsDialogDown) {
-  engine::NativeDialog::SetAnswerAtOnce(false);
-  ReachTheCover();
-  ASSERT_TRUE(engine::NativeDialog::IsShowing());
-  engine::AdsSdk::Reset();
-  Get<game::GameStateManager>()->SwitchToState<game::GameInitializeState>();
   EXPECT_FALSE(engine::NativeDialog::IsShowing());
   EXPECT_EQ(engine::AdsSdk::HasUserConsent(), true);
 }
 
-TEST_F(FlowStates, AnAdsServiceThatRefusesTheConsentIsLoggedAndTheDialogStillGoes) {
-  engine::NativeDialog::SetAnswerAtOnce(false);
-  ReachTheCover();
+TEST_F(FlowStates, ALaterSessionOrAShownConsentFormShowsNoTermsDialog) {
+  ReachInitialisation();
+  ASSERT_TRUE(FramesUntil([this] { return StateName() == "GamePlayState"; }, 120));
+  Restart();
+  PassTheOfflinePopup();
+  ASSERT_TRUE(WaitForWindow(game::WindowPopUp::CoverWindow));
+  EXPECT_EQ(engine::NativeDialog::ShownCount(), 1) << "only the first session's";
+
+  engine::ConsentScript script;
+  script.formAvailable = true;
+  engine::ConsentInformation::SetScript(script);
+  Quit();
+  std::filesystem::remove_all(Folder() / "DataManager_User");
+  engine::NativeDialog::Reset();
+  ReachInitialisation();
+  EXPECT_EQ(engine::NativeDialog::ShownCount(), 0) << "a consent form was shown";
+}
+
+TEST_F(FlowStates, AnAdsServiceThatRefusesTheConsentIsLoggedAndTheFlowGoesOn) {
   engine::AdsSdk::SetConsentFailure("the ads service is not ready");
-  engine::NativeDialog::Close(false);
+  ReachInitialisation();
+  EXPECT_TRUE(Logged("<b>[Ads]</b>: the ads service is not ready")) << "the agreement state's warning";
+  EXPECT_GE(Count("the ads service is not ready"), 2) << "and the terms dialog's";
   EXPECT_FALSE(engine::NativeDialog::IsShowing());
-  EXPECT_TRUE(Logged("the ads service is not ready"));
-  EXPECT_EQ(StateName(), "GameAuthorizationState");
 }
 
 TEST_F(FlowStates, AuthorizationWarmsTheCurrencyAndBadgeSprites) {
-  ReachTheCover();
+  ReachInitialisation();
   auto* sprites = Get<game::SpriteManager>();
   const size_t count = sprites->Count();
   for (const char* name : {"Currency/Key", "Currency/Gems", "Currency/CoinsFrance", "Currency/CoinsItaly",
@@ -147,7 +180,7 @@ TEST_F(FlowStates, AuthorizationWarmsTheCurrencyAndBadgeSprites) {
 TEST_F(FlowStates, InitialisationWalksTheUninitialisedManagersInInstallOrder) {
   auto tutorial = std::make_shared<UnmarkedPlugIn>();
   AddPlugIn(tutorial);
-  ReachTheCover();
+  ReachInitialisation();
   const std::vector<std::string> golden = {"ShopManager",
                                            "ExtendedStorageManager",
                                            "MapManager",
@@ -191,10 +224,8 @@ TEST_F(FlowStates, InitialisationWalksTheUninitialisedManagersInInstallOrder) {
   }
   EXPECT_EQ(walked, golden);
 
-  // The cover closes: initialisation.
-  Clear();
-  Get<game::GameStateManager>()->SwitchToState<game::GameInitializeState>();
-  EXPECT_FALSE(Logged("MapManager.Initialize is not built yet")) << "the loop waits one frame";
+  // The loop runs one frame after the state began.
+  EXPECT_FALSE(Logged("HintManager.Initialize is not built yet"));
   Frame();
   EXPECT_TRUE(UninitialisedManagers().empty());
   EXPECT_EQ(tutorial->withConfig, 1);
@@ -216,27 +247,26 @@ TEST_F(FlowStates, InitialisationWalksTheUninitialisedManagersInInstallOrder) {
 }
 
 TEST_F(FlowStates, AFirstSessionGoesStraightIntoTheFirstLevelAndLaterOnesToTheLobby) {
-  ReachTheCover();
-  ASSERT_TRUE(Get<game::SessionManager>()->IsFirstSession());
-  Get<game::GameStateManager>()->SwitchToState<game::GameInitializeState>();
+  ReachInitialisation();
   ASSERT_TRUE(FramesUntil([this] { return StateName() == "GamePlayState"; }, 120));
   EXPECT_TRUE(Logged("InitializeAnalyticModule is not built yet"));
+  EXPECT_EQ(StateChanges().back(), "GamePlayState");
 
-  // A second start on the same profile: the lobby, opened as the first open.
+  // A second start on the same profile: the offline popup and the cover are
+  // passed with taps, and the lobby opens as the first open.
   Restart();
-  ASSERT_EQ(StateName(), "GameErrorState");
   EXPECT_FALSE(Get<game::SessionManager>()->IsFirstSession());
-  Get<game::GameStateManager>()->SwitchToState<game::GameAuthorizationState>();
-  Frames(3);
-  Get<game::GameStateManager>()->SwitchToState<game::GameInitializeState>();
+  PassTheOfflinePopup();
+  ASSERT_TRUE(WaitForWindow(game::WindowPopUp::CoverWindow));
+  EXPECT_EQ(StateName(), "GameAuthorizationState") << "the cover waits for the player";
+  ASSERT_TRUE(Tap(kCoverPlay));
   ASSERT_TRUE(FramesUntil([this] { return StateName() == "LobbyState"; }, 120));
   EXPECT_EQ(dynamic_cast<game::LobbyState*>(State())->lobbyOpenState, game::LobbyOpenState::FirstOpen);
   EXPECT_TRUE(Logged("LobbyState is not built yet"));
 }
 
 TEST_F(FlowStates, ASecondVisitOfInitialisationInitialisesNoManagerAgain) {
-  ReachTheCover();
-  Get<game::GameStateManager>()->SwitchToState<game::GameInitializeState>();
+  ReachInitialisation();
   ASSERT_TRUE(FramesUntil([this] { return StateName() == "GamePlayState"; }, 120));
   Clear();
   Get<game::GameStateManager>()->SwitchToState<game::GameInitializeState>();
@@ -247,8 +277,7 @@ TEST_F(FlowStates, ASecondVisitOfInitialisationInitialisesNoManagerAgain) {
 
 TEST_F(FlowStates, AManagerThatFailsToInitialiseIsNamedInTheLog) {
   AddPlugIn(std::make_shared<FailingPlugIn>());
-  ReachTheCover();
-  Get<game::GameStateManager>()->SwitchToState<game::GameInitializeState>();
+  ReachInitialisation();
   Frames(60);
   EXPECT_EQ(StateName(), "GameInitializeState") << "the routine ends there";
   EXPECT_TRUE(
@@ -323,12 +352,34 @@ TEST_F(Interstitial, AWatchedAdGoesOnAtOnceAndCountsAgainstTheCaps) {
   EXPECT_EQ(ads->caps.size(), 1u) << "the state was left";
 }
 
-TEST_F(FlowStates, TheErrorStateSwitchesToTheShippedConfiguration) {
+TEST_F(FlowStates, TheErrorStateOpensTheOfflinePopupOnceTheFontsAreReadyAndRetriesOnItsClose) {
   Launch();
   Frame();
   ASSERT_EQ(StateName(), "GameErrorState");
   EXPECT_TRUE(Get<game::OfflineModeManager>()->IsOfflineFlagSet());
   EXPECT_TRUE(Get<game::GameConfig>()->IsLoaded());
+  int framesWithoutFonts = 0;
+  while (!Windows()->IsOpen(game::WindowPopUp::OfflineModePopup)) {
+    ASSERT_FALSE(Get<game::LocalizationManager>()->IsInitialized())
+        << "the fonts were ready: it should be open";
+    ++framesWithoutFonts;
+    ASSERT_LT(framesWithoutFonts, 60);
+    Frame();
+  }
+  EXPECT_GE(framesWithoutFonts, 1) << "the popup waited for the fonts";
+  EXPECT_TRUE(Get<game::LocalizationManager>()->IsInitialized());
+  EXPECT_EQ(Count("<b>[Window]</b>: Open OfflineModePopup"), 1);
+  // The start wording.
+  auto* popup = dynamic_cast<game::OfflineModePopupMediator*>(
+      Windows()->GetMediatorByWindowType(game::WindowPopUp::OfflineModePopup));
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->View(), nullptr);
+  EXPECT_EQ(popup->View()->TitleText()->GetText(), "No connection");
+  EXPECT_NE(popup->View()->DescriptionText()->GetText().find("play offline"), std::string::npos);
+  Frames(40);
+  ASSERT_TRUE(Tap("CanvasUI/WindowLayer/OfflineMode(Clone)/Content/Buttons/Continue/BtnContinue"));
+  ASSERT_TRUE(FramesUntil([this] { return StateName() != "GameErrorState"; }, 60));
+  EXPECT_EQ(StateChanges()[3], "GameAuthorizationState") << "any window closing retries authorization";
 }
 
 }  // namespace

@@ -95,8 +95,8 @@ TEST_F(StartRoot, InstallsEveryServiceUnderItsKeysInTheFixedOrder) {
       "RemoteConfigManager", "DDAManager", "PerformanceManager", "TournamentManager",
       // The store's base class, then the narrow views in the order of their services.
       "StorageManager", "IMultiTapInput", "IWindowInputState", "IUnlockedLevelProvider",
-      "ICurrentCoinsProvider", "ICurrentLevelProvider", "IBoosterPresenter", "LoadingEvents",
-      "ISessionCountProvider", "ISocialAccessToken", "INotificationPermission",
+      "ICurrentCoinsProvider", "ICoinsConverter", "ICurrentLevelProvider", "IBoosterPresenter",
+      "LoadingEvents", "ISessionCountProvider", "ISocialAccessToken", "INotificationPermission",
       // The five loaders, each with its narrow key.
       "PrefabPathProvider", "AsyncResourceFromBundleLoader", "IAssetBundleLoader", "AsyncResourceLoader",
       "AsyncAvatarLoader", "ISocialAvatarLoader", "AsyncBotAvatarLoader", "IBotAvatarLoader",

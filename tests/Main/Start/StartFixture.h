@@ -2,8 +2,9 @@
 // The whole game started the way the app starts it: the "Main" scene with its
 // start object, on the virtual clock (60 frames a second), a fresh
 // persistent folder, the shipped data and app configuration (no hosts), the
-// consent, dialog and ads stand-ins at their defaults, and every console line
-// captured. Restart() quits and starts again on the same folder.
+// consent, dialog and ads stand-ins at their defaults, input from a scripted
+// source (Tap by scene path), and every console line captured. Restart()
+// quits and starts again on the same folder.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -31,6 +32,7 @@
 #include "engine/Device/NativeDialog.h"
 #include "engine/Device/Vibration.h"
 #include "engine/Input/Input.h"
+#include "engine/Input/TapScript.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Resources/SceneLoader.h"
 #include "engine/Runtime/Application.h"
@@ -38,6 +40,7 @@
 #include "engine/Runtime/Time.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Tween/Tweens.h"
+#include "engine/UI/Canvas.h"
 
 namespace starttest {
 
@@ -59,6 +62,8 @@ class StartFixture : public ::testing::Test {
     engine::NativeDialog::Reset();
     engine::AdsSdk::Reset();
     game::RegisterStartComponents();
+    engine::Input::Reset();
+    engine::Input::Attach(loop);
     _callbackId =
         engine::Console::AddLogCallback([this](const std::string& text, const std::string&, engine::LogType) {
           std::lock_guard lock(_mutex);
@@ -77,6 +82,7 @@ class StartFixture : public ::testing::Test {
     engine::AdsSdk::Reset();
     engine::Vibration::Reset();
     engine::Application::Reset();
+    engine::Input::Detach();
     engine::Input::Reset();
     engine::Tweens::Reset();
     engine::MainThreadQueue::Clear();
@@ -122,6 +128,16 @@ class StartFixture : public ::testing::Test {
       Frame();
     }
     return condition();
+  }
+
+  // A finger taps the scene object at the path now (down this frame, up the
+  // next); false when nothing took the tap (logged by the script).
+  bool Tap(const std::string& path) {
+    // The render system lays the canvases out on their camera in a running game.
+    engine::Canvas::ForceUpdateCanvases();
+    engine::TapScript taps(loop, {{path, engine::Time::GameTimeAsDouble()}});
+    for (int i = 0; i < 3 && taps.Made() == 0; ++i) Frame();
+    return taps.Made() == 1;
   }
 
   game::Context& Context() const { return *start->GetContext(); }

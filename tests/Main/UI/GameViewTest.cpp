@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Main/Start/GameStartBehaviour.h"
+#include "Main/Support/MainSceneViews.h"
 #include "Main/UI/Path/PathPointView.h"
 #include "Main/UI/Path/PathView.h"
 #include "Main/UI/PresentationComponents.h"
@@ -30,9 +30,7 @@ class PresentGameView : public ::testing::Test {
   void SetUp() override {
     engine::Paths::SetDataFolder(PD_TEST_DATA_DIR);
     game::RegisterPresentationComponents();
-    ASSERT_NE(engine::SceneLoader::Load("Main"), nullptr);
-    // The scene's view only: the game does not start here.
-    engine::GameObject::Find("/Controller")->GetComponent<game::GameStartBehaviour>()->SetEnabled(false);
+    ASSERT_NE(maintest::LoadMainSceneViews(), nullptr);
     view = engine::GameObject::Find("/Controller")->GetComponent<game::GameView>();
     ASSERT_NE(view, nullptr);
   }

@@ -16,7 +16,7 @@
 #include "Main/Managers/PrefabManager/PresentationFixture.h"
 #include "Main/Managers/SpriteManager/ImageOverrideSpinnerManager.h"
 #include "Main/Managers/SpriteManager/SpriteManager.h"
-#include "Main/Start/GameStartBehaviour.h"
+#include "Main/Support/MainSceneViews.h"
 #include "Main/UI/BankStoreDouble.h"
 #include "Main/UI/BoostersView.h"
 #include "Main/UI/GameView.h"
@@ -125,9 +125,7 @@ TEST_F(PresentMainSceneShot, TwoBoosterCardsAndTheVersionLabel) {
   for (int i = 0; i < 10 && !localization->TryToProcessFontBundles(); ++i) Frame();
   presenttest::BankStoreDouble store(config);
 
-  ASSERT_NE(engine::SceneLoader::Load("Main"), nullptr);
-  // The scene's own view only: the game does not start here.
-  engine::GameObject::Find("/Controller")->GetComponent<game::GameStartBehaviour>()->SetEnabled(false);
+  ASSERT_NE(maintest::LoadMainSceneViews(), nullptr);
   auto* view = engine::GameObject::Find("/Controller")->GetComponent<game::GameView>();
   ASSERT_NE(view->HudsLayer(), nullptr);
   view->SwitchToViewState(game::GameViewType::Game);  // the loading screen gives way to the game

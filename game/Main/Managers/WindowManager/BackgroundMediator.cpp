@@ -13,13 +13,14 @@ void BackgroundMediator::CollectInjectFields(Inject& inject) const {
 }
 
 void BackgroundMediator::Show() {
-  if (_view != nullptr) _view->CLICKED.Add({this, &BackgroundMediator::OnBackgroundClicked});
+  if (BackgroundView* view = View()) view->CLICKED.Add({this, &BackgroundMediator::OnBackgroundClicked});
   if (_windowManager != nullptr) _windowManager->SET_INPUT.Add({this, &BackgroundMediator::OnSetInput});
   if (BackgroundView* view = View()) view->SetIsActive(false);
 }
 
 void BackgroundMediator::Hide() {
-  if (_view != nullptr) _view->CLICKED.Remove({this, &BackgroundMediator::OnBackgroundClicked});
+  // The view may be gone already (the scene closed before the service).
+  if (BackgroundView* view = View()) view->CLICKED.Remove({this, &BackgroundMediator::OnBackgroundClicked});
   if (_windowManager != nullptr) _windowManager->SET_INPUT.Remove({this, &BackgroundMediator::OnSetInput});
 }
 

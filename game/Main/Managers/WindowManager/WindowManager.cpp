@@ -10,8 +10,10 @@
 #include "Main/Managers/PrefabManager/PrefabManager.h"
 #include "Main/Managers/WindowManager/BackgroundMediator.h"
 #include "Main/Managers/WindowManager/PendingWindowMediator.h"
+#include "Main/UI/Cover/CoverWindowMediator.h"
 #include "Main/UI/GameView.h"
 #include "Main/UI/Popups/Exit/ExitPopupMediator.h"
+#include "Main/UI/Popups/OfflineMode/OfflineModePopupMediator.h"
 #include "engine/Runtime/Time.h"
 
 namespace game {
@@ -45,7 +47,7 @@ WindowManager::WindowManager() {
   RegisterWindow(WindowPopUp::ShopWindow, std::make_shared<PendingWindowMediator>("ShopWindowView"));
   RegisterWindow(WindowPopUp::CustomersWindow,
                  std::make_shared<PendingWindowMediator>("CustomersWindowView"));
-  RegisterWindow(WindowPopUp::CoverWindow, std::make_shared<PendingWindowMediator>("CoverWindowView"));
+  RegisterWindow(WindowPopUp::CoverWindow, std::make_shared<CoverWindowMediator>());
 
   RegisterPending(WindowPopUp::ShopUpgradePopup, "ShopUpgradePopupView");
   RegisterPending(WindowPopUp::NotEnoughCoins, "NotEnoughCoinsPopupView");
@@ -81,7 +83,7 @@ WindowManager::WindowManager() {
   RegisterPending(WindowPopUp::WantMoreCoinsPopup, "WantMoreCoinsPopupView");
   RegisterPending(WindowPopUp::WantMoreDiamondsPopup, "WantMoreDiamondsPopupView");
   RegisterPending(WindowPopUp::FacebookLoginRewardPopup, "FacebookLoginRewardPopupView");
-  RegisterPending(WindowPopUp::OfflineModePopup, "OfflineModePopupView");
+  RegisterPopup(WindowPopUp::OfflineModePopup, std::make_shared<OfflineModePopupMediator>());
   RegisterPending(WindowPopUp::FacebookLikeUsPopup, "FacebookLikeUsPopupView");
   RegisterPending(WindowPopUp::AdsLoading, "AdsLoadingPopupView");
   RegisterPending(WindowPopUp::AchievementNotification, "AchievementNotificationPopupView");

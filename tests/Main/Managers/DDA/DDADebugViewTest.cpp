@@ -1,6 +1,7 @@
 // The developer's difficulty overlay in the Main scene: hidden, found by the
 // GameView, and its two labels drawn from the model.
 #include "Main/Managers/DDA/DDADebugView.h"
+#include "Main/Support/MainSceneViews.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ class DDADebugViewTest : public ::testing::Test {
   void SetUp() override {
     engine::Paths::SetDataFolder(PD_TEST_DATA_DIR);
     game::RegisterPresentationComponents();
-    ASSERT_NE(engine::SceneLoader::Load("Main"), nullptr);
+    ASSERT_NE(maintest::LoadMainSceneViews(), nullptr);
     auto* gameView = engine::GameObject::Find("/Controller")->GetComponent<game::GameView>();
     ASSERT_NE(gameView, nullptr);
     view = gameView->DDaDebugView();

@@ -28,6 +28,7 @@
 #include "Main/Managers/PrefabManager/PresentationFixture.h"
 #include "Main/Managers/WindowManager/BackgroundMediator.h"
 #include "Main/Managers/WindowManager/WindowManager.h"
+#include "Main/Support/MainSceneViews.h"
 #include "Main/UI/GameView.h"
 #include "Main/UI/PresentationComponents.h"
 #include "Main/UI/Windows/BaseWindowMediator.h"
@@ -103,7 +104,7 @@ class WindowScene : public presenttest::PresentationFixture {
     engine::Input::Reset();
     engine::Input::Attach(loop);
     script = &engine::Input::UseScripted();
-    ASSERT_NE(engine::SceneLoader::Load("Main"), nullptr);
+    ASSERT_NE(maintest::LoadMainSceneViews(), nullptr);
     gameView = engine::GameObject::Find("/Controller")->GetComponent<game::GameView>();
     ASSERT_NE(gameView, nullptr);
     // The game is shown: the loading screen over the scene has given way.

@@ -1,6 +1,7 @@
 // The developer's difficulty overlay over a level: shown for mandatory
 // levels with the band table and the level's values, the win's coins after a
 // won level, hidden and unbound when the level goes.
+#include "Main/Support/MainSceneViews.h"
 #include "Restaurant/Level/Modules/DDA/DDADebugModule.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ class DDADebugModuleTest : public ddatest::DDAFixture {
   void SetUp() override {
     DDAFixture::SetUp();
     game::RegisterPresentationComponents();
-    ASSERT_NE(engine::SceneLoader::Load("Main"), nullptr);
+    ASSERT_NE(maintest::LoadMainSceneViews(), nullptr);
     gameView = engine::GameObject::Find("/Controller")->GetComponent<game::GameView>();
     ASSERT_NE(gameView, nullptr);
     view = gameView->DDaDebugView();
