@@ -4,6 +4,8 @@
 # 1. --version prints "Pantrydash <project version>".
 # 2. A --screenshot that cannot be written ends the run with exit code 1.
 # 3. A --screenshot that can be written is saved, with exit code 0.
+# 4. On a fresh folder with no hosts, a tap on the offline popup's close button
+#    at 8 s takes the game through the start-up states to the first level.
 # The game starts in each headless run: its profile goes to a folder under
 # WORK, and its log (with the screenshot lines) to standard output.
 file(REMOVE_RECURSE ${WORK})
@@ -25,5 +27,18 @@ execute_process(COMMAND ${env} ${APP} --headless --data ${DATA} --frames 2 --scr
                 RESULT_VARIABLE code OUTPUT_VARIABLE err ERROR_VARIABLE err)
 if(NOT code EQUAL 0 OR NOT EXISTS ${WORK}/shot.png)
   message(FATAL_ERROR "a --screenshot: exit ${code}, expected 0 and ${WORK}/shot.png\n${err}")
+endif()
+file(REMOVE_RECURSE ${WORK}/persistent)
+execute_process(COMMAND ${env} ${APP} --headless --data ${DATA} --frames 600
+                        --tap "CanvasUI/WindowLayer/OfflineMode(Clone)/Content/Close_button@8"
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
+string(REGEX MATCHALL "Change state Game\\.[A-Za-z.]+" changes "${out}")
+set(expected)
+foreach(state GameAgreementState GameUpdateState GameErrorState GameAuthorizationState GameInitializeState
+              GamePlayState)
+  list(APPEND expected "Change state Game.States.${state}")
+endforeach()
+if(NOT code EQUAL 0 OR NOT "${changes}" STREQUAL "${expected}")
+  message(FATAL_ERROR "--tap through the start: exit ${code}, states ${changes}\n${out}")
 endif()
 message(STATUS "app ok: Pantrydash ${VERSION}")

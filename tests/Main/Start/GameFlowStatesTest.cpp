@@ -35,6 +35,9 @@
 #include "Main/UI/TextOverride.h"
 #include "engine/Consent/ConsentScript.h"
 #include "engine/Core/TypeNames.h"
+#include "engine/Input/Input.h"
+#include "engine/Input/KeyCode.h"
+#include "engine/Input/ScriptedInputSource.h"
 
 namespace {
 
@@ -263,6 +266,21 @@ TEST_F(FlowStates, AFirstSessionGoesStraightIntoTheFirstLevelAndLaterOnesToTheLo
   ASSERT_TRUE(FramesUntil([this] { return StateName() == "LobbyState"; }, 120));
   EXPECT_EQ(dynamic_cast<game::LobbyState*>(State())->lobbyOpenState, game::LobbyOpenState::FirstOpen);
   EXPECT_TRUE(Logged("LobbyState is not built yet"));
+}
+
+TEST_F(FlowStates, TheCoverAlsoClosesFromItsScreenWideButtonButNotFromTheBackKey) {
+  ReachInitialisation();
+  ASSERT_TRUE(FramesUntil([this] { return StateName() == "GamePlayState"; }, 120));
+  Restart();
+  PassTheOfflinePopup();
+  ASSERT_TRUE(WaitForWindow(game::WindowPopUp::CoverWindow));
+  auto* script = dynamic_cast<engine::ScriptedInputSource*>(&engine::Input::Source());
+  ASSERT_NE(script, nullptr);
+  script->KeyPress(engine::KeyCode::Escape);
+  Frames(30);
+  EXPECT_EQ(StateName(), "GameAuthorizationState") << "the cover has no close button";
+  ASSERT_TRUE(Tap("CanvasUI/WindowLayer/Cover(Clone)/BtnPlay"));
+  EXPECT_TRUE(FramesUntil([this] { return StateName() == "LobbyState"; }, 120));
 }
 
 TEST_F(FlowStates, ASecondVisitOfInitialisationInitialisesNoManagerAgain) {
