@@ -9,6 +9,8 @@
 #include "Main/Managers/WindowManager/WindowManager.h"
 #include "Main/Managers/WindowManager/WindowPopUp.h"
 #include "Main/Start/StartFixture.h"
+#include "Main/UI/GameView.h"
+#include "Main/UI/GameViewType.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Screen.h"
 
@@ -50,8 +52,11 @@ TEST_F(StartShots, TheOfflinePopupAtTheFirstStartAndTheCoverAtTheNext) {
   Save("start_offline_popup.png");
   const engine::Rgba8 panel = Pixel(400, 250);
   EXPECT_GT(panel.b, panel.r) << "the blue panel of the popup";
-  const engine::Rgba8 corner = Pixel(20, 20);
-  EXPECT_LT(corner.r + corner.g + corner.b, 120) << "dimmed behind the popup";
+  // Behind it the loading screen, under the dimmer.
+  EXPECT_EQ(Get<game::GameView>()->ViewType(), game::GameViewType::LoadingWithWindow);
+  const engine::Rgba8 corner = Pixel(40, 40);
+  EXPECT_GT(corner.r, corner.b) << "the loading screen's warm background";
+  EXPECT_LT(corner.r + corner.g + corner.b, 200) << "dimmed";
 
   Restart();
   ASSERT_TRUE(ShownAfterItsAnimation(game::WindowPopUp::OfflineModePopup, 40));

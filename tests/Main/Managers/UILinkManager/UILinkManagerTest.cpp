@@ -9,6 +9,7 @@
 
 #include "Main/Core/Context.h"
 #include "Main/Core/Injector.h"
+#include "Main/Support/MainSceneViews.h"
 #include "Main/UI/GameView.h"
 #include "Main/UI/PresentationComponents.h"
 #include "engine/Core/Paths.h"
@@ -37,7 +38,7 @@ class PresentUILinks : public ::testing::Test {
     engine::Screen::SetResolution(1280, 720, false);
     engine::Paths::SetDataFolder(PD_TEST_DATA_DIR);
     game::RegisterPresentationComponents();
-    ASSERT_NE(engine::SceneLoader::Load("Main"), nullptr);
+    ASSERT_NE(maintest::LoadMainSceneViews(), nullptr);
     view = engine::GameObject::Find("/Controller")->GetComponent<game::GameView>();
     ASSERT_NE(view, nullptr);
     context = std::make_shared<game::Context>();

@@ -21,6 +21,7 @@
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
 #include "Main/Managers/PrefabManager/PresentationFixture.h"
 #include "Main/Managers/WindowManager/WindowManager.h"
+#include "Main/Support/MainSceneViews.h"
 #include "Main/UI/GameView.h"
 #include "Main/UI/Loading/LoadingMediator.h"
 #include "Main/UI/Loading/LoadingView.h"
@@ -57,7 +58,7 @@ class LoadingScreenFixture : public presenttest::PresentationFixture {
     engine::Screen::SetResolution(1280, 720, false);
     PresentationFixture::SetUp();
     game::RegisterPresentationComponents();
-    ASSERT_NE(engine::SceneLoader::Load("Main"), nullptr);
+    ASSERT_NE(maintest::LoadMainSceneViews(), nullptr);
     view = engine::GameObject::Find("/Controller")->GetComponent<game::GameView>();
     ASSERT_NE(view, nullptr);
     loadingView = view->LoadingView();
