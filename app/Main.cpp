@@ -12,6 +12,7 @@
 
 #include "Main/Start/ExplicitFullyDrawnCall.h"
 #include "Main/Start/StartComponents.h"
+#include "Restaurant/Level/RestaurantComponents.h"
 #include "engine/Core/Console.h"
 #include "engine/Core/Paths.h"
 #include "engine/Device/Device.h"
@@ -50,7 +51,9 @@ int main(int argc, char** argv) {
     game::RegisterStartComponents();
     game::ExplicitFullyDrawnCall::SubSystemRegister();
 
-    // >>> The plug-in modules' load hooks run here, before the first scene starts.
+    // The plug-in modules' load hooks, before the first scene starts: the
+    // restaurant's scene components, so its level scenes load.
+    game::RegisterRestaurantComponents();
 
     // --tap: scene objects tapped at given times, as a finger would.
     engine::TapScript taps(host.GetLoop(), args.Taps());
