@@ -17,9 +17,22 @@
 #include "Main/Managers/AnalyticManager/ICurrentLevelProvider.h"
 #include "Main/Managers/Application/ApplicationEvents.h"
 #include "Main/Managers/DataManager/InputRecorderHook.h"
+#include "Main/Managers/BoosterManager/BoosterPresenter.h"
+#include "Main/Managers/BoosterManager/IBoosterPresenter.h"
 #include "Main/Managers/InputManager/IWindowInputState.h"
+#include "Main/Managers/LoadingManager/LoadingEvents.h"
+#include "Main/Managers/LoadingManager/LoadingManager.h"
 #include "Main/Managers/LocalizationManager/ISessionCountProvider.h"
+#include "Main/Managers/MapManager/MapManager.h"
+#include "Main/Managers/PrefabManager/AsyncAvatarLoader.h"
+#include "Main/Managers/PrefabManager/AsyncBotAvatarLoader.h"
+#include "Main/Managers/PrefabManager/AsyncResourceFromBundleLoader.h"
+#include "Main/Managers/PrefabManager/IAssetBundleLoader.h"
+#include "Main/Managers/PrefabManager/IBotAvatarLoader.h"
+#include "Main/Managers/PrefabManager/ISocialAvatarLoader.h"
 #include "Main/Managers/SessionManager/SessionManager.h"
+#include "Main/Managers/SpriteManager/ICoinsConverter.h"
+#include "Main/Managers/SpriteManager/ICurrentCoinsProvider.h"
 #include "Main/Managers/StorageManager/ExtendedStorageManager.h"
 #include "Main/Managers/StorageManager/StorageManager.h"
 #include "Main/Managers/UserManager/UserManager.h"
@@ -116,6 +129,17 @@ TEST_F(StartRoot, TheStoreAndTheNarrowKeysAreTheServicesThemselves) {
             Get<game::IWindowInputState>());
   EXPECT_EQ(dynamic_cast<game::ICurrentLevelProvider*>(Get<game::UserManager>()),
             Get<game::ICurrentLevelProvider>());
+  EXPECT_EQ(dynamic_cast<game::ICurrentCoinsProvider*>(Get<game::MapManager>()),
+            Get<game::ICurrentCoinsProvider>());
+  EXPECT_EQ(dynamic_cast<game::ICoinsConverter*>(Get<game::MapManager>()), Get<game::ICoinsConverter>());
+  EXPECT_EQ(static_cast<game::LoadingEvents*>(Get<game::LoadingManager>()), Get<game::LoadingEvents>());
+  EXPECT_NE(dynamic_cast<game::BoosterPresenter*>(Get<game::IBoosterPresenter>()), nullptr);
+  EXPECT_EQ(static_cast<game::IAssetBundleLoader*>(Get<game::AsyncResourceFromBundleLoader>()),
+            Get<game::IAssetBundleLoader>());
+  EXPECT_EQ(static_cast<game::ISocialAvatarLoader*>(Get<game::AsyncAvatarLoader>()),
+            Get<game::ISocialAvatarLoader>());
+  EXPECT_EQ(static_cast<game::IBotAvatarLoader*>(Get<game::AsyncBotAvatarLoader>()),
+            Get<game::IBotAvatarLoader>());
   EXPECT_EQ(dynamic_cast<game::ApplicationEvents*>(start), Get<game::ApplicationEvents>());
   EXPECT_EQ(Get<game::GameStartBehaviour>(), start);
   // One object under two keys is initialised once.
@@ -231,8 +255,12 @@ TEST_F(StartRoot, ListsTheServicesThatAreStillStandIns) {
                            "FacebookLoginRewardManager", "FacebookLikeUsManager", "AdsManager"}) {
     EXPECT_NE(std::find(pending.begin(), pending.end(), name), pending.end()) << name;
   }
-  for (const char* built : {"DataManager", "SessionManager", "PlayerProfileManager", "FriendsManager",
-                            "AsyncResourceFromBundleLoader", "AsyncAvatarLoader", "BoosterManager"}) {
+  // The services already built are installed themselves, never behind a stand-in.
+  for (const char* built :
+       {"DataManager", "SessionManager", "PlayerProfileManager", "FriendsManager", "AsyncResourceFromBundleLoader",
+        "AsyncAvatarLoader", "AsyncBotAvatarLoader", "BoosterManager", "DDAManager", "MapManager",
+        "CustomerManager", "LoadingManager", "AnalyticManager", "SingularSDKManager", "ExtendedStorageManager",
+        "UserManager", "LivesManager", "ShopManager", "OfflineModeManager", "RemoteConfigManager"}) {
     EXPECT_EQ(std::find(pending.begin(), pending.end(), built), pending.end()) << built;
   }
 }
