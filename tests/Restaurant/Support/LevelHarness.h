@@ -38,6 +38,7 @@
 #include "Main/Managers/ShopManager/ShopManager.h"
 #include "Main/Managers/UserManager/UserManager.h"
 #include "Main/Managers/WindowManager/WindowManager.h"
+#include "Main/Support/MainSceneViews.h"
 #include "Main/UI/GameView.h"
 #include "Main/UI/GameViewType.h"
 #include "Main/UI/PresentationComponents.h"
@@ -104,7 +105,7 @@ class LevelHarness : public presenttest::PresentationFixture {
     context->InstallByType<IWindowInputState>(windows);
     context->Install(config);
 
-    ASSERT_NE(engine::SceneLoader::Load("Main"), nullptr);
+    ASSERT_NE(maintest::LoadMainSceneViews(), nullptr);
     gameView = engine::GameObject::Find("/Controller")->GetComponent<GameView>();
     ASSERT_NE(gameView, nullptr);
     gameView->SwitchToViewState(GameViewType::Game);
