@@ -1,7 +1,7 @@
 // The whole start, headless, on a fresh folder with no hosts (the shipped
 // configuration), the way the app runs it: the "Main" scene with its start
 // object, frames of 1/60 s on the virtual clock with the render system
-// drawing each one.
+// drawing each one (or, for comparison, not drawing at all).
 //   BM_StartToTheEndOfInitialisation  wall time from the start call (the
 //                                     start object's first frame) to the end
 //                                     of the initialisation state: agreement,
@@ -12,6 +12,7 @@
 //                                     the preload; target under 300 ms. The
 //                                     frames the popup's close animation
 //                                     waits are in it.
+//   frames                            the frames that took.
 //   resident_MB                       the process's resident memory once the
 //                                     first level's state is reached (target
 //                                     under 150 MB).
@@ -71,7 +72,7 @@ void BM_StartToTheEndOfInitialisation(benchmark::State& state) {
     engine::Preferences::Unload();
     engine::Loop loop(engine::LoopClock::Virtual);
     engine::RenderSystem renderer(nullptr);
-    renderer.Attach(loop);
+    if (state.range(0) != 0) renderer.Attach(loop);
     if (engine::SceneLoader::Load("Main") == nullptr) {
       state.SkipWithError("the Main scene did not load");
       return;
@@ -79,6 +80,7 @@ void BM_StartToTheEndOfInitialisation(benchmark::State& state) {
     auto* start = engine::GameObject::Find("/Controller")->GetComponent<game::GameStartBehaviour>();
     const auto began = std::chrono::steady_clock::now();
     bool closed = false;
+    int frames = 1;
     loop.StepFrame(1.0 / 60.0);
     for (int frame = 0; frame < 600 && StateName(start) != "GamePlayState"; ++frame) {
       auto* windows = start->GetContext()->Get<game::WindowManager>();
@@ -87,6 +89,7 @@ void BM_StartToTheEndOfInitialisation(benchmark::State& state) {
         closed = true;
       }
       loop.StepFrame(1.0 / 60.0);
+      ++frames;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     if (StateName(start) != "GamePlayState") {
@@ -95,6 +98,7 @@ void BM_StartToTheEndOfInitialisation(benchmark::State& state) {
     }
     state.SetIterationTime(seconds);
     resident = ResidentMegabytes();
+    state.counters["frames"] = frames;
     engine::Application::NotifyQuit();
     engine::SceneLoader::UnloadAll();
     engine::Application::Reset();
@@ -107,5 +111,13 @@ void BM_StartToTheEndOfInitialisation(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_StartToTheEndOfInitialisation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+// 1: every frame drawn, as the headless app does; 0: the start's own work
+// without the drawing.
+BENCHMARK(BM_StartToTheEndOfInitialisation)
+    ->ArgName("drawn")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_MAIN();
