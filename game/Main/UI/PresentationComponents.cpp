@@ -11,6 +11,7 @@
 #include "Main/UI/Chef/ChefWorldAnimator.h"
 #include "Main/UI/ComponentPoolFactory.h"
 #include "Main/UI/Cover/CoverWindowView.h"
+#include "Main/UI/CurrencyView.h"
 #include "Main/UI/ExtendedScrollbar.h"
 #include "Main/UI/GameView.h"
 #include "Main/UI/Huds/SampleHudView.h"
@@ -57,6 +58,7 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<LocalPathView>("LocalPathView");
   engine::ComponentRegistry::Register<BoostersView>("BoostersView");
   engine::ComponentRegistry::Register<BadgeView>("BadgeView");
+  engine::ComponentRegistry::Register<CurrencyView>("CurrencyView");
   engine::ComponentRegistry::Register<ShimmerEffect>("ShimmerEffect");
   engine::ComponentRegistry::Register<UITutorialHand>("UITutorialHand");
   engine::ComponentRegistry::Register<ApplicationVersionView>("ApplicationVersionView");

@@ -75,6 +75,8 @@ class StorageManager : public Manager, public IUnlockedLevelProvider {
   int Icecreams() const { return GetEntityCount(EntityType::IceCream); }
   int FameBucks() const { return GetEntityCount(EntityType::FameBucks); }
   game::CurrencyModel& CurrencyModel() { return *_currencyModel; }
+  // The same model, for the views that bind it.
+  const std::shared_ptr<game::CurrencyModel>& SharedCurrencyModel() const { return _currencyModel; }
   bool IsEnough(EntityType id, int count) const { return GetEntityCount(id) - count >= 0; }
   int GetUnlockedLevel(EntityType id) const override;
   // The first level of the index's group of three.
