@@ -23,6 +23,7 @@
 #include "Main/UI/Path/PathPointView.h"
 #include "Main/UI/Path/PathView.h"
 #include "Main/UI/Popups/Exit/ExitPopupView.h"
+#include "Main/UI/Popups/LevelStart/SelectBoosterView.h"
 #include "Main/UI/Popups/OfflineMode/OfflineModePopupView.h"
 #include "Main/UI/RectResolutionBehaviour.h"
 #include "Main/UI/RectResolutionMoveableBehavior.h"
@@ -57,6 +58,7 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<PathView>("PathView");
   engine::ComponentRegistry::Register<LocalPathView>("LocalPathView");
   engine::ComponentRegistry::Register<BoostersView>("BoostersView");
+  engine::ComponentRegistry::Register<SelectBoosterView>("SelectBoosterView");
   engine::ComponentRegistry::Register<BadgeView>("BadgeView");
   engine::ComponentRegistry::Register<CurrencyView>("CurrencyView");
   engine::ComponentRegistry::Register<ShimmerEffect>("ShimmerEffect");

@@ -11,6 +11,22 @@ AsyncSprite::AsyncSprite(const std::string& spriteName, ImageOverrideSpinnerMana
   Reload();
 }
 
+AsyncSprite::AsyncSprite(LoadedTag, std::shared_ptr<engine::Sprite> sprite)
+    : Name(sprite ? sprite->ResourcePath() : std::string(kSprites)),
+      _sprite(sprite),
+      _spinnerManager(nullptr),
+      _spriteManager(nullptr),
+      _isLoadedHandle(true) {
+  _prefabResult = std::make_shared<PrefabResult>(nullptr, Name, PrefabPriority::BelowNormal);
+  _prefabResult->Asset = std::move(sprite);
+  _prefabResult->IsLoading = false;
+  _prefabResult->IsCompleted = true;
+}
+
+std::shared_ptr<AsyncSprite> AsyncSprite::FromLoaded(std::shared_ptr<engine::Sprite> sprite) {
+  return std::shared_ptr<AsyncSprite>(new AsyncSprite(LoadedTag{}, std::move(sprite)));
+}
+
 AsyncSprite::~AsyncSprite() {
   if (_prefabResult) _prefabResult->COMPLETE.Remove(CompleteHandler());
 }
@@ -32,7 +48,7 @@ void AsyncSprite::Retain() {
 void AsyncSprite::Release() {
   if (!_prefabResult) return;
   _prefabResult->ReleaseAsset();
-  if (!_prefabResult->HasLink()) Dispose();
+  if (!_isLoadedHandle && !_prefabResult->HasLink()) Dispose();
 }
 
 void AsyncSprite::Reload() {

@@ -5,6 +5,12 @@
 //
 //   auto icon = _spriteManager->GetEntitySprite(EntityType::Gems);
 //   image->SetAsyncSprite(icon);          // the image counts its use itself
+//
+// A handle of a sprite that is loaded already (a template's own sprite
+// field) is complete from the start and keeps its sprite until it is
+// disposed: it has nothing to load it again from.
+//
+//   dots->CurrentDot = AsyncSprite::FromLoaded(_currentSprite);
 #include <memory>
 #include <string>
 
@@ -25,6 +31,8 @@ class AsyncSprite {
   // Starts loading at once.
   AsyncSprite(const std::string& spriteName, ImageOverrideSpinnerManager* spinnerManager,
               SpriteManager* spriteManager);
+  // A complete handle of `sprite`, named by its resource path.
+  static std::shared_ptr<AsyncSprite> FromLoaded(std::shared_ptr<engine::Sprite> sprite);
   ~AsyncSprite();
   AsyncSprite(const AsyncSprite&) = delete;
   AsyncSprite& operator=(const AsyncSprite&) = delete;
@@ -43,7 +51,7 @@ class AsyncSprite {
 
   void Retain();
   // Drops one retain; when no holder of the template has a live link left,
-  // disposes (the next request reloads).
+  // disposes (the next request reloads). A loaded handle stays.
   void Release();
   void Reload();
   void Dispose();
@@ -51,6 +59,9 @@ class AsyncSprite {
   void HideLoading(ImageOverride* image);
 
  private:
+  struct LoadedTag {};
+  AsyncSprite(LoadedTag, std::shared_ptr<engine::Sprite> sprite);
+
   void TryToInitSprite();
   void PrefabResultOnComplete(PrefabResult* result);
   Callback<PrefabResult*> CompleteHandler() {
@@ -61,6 +72,7 @@ class AsyncSprite {
   std::shared_ptr<PrefabResult> _prefabResult;
   ImageOverrideSpinnerManager* _spinnerManager;
   SpriteManager* _spriteManager;
+  bool _isLoadedHandle = false;
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include "Main/Managers/PrefabManager/PresentationFixture.h"
 #include "Main/UI/ImageOverride.h"
+#include "engine/Render/Sprite.h"
+#include "engine/Resources/Resources.h"
 
 namespace {
 
@@ -155,6 +157,26 @@ TEST_F(PresentSprites, ReplacingHandlesReleasesOnlyWhatWasRetained) {
   image->SetAsyncSprite(fresh);  // replacing a shown one drops exactly one retain
   EXPECT_EQ(shown->Result()->LinksCount(), 1);
   EXPECT_FALSE(shown->IsDisposed());
+}
+
+TEST_F(PresentSprites, ALoadedHandleShowsAtOnceAndOutlivesItsLastImage) {
+  auto sprite = engine::Resources::Load<engine::Sprite>("Sprites/Currency/Gems");
+  ASSERT_NE(sprite, nullptr);
+  auto handle = AsyncSprite::FromLoaded(sprite);
+  EXPECT_EQ(handle->Name, "Sprites/Currency/Gems");
+  EXPECT_TRUE(handle->IsLoaded());
+  EXPECT_FALSE(handle->IsLoading());
+  EXPECT_FALSE(handle->IsError());
+  auto* first = NewImage();
+  first->SetAsyncSprite(handle);  // no frame needed
+  EXPECT_EQ(first->GetSprite(), sprite);
+  EXPECT_TRUE(first->IsRetained());
+  first->SetAsyncSprite(nullptr);  // its last image lets go: nothing to load it again from, so it stays
+  EXPECT_FALSE(handle->IsDisposed());
+  auto* second = NewImage();
+  second->SetAsyncSprite(handle);
+  EXPECT_EQ(second->GetSprite(), sprite);
+  EXPECT_FALSE(second->RotationAngle().has_value());  // never a spinner
 }
 
 }  // namespace
