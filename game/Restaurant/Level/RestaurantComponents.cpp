@@ -6,6 +6,10 @@
 #include "Restaurant/Level/Order/OrderDishView.h"
 #include "Restaurant/Level/Order/OrderSyncBehaviour.h"
 #include "Restaurant/Level/Order/OrderView.h"
+#include "Restaurant/Level/UI/FoodTruck/FoodTruckLevelStartPopupView.h"
+#include "Restaurant/Level/UI/FoodTruck/FoodTruckLevelWinPopupView.h"
+#include "Restaurant/Level/UI/FoodTruck/FoodTruckProgressTester.h"
+#include "Restaurant/Level/UI/FoodTruck/FoodTruckProgressView.h"
 #include "engine/Resources/ComponentRegistry.h"
 
 namespace game {
@@ -17,6 +21,10 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<OrderSyncBehaviour>("OrderSyncBehaviour");
   engine::ComponentRegistry::Register<ClientView>("ClientView");
   engine::ComponentRegistry::Register<ClientAppearanceView>("ClientAppearanceView");
+  engine::ComponentRegistry::Register<FoodTruckProgressView>("FoodTruckProgressView");
+  engine::ComponentRegistry::Register<FoodTruckProgressTester>("FoodTruckProgressTester");
+  engine::ComponentRegistry::Register<FoodTruckLevelStartPopupView>("FoodTruckLevelStartPopupView");
+  engine::ComponentRegistry::Register<FoodTruckLevelWinPopupView>("FoodTruckLevelWinPopupView");
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "Main/Managers/SpriteManager/AsyncSprite.h"
 #include "Main/UI/ImageOverride.h"
 #include "Main/UI/PresentationComponents.h"
+#include "Restaurant/Level/RestaurantComponents.h"
 #include "Restaurant/Level/UI/FoodTruck/FoodTruckProgressModel.h"
 #include "Restaurant/Level/UI/FoodTruck/FoodTruckProgressView.h"
 #include "engine/Core/Files.h"
@@ -76,6 +77,7 @@ class FoodTruckFixture : public ::testing::Test {
   void SetUp() override {
     engine::Paths::SetDataFolder(PD_TEST_DATA_DIR);
     game::RegisterPresentationComponents();
+    game::RegisterRestaurantComponents();
     locked = Sprite("Sprites/FoodTruck/DotLocked");
     current = Sprite("Sprites/FoodTruck/DotCurrent");
     completed = Sprite("Sprites/FoodTruck/DotCompleted");
