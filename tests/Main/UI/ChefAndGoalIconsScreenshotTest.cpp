@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Main/Managers/PrefabManager/PresentationFixture.h"
+#include "Main/Support/FramePixels.h"
 #include "Main/UI/PresentationComponents.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/RenderSystem.h"
@@ -33,17 +34,8 @@ class PresentChefScreenshot : public presenttest::PresentationFixture {
     PresentationFixture::TearDown();
     engine::Screen::Reset();
   }
-  // Pixels of the rectangle that differ from the background.
   int Drawn(int left, int top, int right, int bottom) const {
-    const auto& frame = renderer->Frame();
-    const auto background = frame.Get(2, 2);
-    int count = 0;
-    for (int y = top; y < bottom; ++y)
-      for (int x = left; x < right; ++x) {
-        auto p = frame.Get(x, y);
-        if (p.r != background.r || p.g != background.g || p.b != background.b) ++count;
-      }
-    return count;
+    return pdtest::CountDrawn(renderer->Frame(), left, top, right, bottom);
   }
   std::unique_ptr<engine::RenderSystem> renderer;
 };

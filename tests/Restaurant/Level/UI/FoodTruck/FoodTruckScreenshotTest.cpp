@@ -7,6 +7,7 @@
 #include <string>
 
 #include "FoodTruckFixture.h"
+#include "Main/Support/FramePixels.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Screen.h"
@@ -31,17 +32,8 @@ class FoodTruckScreenshotTest : public FoodTruckFixture {
   std::string Shot(const std::string& name) const {
     return std::string(PD_TEST_DATA_DIR) + "/../food_truck_" + name + ".png";
   }
-  // Pixels of the rectangle that differ from the background.
   int Drawn(int left, int top, int right, int bottom) const {
-    const auto& frame = renderer->Frame();
-    const auto background = frame.Get(2, 2);
-    int count = 0;
-    for (int y = top; y < bottom; ++y)
-      for (int x = left; x < right; ++x) {
-        auto p = frame.Get(x, y);
-        if (p.r != background.r || p.g != background.g || p.b != background.b) ++count;
-      }
-    return count;
+    return pdtest::CountDrawn(renderer->Frame(), left, top, right, bottom);
   }
 
   std::unique_ptr<engine::RenderSystem> renderer;
