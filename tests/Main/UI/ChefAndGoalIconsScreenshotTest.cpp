@@ -8,13 +8,12 @@
 
 #include "Main/Managers/PrefabManager/PresentationFixture.h"
 #include "Main/Support/FramePixels.h"
+#include "Main/Support/ScreenCanvas.h"
 #include "Main/UI/PresentationComponents.h"
-#include "engine/Render/Camera.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Screen.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Scene/RectTransform.h"
-#include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 
 namespace {
@@ -41,17 +40,11 @@ class PresentChefScreenshot : public presenttest::PresentationFixture {
 };
 
 TEST_F(PresentChefScreenshot, TheUIChefAndTheBundledGoalIconsAreDrawn) {
-  auto* cameraGo = engine::GameObject::Create("Main Camera");
-  cameraGo->GetTransform()->SetPosition({0, 0, -10});
-  auto* camera = cameraGo->AddComponent<engine::Camera>();
-  camera->SetMain(true);
-  camera->SetBackgroundColor(engine::Color(0.12f, 0.16f, 0.22f, 1));
-  auto* canvasGo = engine::GameObject::CreateWithRect("Screen");
-  canvasGo->AddComponent<engine::Canvas>();
+  engine::Transform* screen = pdtest::CreateScreenCanvas();
 
   auto chef = prefabs->Get("Chef/ChefUI", true, game::PrefabPriority::Normal);
   ASSERT_TRUE(chef->IsCompleted);
-  engine::GameObject* chefCopy = chef->Instantiate(canvasGo->GetTransform());
+  engine::GameObject* chefCopy = chef->Instantiate(screen);
   ASSERT_NE(chefCopy, nullptr);
   chefCopy->GetRectTransform()->SetAnchoredPosition({-180, -120});
 
@@ -63,7 +56,7 @@ TEST_F(PresentChefScreenshot, TheUIChefAndTheBundledGoalIconsAreDrawn) {
   for (size_t i = 0; i < icons.size(); ++i) {
     ASSERT_TRUE(icons[i]->IsCompleted) << names[i];
     icons[i]->RetainAsset();
-    auto* go = engine::GameObject::CreateWithRect(names[i], canvasGo->GetTransform());
+    auto* go = engine::GameObject::CreateWithRect(names[i], screen);
     go->GetRectTransform()->SetSizeDelta({96, 96});
     go->GetRectTransform()->SetAnchoredPosition({40.0f + 110.0f * static_cast<float>(i), 40});
     go->AddComponent<engine::Image>()->SetSprite(std::dynamic_pointer_cast<engine::Sprite>(icons[i]->Asset));

@@ -11,10 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Main/Managers/Economy/EconomyFixture.h"
+#include "Main/Support/ScreenCanvas.h"
 #include "Main/UI/PresentationComponents.h"
 #include "engine/Core/Files.h"
 #include "engine/Core/Paths.h"
-#include "engine/Render/Camera.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Screen.h"
 #include "engine/Resources/Resources.h"
@@ -23,7 +23,6 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
-#include "engine/UI/Canvas.h"
 #include "engine/UI/Text.h"
 
 namespace {
@@ -100,14 +99,8 @@ TEST(CurrencyViewPicture, TheSampleBarShowsItsThreeCounts) {
     engine::Scene scene("CurrencyPicture");
     auto renderer = std::make_unique<engine::RenderSystem>(nullptr);
     renderer->Attach(loop);
-    auto* cameraGo = engine::GameObject::Create("Main Camera");
-    cameraGo->GetTransform()->SetPosition({0, 0, -10});
-    auto* camera = cameraGo->AddComponent<engine::Camera>();
-    camera->SetMain(true);
-    camera->SetBackgroundColor(engine::Color(0.12f, 0.16f, 0.22f, 1));
-    auto* canvasGo = engine::GameObject::CreateWithRect("Screen");
-    canvasGo->AddComponent<engine::Canvas>();
-    game::CurrencyView* view = InstantiateBar(canvasGo->GetTransform());
+    engine::Transform* screen = pdtest::CreateScreenCanvas();
+    game::CurrencyView* view = InstantiateBar(screen);
     ASSERT_NE(view, nullptr);
     auto model = std::make_shared<game::CurrencyModel>();
     model->UpdateCurrency(1250, 48, 3);

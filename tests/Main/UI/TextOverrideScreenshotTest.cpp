@@ -12,12 +12,11 @@
 #include "Main/Managers/Application/ApplicationEvents.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
 #include "Main/Managers/PrefabManager/PresentationFixture.h"
+#include "Main/Support/ScreenCanvas.h"
 #include "Main/UI/TextOverride.h"
-#include "engine/Render/Camera.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Screen.h"
 #include "engine/Scene/RectTransform.h"
-#include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 
 namespace {
@@ -89,15 +88,9 @@ TEST_F(PresentTextScreenshot, EnglishAndGermanTitlesAreBothDrawn) {
   for (int i = 0; i < 10 && !localization->TryToProcessFontBundles(); ++i) Frame();
   ASSERT_TRUE(localization->IsInitialized());
 
-  auto* cameraGo = engine::GameObject::Create("Main Camera");
-  cameraGo->GetTransform()->SetPosition({0, 0, -10});
-  auto* camera = cameraGo->AddComponent<engine::Camera>();
-  camera->SetMain(true);
-  camera->SetBackgroundColor(engine::Color(0.12f, 0.16f, 0.22f, 1));
-  auto* canvasGo = engine::GameObject::CreateWithRect("Screen");
-  canvasGo->AddComponent<engine::Canvas>();
-  auto* english = Label(canvasGo->GetTransform(), "English", 60);
-  auto* german = Label(canvasGo->GetTransform(), "German", -60);
+  engine::Transform* screen = pdtest::CreateScreenCanvas();
+  auto* english = Label(screen, "English", 60);
+  auto* german = Label(screen, "German", -60);
 
   localization->SetLocalization(0, false);
   english->SetText(localization->Get("agreement_title"));

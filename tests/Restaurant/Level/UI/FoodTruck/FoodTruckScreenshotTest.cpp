@@ -8,10 +8,9 @@
 
 #include "FoodTruckFixture.h"
 #include "Main/Support/FramePixels.h"
-#include "engine/Render/Camera.h"
+#include "Main/Support/ScreenCanvas.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Screen.h"
-#include "engine/UI/Canvas.h"
 
 namespace foodtrucktest {
 namespace {
@@ -40,14 +39,8 @@ class FoodTruckScreenshotTest : public FoodTruckFixture {
 };
 
 TEST_F(FoodTruckScreenshotTest, TheSampleBarBeforeDuringAndAfterItsJump) {
-  auto* cameraGo = engine::GameObject::Create("Main Camera");
-  cameraGo->GetTransform()->SetPosition({0, 0, -10});
-  auto* camera = cameraGo->AddComponent<engine::Camera>();
-  camera->SetMain(true);
-  camera->SetBackgroundColor(engine::Color(0.12f, 0.16f, 0.22f, 1));
-  auto* canvasGo = engine::GameObject::CreateWithRect("Screen");
-  canvasGo->AddComponent<engine::Canvas>();
-  engine::GameObject* sample = Instantiate(SampleJson(), canvasGo->GetTransform());
+  engine::Transform* screen = pdtest::CreateScreenCanvas();
+  engine::GameObject* sample = Instantiate(SampleJson(), screen);
   ASSERT_NE(sample, nullptr);
   auto* view = sample->GetComponent<game::FoodTruckProgressView>();
   ASSERT_NE(view, nullptr);
