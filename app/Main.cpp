@@ -13,6 +13,7 @@
 #include "Main/Start/ExplicitFullyDrawnCall.h"
 #include "Main/Start/StartComponents.h"
 #include "Restaurant/Level/RestaurantComponents.h"
+#include "Restaurant/Managers/RestaurantInitializationManager.h"
 #include "engine/Core/Console.h"
 #include "engine/Core/Paths.h"
 #include "engine/Device/Device.h"
@@ -52,8 +53,10 @@ int main(int argc, char** argv) {
     game::ExplicitFullyDrawnCall::SubSystemRegister();
 
     // The plug-in modules' load hooks, before the first scene starts: the
-    // restaurant's scene components, so its level scenes load.
+    // restaurant's scene components, so its level scenes load, and the
+    // restaurant's manager, which attaches a level to every play state.
     game::RegisterRestaurantComponents();
+    game::RestaurantInitializationManager::TryAddToModule();
 
     // --tap: scene objects tapped at given times, as a finger would.
     engine::TapScript taps(host.GetLoop(), args.Taps());

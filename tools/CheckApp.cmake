@@ -5,7 +5,8 @@
 # 2. A --screenshot that cannot be written ends the run with exit code 1.
 # 3. A --screenshot that can be written is saved, with exit code 0.
 # 4. On a fresh folder with no hosts, a tap on the offline popup's close button
-#    at 8 s takes the game through the start-up states to the first level.
+#    at 8 s takes the game through the start-up states to the first level,
+#    whose loading ends and whose start bar opens.
 # The game starts in each headless run: its profile goes to a folder under
 # WORK, and its log (with the screenshot lines) to standard output.
 file(REMOVE_RECURSE ${WORK})
@@ -40,5 +41,8 @@ foreach(state GameAgreementState GameUpdateState GameErrorState GameAuthorizatio
 endforeach()
 if(NOT code EQUAL 0 OR NOT "${changes}" STREQUAL "${expected}")
   message(FATAL_ERROR "--tap through the start: exit ${code}, states ${changes}\n${out}")
+endif()
+if(NOT out MATCHES "Open LevelStartBarPopup")
+  message(FATAL_ERROR "the first level did not open its start bar\n${out}")
 endif()
 message(STATUS "app ok: Pantrydash ${VERSION}")

@@ -72,6 +72,8 @@ class Component;
 
 namespace game {
 
+class Context;
+
 // GetValue / GetStringValue of a parameter that no loaded sheet named; the
 // message is the parameter's name.
 class GameParamNotFoundError : public std::out_of_range {
@@ -83,8 +85,10 @@ class GameConfig {
  public:
   using ExcelRequestData = game::ExcelRequestData;
   using ExcelRangeRequestData = game::ExcelRangeRequestData;
-  // Creates the tool module that drives one kitchen tool view of a level.
-  using ToolModuleFactory = std::function<std::unique_ptr<Module<>>(engine::Component& view)>;
+  // Creates the tool module that drives one kitchen tool view of a level;
+  // the level's context gives it the level's services (the GameManager and
+  // its kitchens).
+  using ToolModuleFactory = std::function<std::shared_ptr<Module<>>(engine::Component& view, Context& context)>;
 
   static constexpr int kCountRestaurants = 7;
   static constexpr int kSubLevelsCount = 3;
@@ -230,7 +234,8 @@ class GameConfig {
   // list every time); empty for a name without an online definition.
   const std::vector<GardenPartyInfo>& GetGardenPartyInfoByEventName(const std::string& eventName);
 
-  // Kitchen tool view type -> factory of its tool module; filled and read by the level.
+  // Kitchen tool view class -> factory of its tool module; filled by the
+  // restaurant module whenever the game initialises, read by the level.
   std::unordered_map<std::type_index, ToolModuleFactory> ToolViewToModuleMap;
 
   // Parsing steps, public for the tests and tools.

@@ -18,6 +18,7 @@
 #include "Main/Core/Inject.h"
 #include "Main/Core/Injector.h"
 #include "Main/Core/Module.h"
+#include "Main/Core/ModuleHost.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/GameObject.h"
 
@@ -30,48 +31,31 @@ class ModuleGameState : public GameState {
   using GameState::Initialize;
 
   void AddModule(std::shared_ptr<Module<>> module) {
-    _levelModules.push_back(module);
-    if (_injector != nullptr) _injector->Inject(module.get());
-    module->Initialize();
+    _modules.SetInjector(_injector);
+    _modules.Add(module);
   }
   template <class TModule, class... Args>
   requires std::is_base_of_v<Module<>, TModule> std::shared_ptr<TModule> AddModule(Args&&... args) {
-    auto module = std::make_shared<TModule>(std::forward<Args>(args)...);
-    AddModule(std::shared_ptr<Module<>>(module));
-    return module;
+    _modules.SetInjector(_injector);
+    return _modules.Add<TModule>(std::forward<Args>(args)...);
   }
   // Builds a TModule on the TView found on the component's game object;
   // nothing when there is none.
   template <class TModule, class TView>
   std::shared_ptr<TModule> AddModule(const engine::Component* component) {
-    if (component == nullptr || component->GetGameObject() == nullptr) return nullptr;
-    TView* view = component->GetGameObject()->template GetComponent<TView>();
-    if (view == nullptr) return nullptr;
-    auto module = std::make_shared<TModule>(view);
-    AddModule(std::shared_ptr<Module<>>(module));
-    return module;
+    _modules.SetInjector(_injector);
+    return _modules.AddOnView<TModule, TView>(component);
   }
 
   // Disposes every module in the order of addition, then empties the list.
-  void DisposeLevelModules() {
-    const auto modules = _levelModules;
-    for (const auto& module : modules) module->Dispose();
-    _levelModules.clear();
-  }
+  void DisposeLevelModules() { _modules.DisposeAll(); }
   // Disposes and removes every TModule, from the last to the first.
   template <class TModule>
   void DisposeModule() {
-    for (size_t i = _levelModules.size(); i-- > 0;) {
-      if (i >= _levelModules.size()) continue;
-      const std::shared_ptr<Module<>> module = _levelModules[i];
-      if (dynamic_cast<TModule*>(module.get()) == nullptr) continue;
-      module->Dispose();
-      auto it = std::find(_levelModules.begin(), _levelModules.end(), module);
-      if (it != _levelModules.end()) _levelModules.erase(it);
-    }
+    _modules.Dispose<TModule>();
   }
 
-  const std::vector<std::shared_ptr<Module<>>>& LevelModules() const { return _levelModules; }
+  const std::vector<std::shared_ptr<Module<>>>& LevelModules() const { return _modules.Modules(); }
 
  protected:
   PD_INJECT(GameState, &ModuleGameState::_injector, &ModuleGameState::_context)
@@ -84,7 +68,7 @@ class ModuleGameState : public GameState {
   Context* _context = nullptr;
 
  private:
-  std::vector<std::shared_ptr<Module<>>> _levelModules;
+  ModuleHost _modules;
 };
 
 }  // namespace game

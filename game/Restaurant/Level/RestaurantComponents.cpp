@@ -10,6 +10,8 @@
 #include "Restaurant/Level/UI/FoodTruck/FoodTruckLevelWinPopupView.h"
 #include "Restaurant/Level/UI/FoodTruck/FoodTruckProgressTester.h"
 #include "Restaurant/Level/UI/FoodTruck/FoodTruckProgressView.h"
+#include "Restaurant/Level/UI/Huds/Pause/PauseHudView.h"
+#include "Restaurant/Level/UI/Popups/LevelStartBar/LevelStartBarPopupView.h"
 #include "engine/Resources/ComponentRegistry.h"
 
 namespace game {
@@ -25,6 +27,8 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<FoodTruckProgressTester>("FoodTruckProgressTester");
   engine::ComponentRegistry::Register<FoodTruckLevelStartPopupView>("FoodTruckLevelStartPopupView");
   engine::ComponentRegistry::Register<FoodTruckLevelWinPopupView>("FoodTruckLevelWinPopupView");
+  engine::ComponentRegistry::Register<PauseHudView>("PauseHudView");
+  engine::ComponentRegistry::Register<LevelStartBarPopupView>("LevelStartBarPopupView");
 }
 
 }  // namespace game

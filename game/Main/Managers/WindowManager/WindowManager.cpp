@@ -140,7 +140,10 @@ void WindowManager::RegisterPending(WindowPopUp id, const char* viewType) {
 }
 
 void WindowManager::AddPopups(const MediatorList& popups) {
-  for (const auto& [id, mediator] : popups) RegisterPopup(id, mediator);
+  for (const auto& [id, mediator] : popups) {
+    if (_isInitialized && mediator && _injector != nullptr) _injector->Inject(mediator.get());
+    RegisterPopup(id, mediator);
+  }
 }
 
 void WindowManager::ReplaceMediator(WindowPopUp id, MediatorPtr mediator) {

@@ -96,7 +96,8 @@ class WindowManager : public IWindowInputState, public virtual IInjectable, publ
   // Once, after the registry is complete: makes the dimmer under the game
   // view's windows layer and injects every registered mediator.
   void Initialize(GameView* gameView);
-  // Copies the pairs into the popups map, replacing entries of the same id.
+  // Copies the pairs into the popups map, replacing entries of the same id;
+  // mediators added after Initialize are injected at once.
   void AddPopups(const MediatorList& popups);
 
   // `args` go to the mediator's Initialize. The id must be registered

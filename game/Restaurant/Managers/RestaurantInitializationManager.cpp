@@ -1,0 +1,85 @@
+#include "Restaurant/Managers/RestaurantInitializationManager.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "LogLib/Log.h"
+#include "Main/Config/GameConfig.h"
+#include "Main/Core/Channel.h"
+#include "Main/Core/Context.h"
+#include "Main/Core/GameStateManager.h"
+#include "Main/Managers/WindowManager/PendingWindowMediator.h"
+#include "Main/Start/GameStartBehaviour.h"
+#include "Main/States/GameInitializeState.h"
+#include "Main/States/GamePlayState.h"
+#include "Restaurant/Level/UI/Popups/LevelStartBar/LevelStartBarPopupMediator.h"
+#include "Restaurant/Managers/ToolModuleLinks.h"
+#include "Restaurant/States/RestaurantGamePlayState.h"
+
+namespace game {
+
+void RestaurantInitializationManager::CollectInjectFields(Inject& inject) const {
+  Manager::CollectInjectFields(inject);
+  inject.Fields(&RestaurantInitializationManager::_windowManager,
+            &RestaurantInitializationManager::_gameStateManager, &RestaurantInitializationManager::_context);
+}
+
+void RestaurantInitializationManager::TryAddToModule() {
+  GameStartBehaviour::InitializedManagers().push_back(std::make_shared<RestaurantInitializationManager>());
+}
+
+WindowManager::MediatorList RestaurantInitializationManager::CreatePopups() {
+  auto pending = [](const char* viewType) { return std::make_shared<PendingWindowMediator>(viewType); };
+  return {
+      {WindowPopUp::LevelStartPopup, pending("LevelStartPopupView")},
+      {WindowPopUp::LevelWinPopUp, pending("LevelWinPopupView")},
+      {WindowPopUp::LevelFailedPopup, pending("LevelFailedPopupView")},
+      {WindowPopUp::LevelPausePopUp, pending("LevelPausePopupView")},
+      {WindowPopUp::AreYouSurePopup, pending("AreYouSurePopupView")},
+      {WindowPopUp::SecondChancePopup, pending("SecondChancePopupView")},
+      {WindowPopUp::ThirtySecondsPopup, pending("ThirtySecondsPopupView")},
+      {WindowPopUp::ThreeCustomersPopup, pending("ThreeCustomersPopupView")},
+      {WindowPopUp::LevelRestartPopUp, pending("LevelRestartPopupView")},
+      {WindowPopUp::LevelStartBarPopup, std::make_shared<LevelStartBarPopupMediator>()},
+      {WindowPopUp::BoosterPackPopup, pending("BoosterPackPopupView")},
+      {WindowPopUp::AdsNoInventory, pending("AdsNoInventoryPopupView")},
+      {WindowPopUp::TemporaryBoosterShowUp, pending("TemporaryBoosterShowUpPopupView")},
+  };
+}
+
+void RestaurantInitializationManager::Initialize(const GameConfig* gameConfig) {
+  Manager::Initialize(gameConfig);
+  if (_windowManager != nullptr) _windowManager->AddPopups(CreatePopups());
+  if (_gameStateManager != nullptr && !_listening) {
+    _listening = true;
+    _gameStateManager->CHANGE_STATE.Add({this, &RestaurantInitializationManager::GameStateManagerOnCHANGE_STATE});
+  }
+}
+
+void RestaurantInitializationManager::Dispose() {
+  if (!_listening) return;
+  _listening = false;
+  _gameStateManager->CHANGE_STATE.Remove({this, &RestaurantInitializationManager::GameStateManagerOnCHANGE_STATE});
+}
+
+void RestaurantInitializationManager::GameStateManagerOnCHANGE_STATE(GameState* state) {
+  if (state == nullptr) return;
+  if (typeid(*state) == typeid(GameInitializeState)) {
+    LinkTools();
+  } else if (typeid(*state) == typeid(GamePlayState)) {
+    static_cast<GamePlayState*>(state)->LinkModule<RestaurantGamePlayState>();
+  }
+}
+
+void RestaurantInitializationManager::LinkTools() {
+  if (_context == nullptr || !_context->Contains<GameConfig>()) return;
+  try {
+    ToolModuleLinks::Fill(*_context->Get<GameConfig>());
+  } catch (const std::exception& e) {
+    Log::Exception(Channel::Start, e);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,159 @@
+#pragma once
+// One restaurant level, run as a module of the game flow's GamePlayState
+// (the restaurant module attaches it when the play state is entered). It
+// seeds the level's random numbers, makes and installs the level hub
+// (GameManager, also under IGameManager) and the level's live-op strategies,
+// loads the restaurant scene, fits it to the screen, builds the level's
+// modules in their fixed order, shows the level HUDs, selects the chosen
+// boosters, ends the loading screen once the restaurant music is loaded and
+// opens the start bar; its Dispose takes all of it down again.
+//
+//   playState->LinkModule<RestaurantGamePlayState>();   // from the play state's parameters
+//
+// Parameters: none (the player's current level, no boosters, the scene of
+// the level's kind, no events), or the level index (int), the boosters
+// (std::shared_ptr<ISelectedBoosterModel>), the scene name (text) and the
+// running events (std::vector<LiveOpsModel>).
+//
+// A module or HUD of the fixed order that the game does not have yet is a
+// pending slot at its place; one warning per level names them all. A level
+// that cannot be played (no customer records, a scene without a LevelView)
+// logs why and leaves for the lobby as the player's quitting does.
+//
+// Injected: Context, Injector, GameView, HudManager, GameConfig, Timer,
+// UserManager, WindowManager, InputManager, GameStateManager, LoadingManager,
+// AudioManager, PrefabManager, DateTimeManager, DDAManager. Main thread only.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Main/Config/LevelInfo.h"
+#include "Main/Core/Arguments.h"
+#include "Main/Core/Inject.h"
+#include "Main/Core/TimerDelayer.h"
+#include "Main/Managers/BoosterManager/BoosterType.h"
+#include "Main/Managers/LiveOpsManager/LiveOpsModel.h"
+#include "Restaurant/Managers/GameEndDecision.h"
+#include "Restaurant/Managers/GameEndReason.h"
+#include "Restaurant/Managers/OrderCompleteReason.h"
+#include "Restaurant/States/CoreModule.h"
+#include "engine/Runtime/Routine.h"
+
+namespace game {
+
+class AudioManager;
+class Context;
+class DateTimeManager;
+class DDAManager;
+class GameAudioBehaviour;
+class GameConfig;
+class GameManager;
+class GameStateManager;
+class HudManager;
+class InputManager;
+class LevelView;
+class LiveOpsGameManager;
+class LoadingManager;
+class PrefabManager;
+class PrefabResult;
+class Timer;
+class UserManager;
+class WindowManager;
+
+class RestaurantGamePlayState : public CoreModule {
+ public:
+  static constexpr const char* kLevelWinPrefabPath = "Popups/LevelWin";
+  static constexpr const char* kPurchaseDealPrefabPath = "Huds/PurchaseDealBottomRightMediator";
+
+  RestaurantGamePlayState() = default;
+  // The play state's parameters (see above); empty ones as the parameterless form.
+  explicit RestaurantGamePlayState(const Arguments& params);
+  ~RestaurantGamePlayState() override;
+
+  // The start sequence.
+  void Initialize() override;
+  // The teardown; a second call does nothing.
+  void Dispose() override;
+
+  // The module order of this level so far: the class name of every module
+  // and pending slot, in the order the level added them.
+  const std::vector<std::string>& ModuleOrder() const { return _moduleOrder; }
+  // The slots of the order that are not built yet.
+  const std::vector<std::string>& PendingSlots() const { return _pendingSlots; }
+  int PlayedLevelIndex() const { return _playedLevelIndex; }
+  BoosterType SelectedBoosters() const { return _selectedBoosters; }
+  const std::string& BundleName() const { return _bundleName; }
+  LevelView* GetLevelView() const { return _levelView; }
+  const std::shared_ptr<GameManager>& GetGameManager() const { return _gameManager; }
+
+  // The delayed calls of the level, ticked at POST_TICK while the level runs.
+  void TimerOnPOST_TICK();
+  // The back key opens the pause popup when no window is open.
+  void OnClickBackButton();
+
+ protected:
+  void CollectInjectFields(Inject& inject) const override;
+
+ private:
+  void StartLoading(const LevelInfo& levelInfo);
+  void ScenePrefabResultOnCOMPLETE(PrefabResult* result);
+  engine::Routine StartLevel();
+  void InitLevelModules();
+  void AddToolModules();
+  void ResetSecondaryGoalModules(const LevelInfo& levelInfo);
+  void ShowHuds();
+  void SelectBoosters();
+  void InitializePurchaseDeal();
+  void OnLoadingComplete();
+  void OnGameEnded(GameEndReason reason);
+  void OnGameDecision(GameEndDecision decision);
+  void OnOrderComplete(int placeIndex, OrderCompleteReason reason);
+  void OnBoosterSelect(BoosterType booster);
+  void OnCompleteLevelAndOrders();
+
+  // A slot of the fixed order: a module the level added, or one it does not have yet.
+  void Added(const Module<>* module);
+  void Pending(const char* name);
+  // The level cannot be played: back to the lobby as on quitting.
+  void LeaveToLobby();
+
+  Context* _context = nullptr;
+  HudManager* _hudManager = nullptr;
+  GameConfig* _gameConfig = nullptr;
+  Timer* _timer = nullptr;
+  UserManager* _userManager = nullptr;
+  WindowManager* _windowManager = nullptr;
+  InputManager* _inputManager = nullptr;
+  GameStateManager* _gameStateManager = nullptr;
+  LoadingManager* _loadingManager = nullptr;
+  AudioManager* _audioManager = nullptr;
+  PrefabManager* _prefabManager = nullptr;
+  DateTimeManager* _dateTimeManager = nullptr;
+  DDAManager* _ddaManager = nullptr;
+
+  std::optional<int> _levelIndex;
+  BoosterType _selectedBoosters = BoosterType::None;
+  std::vector<LiveOpsModel> _executedLiveOps;
+  std::string _bundleName;
+  int _playedLevelIndex = 0;
+  int _usedInfoLevelIndex = 0;
+
+  std::shared_ptr<GameManager> _gameManager;
+  std::shared_ptr<LiveOpsGameManager> _liveOpsGameManager;
+  std::shared_ptr<GameAudioBehaviour> _gameAudiBehavior;
+  LevelView* _levelView = nullptr;
+  std::shared_ptr<PrefabResult> _scenePrefabResult;
+  std::unique_ptr<TimerDelayer> _timerDelayer;
+  engine::RoutineHandle _startLevel;
+
+  std::vector<std::string> _moduleOrder;
+  std::vector<std::string> _pendingSlots;
+  bool _subscribedLevelEvents = false;
+  bool _isDisposed = false;
+};
+
+}  // namespace game
+
+#include "engine/Core/TypeNames.h"
+PD_TYPE_NAME(game::RestaurantGamePlayState, "Game.Restaurant.RestaurantGamePlayState")
