@@ -95,9 +95,11 @@ class RestaurantGamePlayStateTest : public LevelStateHarness {
 };
 
 TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsItsModulesInTheFixedOrder) {
+  MathUtil::InitSeed(-1);
+  const int milliseconds = context->Get<DateTimeManager>()->Now().Millisecond();
   RestaurantGamePlayState* level = Play(FirstLevel());
   ASSERT_NE(level, nullptr);
-  EXPECT_EQ(CountLogged("Play seed 250"), 1);
+  EXPECT_EQ(MathUtil::Seed(), milliseconds);
   ASSERT_NE(Hub(), nullptr);
   EXPECT_EQ(static_cast<IGameManager*>(Hub().get()), context->Get<IGameManager>());
   EXPECT_TRUE(context->Contains<LiveOpsGameManager>());
@@ -123,7 +125,7 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
     pending += (pending.empty() ? "" : ", ") + name;
   }
   EXPECT_EQ(CountLogged("The level plays without what is not built yet: " + pending), 1);
-  EXPECT_EQ(CountLogged("not built yet"), 1);
+  EXPECT_EQ(CountLogged("The level plays without what is not built yet"), 1);
   EXPECT_TRUE(huds->IsShowed<PauseHudMediator>());
   EXPECT_TRUE(Hub()->IsPaused());
 }
