@@ -79,8 +79,6 @@ class RestaurantGamePlayState : public CoreModule {
   // The module order of this level so far: the class name of every module
   // and pending slot, in the order the level added them.
   const std::vector<std::string>& ModuleOrder() const { return _moduleOrder; }
-  // The slots of the order that are not built yet.
-  const std::vector<std::string>& PendingSlots() const { return _pendingSlots; }
   int PlayedLevelIndex() const { return _playedLevelIndex; }
   BoosterType SelectedBoosters() const { return _selectedBoosters; }
   const std::string& BundleName() const { return _bundleName; }
