@@ -1,6 +1,7 @@
 #include "Main/UI/PresentationComponents.h"
 
 #include "Main/Managers/DDA/DDADebugView.h"
+#include "Main/Managers/EffectManager/EffectComponents.h"
 #include "Main/Managers/InputManager/OverrideInputModule.h"
 #include "Main/Managers/WindowManager/BackgroundView.h"
 #include "Main/UI/ApplicationVersionView.h"
@@ -84,6 +85,7 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<SampleWindowView>("SampleWindowView");
   engine::ComponentRegistry::Register<SampleTabsPopupView>("SampleTabsPopupView");
   engine::ComponentRegistry::Register<SampleTabPageView>("SampleTabPageView");
+  RegisterEffectComponents();
   ChefAnimationsRefs::RegisterLoader();
 }
 

@@ -1,0 +1,54 @@
+#include "Main/Managers/EffectManager/Effects/GetRewardChestAction.h"
+
+#include <typeinfo>
+
+#include "Main/Managers/EffectManager/Effects/GetRewardChestEffect.h"
+
+namespace game {
+
+GetRewardChestAction::GetRewardChestAction(InputManager* inputManager) : _inputManager(inputManager) {
+  if (_inputManager != nullptr) {
+    _inputManager->LockTouches(typeid(GetRewardChestAction));
+    _locked = true;
+  }
+}
+
+bool GetRewardChestAction::Do() {
+  GetRewardChestEffect* view = CreateRectTransformEffect<GetRewardChestEffect>();
+  if (view == nullptr) {
+    OnAnimationCompleted();
+    return false;
+  }
+  _effect = view;
+  view->COMPLETE.Add({this, &EffectAction::OnAnimationCompleted});
+  view->PlayAnimation();
+  if (_gameStateManager != nullptr)
+    _gameStateManager->CHANGE_STATE.Add({this, &GetRewardChestAction::OnChangeState});
+  return false;
+}
+
+void GetRewardChestAction::OnChangeState(GameState*) {
+  if (GetRewardChestEffect* view = _effect.Get()) view->FireComplete();
+}
+
+void GetRewardChestAction::OnAnimationCompleted() {
+  if (IsEnded()) return;
+  EffectAction::OnAnimationCompleted();
+  if (_audioManager != nullptr) _audioManager->PlaySound(SoundType::ChestExplosion);
+}
+
+void GetRewardChestAction::Dispose() {
+  if (_locked && _inputManager != nullptr) _inputManager->UnlockTouches(typeid(GetRewardChestAction));
+  _locked = false;
+  if (_gameStateManager != nullptr)
+    _gameStateManager->CHANGE_STATE.Remove({this, &GetRewardChestAction::OnChangeState});
+  if (GetRewardChestEffect* view = _effect.Get()) {
+    view->COMPLETE.Remove({this, &EffectAction::OnAnimationCompleted});
+    view->Dispose();
+    ReleaseView(view);
+  }
+  _effect = nullptr;
+  EffectAction::Dispose();
+}
+
+}  // namespace game
