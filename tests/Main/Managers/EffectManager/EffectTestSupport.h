@@ -198,6 +198,16 @@ class EffectScene : public presenttest::PresentationFixture {
     return n;
   }
 
+  // The first active copy under the effects parent whose name starts so.
+  engine::GameObject* FirstActive(const std::string& name, bool world = false) const {
+    game::EffectsView* view = gameView->EffectsView();
+    engine::Transform* parent = world ? view->TransformFactory() : view->RectTransformFactory();
+    for (engine::Transform* child : parent->Children())
+      if (child->GetGameObject()->ActiveSelf() && child->GetGameObject()->Name().rfind(name, 0) == 0)
+        return child->GetGameObject();
+    return nullptr;
+  }
+
   game::GameView* gameView = nullptr;
   std::shared_ptr<game::Timer> timer;
   std::shared_ptr<game::GameStateManager> states;
