@@ -16,9 +16,9 @@
 #include "Main/Core/Timer.h"
 #include "Main/Managers/AnalyticManager/ICurrentLevelProvider.h"
 #include "Main/Managers/Application/ApplicationEvents.h"
-#include "Main/Managers/DataManager/InputRecorderHook.h"
 #include "Main/Managers/BoosterManager/BoosterPresenter.h"
 #include "Main/Managers/BoosterManager/IBoosterPresenter.h"
+#include "Main/Managers/DataManager/InputRecorderHook.h"
 #include "Main/Managers/InputManager/IWindowInputState.h"
 #include "Main/Managers/LoadingManager/LoadingEvents.h"
 #include "Main/Managers/LoadingManager/LoadingManager.h"
@@ -114,7 +114,7 @@ TEST_F(StartRoot, InstallsEveryServiceUnderItsKeysInTheFixedOrder) {
       "PrefabPathProvider", "AsyncResourceFromBundleLoader", "IAssetBundleLoader", "AsyncResourceLoader",
       "AsyncAvatarLoader", "ISocialAvatarLoader", "AsyncBotAvatarLoader", "IBotAvatarLoader",
       // The start object's components, its events, the timer, the plug-in managers.
-      "GameView", "GameStartBehaviour", "ApplicationEvents", "Timer", "PlugInManager",
+      "GameView", "GameStartBehaviour", "EffectsView", "ApplicationEvents", "Timer", "PlugInManager",
       "PurchaseDealBoostersManager"};
   EXPECT_EQ(KeyNames(), golden);
 }
@@ -251,16 +251,22 @@ TEST_F(StartRoot, ListsTheServicesThatAreStillStandIns) {
   std::cout << "Stand-ins installed (" << pending.size() << "):";
   for (const std::string& name : pending) std::cout << " " << name;
   std::cout << "\n";
-  for (const char* name : {"EffectManager", "HintManager", "GoogleLoginManager", "FacebookManager",
+  for (const char* name : {"HintManager", "GoogleLoginManager", "FacebookManager",
                            "FacebookLoginRewardManager", "FacebookLikeUsManager", "AdsManager"}) {
     EXPECT_NE(std::find(pending.begin(), pending.end(), name), pending.end()) << name;
   }
   // The services already built are installed themselves, never behind a stand-in.
-  for (const char* built :
-       {"DataManager", "SessionManager", "PlayerProfileManager", "FriendsManager", "AsyncResourceFromBundleLoader",
-        "AsyncAvatarLoader", "AsyncBotAvatarLoader", "BoosterManager", "DDAManager", "MapManager",
-        "CustomerManager", "LoadingManager", "AnalyticManager", "SingularSDKManager", "ExtendedStorageManager",
-        "UserManager", "LivesManager", "ShopManager", "OfflineModeManager", "RemoteConfigManager"}) {
+  for (const char* built : {"EffectManager",      "DataManager",
+                            "SessionManager",     "PlayerProfileManager",
+                            "FriendsManager",     "AsyncResourceFromBundleLoader",
+                            "AsyncAvatarLoader",  "AsyncBotAvatarLoader",
+                            "BoosterManager",     "DDAManager",
+                            "MapManager",         "CustomerManager",
+                            "LoadingManager",     "AnalyticManager",
+                            "SingularSDKManager", "ExtendedStorageManager",
+                            "UserManager",        "LivesManager",
+                            "ShopManager",        "OfflineModeManager",
+                            "RemoteConfigManager"}) {
     EXPECT_EQ(std::find(pending.begin(), pending.end(), built), pending.end()) << built;
   }
 }

@@ -33,7 +33,8 @@ class EffectViews : public ::testing::Test {
 
   engine::GameObject* Make(const std::string& name, const std::string& root) {
     std::string error;
-    auto made = engine::Template::Parse(name, name + ".json", "{\"template\": 1, \"root\": " + root + "}", &error);
+    auto made =
+        engine::Template::Parse(name, name + ".json", "{\"template\": 1, \"root\": " + root + "}", &error);
     EXPECT_NE(made, nullptr) << error;
     return made ? made->Instantiate() : nullptr;
   }
@@ -72,11 +73,15 @@ TEST_F(EffectViews, ATextTypesItselfOutInItsTimeAndStopShowsItAllAtOnce) {
 }
 
 TEST_F(EffectViews, ButtonsStoppedMidCycleRestAtScaleOneAndTheShopDecorationSlides) {
-  engine::GameObject* zoom = Make("Zoom", R"({"name": "Zoom", "components": [{"type": "AnimationHudView", "_container": "@Box"}],
+  engine::GameObject* zoom =
+      Make("Zoom", R"({"name": "Zoom", "components": [{"type": "AnimationHudView", "_container": "@Box"}],
       "children": [{"name": "Box"}]})");
-  engine::GameObject* hop = Make("Hop", R"({"name": "Hop", "components": [{"type": "JumpingAnimationHudView", "_container": "@Box"}],
+  engine::GameObject* hop = Make(
+      "Hop", R"({"name": "Hop", "components": [{"type": "JumpingAnimationHudView", "_container": "@Box"}],
       "children": [{"name": "Box", "transform": {"position": [0, 10, 0]}}]})");
-  engine::GameObject* shop = Make("Shop", R"({"name": "Shop", "components": [{"type": "ShopMovementView", "_movementObject": "@Deco", "_maxPositionOffset": 245}],
+  engine::GameObject* shop = Make(
+      "Shop",
+      R"({"name": "Shop", "components": [{"type": "ShopMovementView", "_movementObject": "@Deco", "_maxPositionOffset": 245}],
       "children": [{"name": "Deco"}]})");
   ASSERT_TRUE(zoom && hop && shop);
   engine::Transform* deco = shop->GetTransform()->Find("Deco");

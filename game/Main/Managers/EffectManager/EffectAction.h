@@ -70,6 +70,15 @@ class EffectAction : public ActionBase, public engine::TweenHandle {
   }
   // Gives a view's copy back to its template's pool; nothing for null.
   void ReleaseView(engine::Component* view);
+  // Lets go of a view whose COMPLETE ends this action: the subscription, the
+  // view's own Dispose, then back to its pool; nothing for null.
+  template <class V>
+  void ReleaseCompletingView(V* view) {
+    if (view == nullptr) return;
+    view->COMPLETE.Remove({this, &EffectAction::OnAnimationCompleted});
+    view->Dispose();
+    ReleaseView(view);
+  }
 
   GameView* _gameView = nullptr;
   PrefabManager* _prefabManager = nullptr;

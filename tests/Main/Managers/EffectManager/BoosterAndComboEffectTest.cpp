@@ -16,8 +16,8 @@
 
 namespace {
 
-using game::BoosterType;
 using engine::Vector3;
+using game::BoosterType;
 
 class TemporaryModel : public game::ITemporaryModel {
  public:
@@ -58,9 +58,9 @@ TEST_F(BoosterIcons, ATemporaryBoostersIconHidesOrLosesOnlyItsBarOnceItsTimeIsOv
     BoosterType used;
     bool iconShown;
   };
-  const Case cases[] = {{"alone", BoosterType::TemporaryEasyCombo, false},
-                        {"with its permanent booster", BoosterType::TemporaryEasyCombo | BoosterType::EasyCombo,
-                         true}};
+  const Case cases[] = {
+      {"alone", BoosterType::TemporaryEasyCombo, false},
+      {"with its permanent booster", BoosterType::TemporaryEasyCombo | BoosterType::EasyCombo, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TemporaryModel model;
@@ -87,7 +87,12 @@ TEST_F(BoosterIcons, ATemporaryBoostersIconHidesOrLosesOnlyItsBarOnceItsTimeIsOv
 class ComboBanner : public effecttest::EffectScene {
  protected:
   std::string Text(const char* path) const {
-    return FirstActive("ComboEffect")->GetTransform()->Find(path)->GetGameObject()->GetComponent<engine::Text>()->GetText();
+    return FirstActive("ComboEffect")
+        ->GetTransform()
+        ->Find(path)
+        ->GetGameObject()
+        ->GetComponent<engine::Text>()
+        ->GetText();
   }
   engine::Color DishesColor() const {
     return FirstActive("ComboEffect")
@@ -98,7 +103,8 @@ class ComboBanner : public effecttest::EffectScene {
         ->GetColor();
   }
   void Show(int dishes, int coins) {
-    effects->FireComboFlyEffect({0, 0, 0}, game::Arguments(dishes, coins, std::shared_ptr<game::AsyncSprite>()));
+    effects->FireComboFlyEffect({0, 0, 0},
+                                game::Arguments(dishes, coins, std::shared_ptr<game::AsyncSprite>()));
   }
 };
 
@@ -107,7 +113,8 @@ TEST_F(ComboBanner, ShowsTheComboInItsColourAndTheCoinsWonForOneAndAHalfSeconds)
   Show(3, 120);
   EXPECT_EQ(Text("Main/Combo/Dishes"), "3");
   EXPECT_EQ(Text("Main/Coins/Count"), "+ 120");
-  EXPECT_EQ(DishesColor(), engine::Color(1.0f, 213.0f / 255.0f, 79.0f / 255.0f, 1.0f)) << "the x3 colour of the template";
+  EXPECT_EQ(DishesColor(), engine::Color(1.0f, 213.0f / 255.0f, 79.0f / 255.0f, 1.0f))
+      << "the x3 colour of the template";
   EXPECT_TRUE(links->Exists(game::UILinkKey::ComboParticle)) << "linked while shown";
   bool done = false;
   effects->Effects()->front()->SubscribeComplete(game::Callback<bool>([&](bool) { done = true; }));

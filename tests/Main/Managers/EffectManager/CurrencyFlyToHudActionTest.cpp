@@ -20,8 +20,8 @@
 #include "Main/Support/FramePixels.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/Core/Paths.h"
-#include "engine/Resources/Resources.h"
 #include "engine/Render/RenderSystem.h"
+#include "engine/Resources/Resources.h"
 
 namespace {
 
@@ -61,8 +61,8 @@ TEST_F(CurrencyFlight, CoinsGemsAndALifeLandInTurnWithTheBarsHeldBackAndTouchesL
   std::vector<std::pair<EntityType, float>> landings;
   std::vector<int> coinsAtLanding;
   auto action = Fly({{EntityType::CoinsUSA, 350}, {EntityType::Gems, 4}, {EntityType::Life, 1}});
-  action->END_MOVE.Add(game::Callback<CurrencyFlyToHudAction*, EntityType>(
-      [&](CurrencyFlyToHudAction*, EntityType kind) {
+  action->END_MOVE.Add(
+      game::Callback<CurrencyFlyToHudAction*, EntityType>([&](CurrencyFlyToHudAction*, EntityType kind) {
         landings.push_back({kind, Now() - start});
         coinsAtLanding.push_back(Model().Coins);
       }));
@@ -115,11 +115,13 @@ TEST_F(CurrencyFlight, IconCountsOfEachKind) {
     int icons;
   };
   const Case cases[] = {
-      {EntityType::CoinsUSA, 199, 1}, {EntityType::CoinsUSA, 200, 2}, {EntityType::CoinsFrance, 599, 5},
-      {EntityType::CoinsItaly, 600, 10}, {EntityType::CoinsUSA, -5, 10}, {EntityType::Gems, 5, 5},
-      {EntityType::Gems, 9, 6},        {EntityType::Gems, 10, 10},     {EntityType::Dice, 4, 4},
-      {EntityType::Dice, 7, 5},        {EntityType::FoodRushDishes, 0, 5}, {EntityType::Apple, 5, 5},
-      {EntityType::Apple, 4, 1},       {EntityType::Life, 3, 1},
+      {EntityType::CoinsUSA, 199, 1},     {EntityType::CoinsUSA, 200, 2},
+      {EntityType::CoinsFrance, 599, 5},  {EntityType::CoinsItaly, 600, 10},
+      {EntityType::CoinsUSA, -5, 10},     {EntityType::Gems, 5, 5},
+      {EntityType::Gems, 9, 6},           {EntityType::Gems, 10, 10},
+      {EntityType::Dice, 4, 4},           {EntityType::Dice, 7, 5},
+      {EntityType::FoodRushDishes, 0, 5}, {EntityType::Apple, 5, 5},
+      {EntityType::Apple, 4, 1},          {EntityType::Life, 3, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(engine::EnumName(c.kind) + " " + std::to_string(c.count));
@@ -196,7 +198,8 @@ TEST_F(CurrencyFlight, AMissingIconTemplateEndsTheFlightAtOnceWithTheStoredBalan
   fs::remove_all(scratch);
   fs::create_directories(scratch / "Effects/RectTransform");
   for (const auto& entry : fs::directory_iterator(shipped))
-    if (entry.path().filename() != "Effects") fs::create_directory_symlink(entry.path(), scratch / entry.path().filename());
+    if (entry.path().filename() != "Effects")
+      fs::create_directory_symlink(entry.path(), scratch / entry.path().filename());
   fs::create_directory_symlink(shipped / "Effects/Transform", scratch / "Effects/Transform");
   engine::Paths::SetDataFolder(scratch.string());
   engine::Resources::ClearCache();
@@ -224,7 +227,8 @@ TEST_F(CurrencyFlight, AScreenshotMidwayShowsTheIconsOnTheirArcs) {
   const int background = pdtest::MeanBrightness(renderer.Frame(), 1000, 600, 60);
   EXPECT_GT(pdtest::MeanBrightness(renderer.Frame(), 200, 150, 25), background + 40);
   EXPECT_GT(pdtest::MeanBrightness(renderer.Frame(), 830, 200, 25), background + 40);
-  EXPECT_LT(pdtest::MeanBrightness(renderer.Frame(), 640, 600, 60), background + 5) << "nothing below the arcs";
+  EXPECT_LT(pdtest::MeanBrightness(renderer.Frame(), 640, 600, 60), background + 5)
+      << "nothing below the arcs";
 }
 
 }  // namespace

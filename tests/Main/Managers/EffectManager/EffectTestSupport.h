@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the effect tests: the presentation fixture (shipped data
-// and templates, the captured log) with the "Main" scene and its UI root, a
+// and templates, the captured log) with the "Main" scene's views (the game
+// does not start) and its UI root, a
 // context with the effect service and what the effects use (the store, the
 // sprites, the UI links, touch input, a recording audio service, the timer,
 // the performance service and a double of the map's coin conversion), and a
@@ -34,6 +35,7 @@
 #include "Main/Managers/SpriteManager/SpriteManager.h"
 #include "Main/Managers/StorageManager/StorageManager.h"
 #include "Main/Managers/UILinkManager/UILinkManager.h"
+#include "Main/Support/MainSceneViews.h"
 #include "Main/UI/GameView.h"
 #include "Main/UI/PresentationComponents.h"
 #include "engine/Render/Screen.h"
@@ -102,7 +104,7 @@ class EffectScene : public presenttest::PresentationFixture {
     engine::Application::Reset();
     engine::Tweens::Reset();
     _tweenHooks = engine::Tweens::AttachToLoop(loop);
-    ASSERT_NE(engine::SceneLoader::Load("Main"), nullptr);
+    ASSERT_NE(maintest::LoadMainSceneViews(), nullptr);
     gameView = engine::GameObject::Find("/Controller")->GetComponent<game::GameView>();
     ASSERT_NE(gameView, nullptr);
     gameView->SwitchToViewState(game::GameViewType::Game);
@@ -181,7 +183,9 @@ class EffectScene : public presenttest::PresentationFixture {
     return out;
   }
   // The grant in the store, as a caller puts it there before the flight.
-  void Grant(std::initializer_list<std::pair<EntityType, int>> list) { store->ImmediateAddEntities(Entities(list)); }
+  void Grant(std::initializer_list<std::pair<EntityType, int>> list) {
+    store->ImmediateAddEntities(Entities(list));
+  }
 
   int Count(SoundType sound) const {
     int n = 0;

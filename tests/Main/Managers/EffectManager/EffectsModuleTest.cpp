@@ -86,11 +86,19 @@ TEST_F(EffectsRun, AChestRunAsAChildActionEndsOnAStateChangeWithItsBurst) {
   EXPECT_FALSE(input->IsActive()) << "locked from the moment it is made";
   int results = 0;
   chest->SubscribeComplete(game::Callback<bool>([&](bool success) { results += success ? 1 : 100; }));
-  actions->AddAction(chest);
+  // The map's chest sequence owns it as a child; nobody else keeps it.
+  auto sequence = std::make_shared<game::ActionBase>();
+  sequence->AddAction(chest);
+  chest.reset();
+  bool sequenceDone = false;
+  sequence->SubscribeComplete(game::Callback<bool>([&](bool) { sequenceDone = true; }));
+  actions->AddAction(sequence);
+  sequence.reset();
   RunUntil(Now(), 0.5f);
   EXPECT_EQ(ActiveEffects("GetRewardChestEffect"), 1);
   states->SwitchToState<effecttest::QuietState>();
   EXPECT_EQ(results, 1);
+  EXPECT_TRUE(sequenceDone);
   EXPECT_EQ(Count(SoundType::ChestExplosion), 1);
   EXPECT_TRUE(input->IsActive());
   EXPECT_EQ(ActiveEffects("GetRewardChestEffect"), 0);

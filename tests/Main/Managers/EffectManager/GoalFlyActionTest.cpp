@@ -16,11 +16,11 @@ namespace {
 
 using effecttest::EntityType;
 using effecttest::SoundType;
+using engine::Vector3;
 using game::GoalFlyAction;
 using game::GoalType;
 using game::MainGoalType;
 using game::MoveType;
-using engine::Vector3;
 
 class GoalFlight : public effecttest::EffectScene {
  protected:
@@ -52,10 +52,14 @@ TEST_F(GoalFlight, EachFlightLastsItsOwnTime) {
       {"dish animated", main(MainGoalType::Dishes, MoveType::WithAnimation), 1.4f},
       {"like", main(MainGoalType::Likes, MoveType::Default), 1.4f},
       {"like animated", main(MainGoalType::Likes, MoveType::WithAnimation), 1.6f},
-      {"duration", std::make_shared<GoalFlyAction>(GoalType::DurationObjective, path,
-                                                   game::DurationObjectiveType::Timer, true), 1.2f},
-      {"secondary", std::make_shared<GoalFlyAction>(GoalType::SecondaryGoal, path,
-                                                    game::SecondaryGoalType::DontBurn, true), 1.4f},
+      {"duration",
+       std::make_shared<GoalFlyAction>(GoalType::DurationObjective, path, game::DurationObjectiveType::Timer,
+                                       true),
+       1.2f},
+      {"secondary",
+       std::make_shared<GoalFlyAction>(GoalType::SecondaryGoal, path, game::SecondaryGoalType::DontBurn,
+                                       true),
+       1.4f},
       {"entity", std::make_shared<game::EntityFlyAction>(path, EntityType::Dice), 2.0f},
   };
   for (const Case& c : cases) {

@@ -12,9 +12,9 @@
 #include "Main/Managers/EffectManager/Effects/DropCoinsEffect.h"
 #include "Main/Managers/EffectManager/Effects/ShopUpgradeEffect.h"
 #include "Main/Managers/EffectManager/Effects/TapEffect.h"
-#include "engine/Resources/Resources.h"
 #include "engine/Particles/ParticleSystemRenderer.h"
 #include "engine/Render/Material.h"
+#include "engine/Resources/Resources.h"
 
 namespace {
 

@@ -44,9 +44,7 @@ void BaseParticleEffectAction::Dispose() {
   _timerDelayer.Dispose();
   if (BaseParticleEffectView* view = _view.Get()) {
     view->GetTransform()->SetParent(_oldParent.Get(), true);
-    view->COMPLETE.Remove({this, &EffectAction::OnAnimationCompleted});
-    view->Dispose();
-    ReleaseView(view);
+    ReleaseCompletingView(view);
   }
   _view = nullptr;
   EffectAction::Dispose();

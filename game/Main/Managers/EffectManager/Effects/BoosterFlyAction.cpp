@@ -38,11 +38,7 @@ void BoosterFlyAction::OnChangeState(GameState*) {
 void BoosterFlyAction::Dispose() {
   if (_gameStateManager != nullptr)
     _gameStateManager->CHANGE_STATE.Remove({this, &BoosterFlyAction::OnChangeState});
-  if (BoosterFlyEffect* view = _effect.Get()) {
-    view->COMPLETE.Remove({this, &EffectAction::OnAnimationCompleted});
-    view->Dispose();
-    ReleaseView(view);
-  }
+  ReleaseCompletingView(_effect.Get());
   _effect = nullptr;
   EffectAction::Dispose();
 }

@@ -33,11 +33,7 @@ bool CoinsDropOrderAction::Do() {
 }
 
 void CoinsDropOrderAction::Dispose() {
-  if (DropCoinsEffect* view = _effect.Get()) {
-    view->COMPLETE.Remove({this, &EffectAction::OnAnimationCompleted});
-    view->Dispose();
-    ReleaseView(view);
-  }
+  ReleaseCompletingView(_effect.Get());
   _effect = nullptr;
   EffectAction::Dispose();
 }

@@ -29,9 +29,7 @@ bool ComboEffectAction::Do() {
 void ComboEffectAction::Dispose() {
   if (ComboEffect* view = _effect.Get()) {
     if (_uiLinkManager != nullptr) _uiLinkManager->Unlink(UILinkKey::ComboParticle);
-    view->COMPLETE.Remove({this, &EffectAction::OnAnimationCompleted});
-    view->Dispose();
-    ReleaseView(view);
+    ReleaseCompletingView(view);
   }
   _effect = nullptr;
   EffectAction::Dispose();

@@ -275,6 +275,7 @@ void CurrencyFlyToHudAction::OnPostTick() {
 
 void CurrencyFlyToHudAction::OnAnimationCompleted() {
   if (IsEnded()) return;
+  const auto self = weak_from_this().lock();  // the base ending may drop the last owner
   EffectAction::OnAnimationCompleted();
   const bool hasRewards = std::any_of(_requested.begin(), _requested.end(),
                                       [](const auto& entity) { return entity->Id == EntityType::Rewards; });

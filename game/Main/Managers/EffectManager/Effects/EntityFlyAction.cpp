@@ -29,11 +29,7 @@ bool EntityFlyAction::Do() {
 }
 
 void EntityFlyAction::Dispose() {
-  if (EntityFlyEffect* view = _effect.Get()) {
-    view->COMPLETE.Remove({this, &EffectAction::OnAnimationCompleted});
-    view->Dispose();
-    ReleaseView(view);
-  }
+  ReleaseCompletingView(_effect.Get());
   _effect = nullptr;
   EffectAction::Dispose();
 }

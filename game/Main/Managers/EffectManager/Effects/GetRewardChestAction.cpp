@@ -33,6 +33,7 @@ void GetRewardChestAction::OnChangeState(GameState*) {
 
 void GetRewardChestAction::OnAnimationCompleted() {
   if (IsEnded()) return;
+  const auto self = weak_from_this().lock();  // the base ending may drop the last owner
   EffectAction::OnAnimationCompleted();
   if (_audioManager != nullptr) _audioManager->PlaySound(SoundType::ChestExplosion);
 }
@@ -42,11 +43,7 @@ void GetRewardChestAction::Dispose() {
   _locked = false;
   if (_gameStateManager != nullptr)
     _gameStateManager->CHANGE_STATE.Remove({this, &GetRewardChestAction::OnChangeState});
-  if (GetRewardChestEffect* view = _effect.Get()) {
-    view->COMPLETE.Remove({this, &EffectAction::OnAnimationCompleted});
-    view->Dispose();
-    ReleaseView(view);
-  }
+  ReleaseCompletingView(_effect.Get());
   _effect = nullptr;
   EffectAction::Dispose();
 }

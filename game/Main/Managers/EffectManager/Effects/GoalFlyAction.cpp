@@ -123,11 +123,9 @@ void GoalFlyAction::OnSoundPlayStart(SoundType type, BaseGoalEffect* view) {
 
 void GoalFlyAction::Dispose() {
   if (BaseGoalEffect* view = _effect.Get()) {
-    view->COMPLETE.Remove({this, &EffectAction::OnAnimationCompleted});
     view->SOUND_PLAY.Remove({this, &GoalFlyAction::OnSoundPlay});
     view->SOUND_PLAY_START.Remove({this, &GoalFlyAction::OnSoundPlayStart});
-    view->Dispose();
-    ReleaseView(view);
+    ReleaseCompletingView(view);
   }
   _effect = nullptr;
   EffectAction::Dispose();
