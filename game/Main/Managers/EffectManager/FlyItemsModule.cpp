@@ -26,6 +26,7 @@ void FlyItemsModule::Dispose() {
 
 void FlyItemsModule::OnItemFlyOrder(engine::GameObject* item, engine::GameObject* targetItem,
                                     float duration) {
+  _released.clear();
   if (item == nullptr || targetItem == nullptr || _view == nullptr) return;
   const float factor =
       _flyItemsManager != nullptr
@@ -49,6 +50,7 @@ void FlyItemsModule::OnItemComplete(FlyItemController* controller) {
   keep->COMPLETE.Remove({this, &FlyItemsModule::OnItemComplete});
   keep->Dispose();
   _items.erase(std::find(_items.begin(), _items.end(), keep));
+  _released.push_back(keep);
 }
 
 void FlyItemsModule::OnKillAllEffects() {
@@ -64,6 +66,7 @@ void FlyItemsModule::EndAll() {
     controller->Dispose();
   }
   _items.clear();
+  _released.clear();
 }
 
 }  // namespace game

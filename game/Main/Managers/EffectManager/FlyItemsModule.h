@@ -43,6 +43,12 @@ class FlyItemsModule : public Module<EffectsView> {
   void EndAll();
 
   std::vector<std::shared_ptr<FlyItemController>> _items;
+
+  // Controllers whose move just ended: still raising their COMPLETE, so
+
+  // they are let go of at the next event of the module.
+
+  std::vector<std::shared_ptr<FlyItemController>> _released;
 };
 
 }  // namespace game
