@@ -20,6 +20,7 @@
 #include "Restaurant/Support/HubRecorder.h"
 #include "Restaurant/Support/LevelHarness.h"
 #include "Restaurant/Support/LogLines.h"
+#include "engine/Render/RenderSystem.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Tween/Tweens.h"
 
@@ -326,6 +327,36 @@ TEST_F(KitchenToolsTest, AToolWithoutItsShopRowIsHiddenPricedZeroAndNamedOnce) {
   EXPECT_FALSE(Shown(Glass(1)));
   Tap(kRaw);  // no pan to fill
   EXPECT_EQ(events->Count("ADD_RAW_INGREDIENT"), 0);
+}
+
+class KitchenScreenshotTest : public KitchenToolsTest {
+ protected:
+  void SetUp() override {
+    KitchenToolsTest::SetUp();
+    renderer = std::make_unique<engine::RenderSystem>(nullptr);
+    renderer->Attach(loop);
+  }
+  void TearDown() override {
+    KitchenToolsTest::TearDown();
+    renderer.reset();
+  }
+  std::unique_ptr<engine::RenderSystem> renderer;
+};
+
+TEST_F(KitchenScreenshotTest, TheSecondLevelMidPlayShowsCookingAndCookedChickenAPlatedOneAndFullGlasses) {
+  StartKitchen(1);
+  Tap(kRaw);
+  Seconds(6.2);
+  Tap(Pan(1));  // onto plate 1
+  Tap(kRaw);
+  Seconds(1.5);
+  Tap(kRaw);  // pan 2 is still cooking, pan 1 got a fresh one
+  Seconds(2);
+  ASSERT_TRUE(renderer->SaveScreenshot(std::string(PD_TEST_DATA_DIR) + "/../kitchen_FastFood_1-2.png"));
+  EXPECT_TRUE(Shown(PanRoot(1) + "/Timer"));
+  EXPECT_TRUE(Shown(PanRoot(2) + "/Food"));
+  EXPECT_TRUE(Shown(Plate(1) + "/Dishes/Chicken"));
+  EXPECT_TRUE(Shown(Glass(1)));
 }
 
 }  // namespace
