@@ -5,6 +5,7 @@
 #include "LogLib/Log.h"
 #include "Main/Core/Channel.h"
 #include "Restaurant/Level/Modules/Tools/Cooker/CookerTool1Module.h"
+#include "Restaurant/Level/Modules/Tools/Cooker/OneAfterAnotherCookerTool1Module.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic1Module.h"
 #include "Restaurant/Level/Modules/Tools/Raw/RawMainFoodLogic1Module.h"
 #include "Restaurant/Level/Modules/Tools/Spot/SpotModule.h"
@@ -33,6 +34,7 @@ Factory Line() {
 const std::vector<Factory>& Table() {
   static const std::vector<Factory> table = {
       Line<CookerTool1Module>(),
+      Line<OneAfterAnotherCookerTool1Module>(),
       Line<RawMainFoodLogic1Module>(),
       Line<SpotModule>(),
       Line<DrinkMakerLogic1Module>(),

@@ -14,12 +14,14 @@
 #include "Restaurant/Level/Modules/Tools/Cooker/CookerFoodView.h"
 #include "Restaurant/Level/Modules/Tools/Cooker/CookerTimerView.h"
 #include "Restaurant/Level/Modules/Tools/Cooker/CookerTool1View.h"
+#include "Restaurant/Level/Modules/Tools/Cooker/OneAfterAnotherCookerTool1View.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic1View.h"
 #include "Restaurant/Level/Modules/Tools/Drink/GlassView.h"
 #include "Restaurant/Level/Modules/Tools/ToolModuleTable.h"
 #include "Restaurant/Support/HubRecorder.h"
 #include "Restaurant/Support/LevelHarness.h"
 #include "Restaurant/Support/LogLines.h"
+#include "engine/Physics2D/BoxCollider2D.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Tween/Tweens.h"
@@ -327,6 +329,57 @@ TEST_F(KitchenToolsTest, AToolWithoutItsShopRowIsHiddenPricedZeroAndNamedOnce) {
   EXPECT_FALSE(Shown(Glass(1)));
   Tap(kRaw);  // no pan to fill
   EXPECT_EQ(events->Count("ADD_RAW_INGREDIENT"), 0);
+}
+
+// The fast-food pans turned into a row of pans laid over one another, each
+// with its hit area.
+void OneAfterAnotherPans(GameModel&, LevelView& view) {
+  auto* old = view.GetGameObject()->GetComponentsInChildren<CookerTool1View>()[0];
+  auto* pans = old->GetGameObject()->AddComponent<OneAfterAnotherCookerTool1View>();
+  pans->ToolType = old->ToolType;
+  pans->SrCookers = old->SrCookers;
+  pans->PlateFoods = old->PlateFoods;
+  pans->CookerTimers = old->CookerTimers;
+  pans->Ingredient = old->Ingredient;
+  pans->LinkedIngredient = old->LinkedIngredient;
+  pans->Scales = old->Scales;
+  for (engine::SpriteRenderer* pan : pans->SrCookers) {
+    auto* box = pan->GetGameObject()->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({1.6f, 1.6f});
+    pans->CookerCollider2Ds.push_back(box);
+  }
+  engine::Object::DestroyImmediate(old);
+}
+
+TEST_F(KitchenToolsTest, PansLaidOverOneAnotherTakeNoTouchWhileCookingOrWhileAnEmptiedPanCountsDown) {
+  StartKitchen(1, false, OneAfterAnotherPans);
+  ASSERT_EQ(Station().Cookers.size(), 2u);
+  engine::Transform* pan = engine::GameObject::Find(Pan(1))->GetTransform();
+  Tap(kRaw);
+  Frame();
+  engine::Tweens::KillAll();
+  Tap(Pan(1));  // cooking: not hit at all
+  EXPECT_FALSE(engine::Tweens::IsTweening(pan));
+  Seconds(6.1);
+  Tap(Pan(1));  // cooked: onto plate 1
+  EXPECT_TRUE(Slot(0).IsEmpty());
+  EXPECT_EQ(Station().Spots[0]->LastIngredient(), Ingredient::FastFoodChicken);
+  Frame();
+  engine::Tweens::KillAll();
+  Tap(Pan(1));  // emptied, its countdown still runs
+  EXPECT_FALSE(engine::Tweens::IsTweening(pan));
+  EXPECT_GT(Slot(0).Duration, 0);
+  // Above time scale 1 the pans keep the hit areas they had.
+  Tap(kRaw);
+  engine::Time::SetTimeScale(2);
+  Frame(3);
+  Tap(Pan(1));
+  EXPECT_FALSE(engine::Tweens::IsTweening(pan));
+  engine::Time::SetTimeScale(1);
+  // Their burns are not counted for the burn tutorial.
+  Seconds(15);
+  EXPECT_LT(Slot(0).Duration, 0);
+  EXPECT_EQ(sessions->LocalInfo.TutorialBurnCount, 0);
 }
 
 class KitchenScreenshotTest : public KitchenToolsTest {

@@ -89,10 +89,12 @@ void CookerTool1Module::OnFIXED_TICK() {
   if (_gameManager->IsPaused()) return;
   const float step = engine::Time::FixedDeltaTime();
   const float scaled = step * engine::Time::TimeScale();
-  const bool countBurns = _gameManager->Model().Info.SecondaryGoal != SecondaryGoalType::DontBurn;
-  for (const auto& slot : _kitchen->Cookers) {
+  const bool countBurns = CountsBurns();
+  for (size_t i = 0; i < _kitchen->Cookers.size(); ++i) {
+    const auto& slot = _kitchen->Cookers[i];
     if (slot->Duration < 0) continue;
     slot->Duration -= scaled;
+    OnCountdown(*slot, static_cast<int>(i));
     if (slot->Duration < slot->BurntDuration - step && !slot->IsReady) {
       _audioManager->PlaySound(SoundType::BellCookedPrepared);
       slot->IsReady = true;
@@ -102,6 +104,10 @@ void CookerTool1Module::OnFIXED_TICK() {
       ++_sessionManager->LocalInfo.TutorialBurnCount;
     slot->SetChanged();
   }
+}
+
+bool CookerTool1Module::CountsBurns() const {
+  return _gameManager->Model().Info.SecondaryGoal != SecondaryGoalType::DontBurn;
 }
 
 void CookerTool1Module::OnCookerClicked(engine::Renderer* pan) {

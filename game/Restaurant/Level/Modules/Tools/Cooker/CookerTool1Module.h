@@ -46,6 +46,14 @@ class CookerTool1Module : public KitchenToolModule<CookerTool1View> {
   void UnlinkComponents(KitchenType kitchenType, UILinkKey key);
 
  protected:
+  // Whether burns count for the burn tutorial.
+  virtual bool CountsBurns() const;
+  // Right after slot i's countdown moved.
+  virtual void OnCountdown(BaseCookerModel& slot, int index) {
+    (void)slot;
+    (void)index;
+  }
+
   void CollectInjectFields(Inject& inject) const override;
 
   GameManager* _gameManager = nullptr;
