@@ -2,20 +2,13 @@
 
 #include "LogLib/Log.h"
 #include "Main/Core/Channel.h"
+#include "Restaurant/Level/Modules/Tools/ToolObjects.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/Scene/GameObject.h"
 
 namespace game {
-
-namespace {
-
-void SetActive(engine::GameObject* object, bool active) {
-  if (object != nullptr && object->ActiveSelf() != active) object->SetActive(active);
-}
-
-}  // namespace
 
 void CookerFoodView::ApplyContent(std::span<const std::shared_ptr<engine::Sprite>> sprites) {
   _typeFoodSprites.assign(sprites.begin(), sprites.end());
@@ -25,9 +18,9 @@ void CookerFoodView::OnApplyModel(BaseCookerModel* model) {
   BaseCookerFoodView::OnApplyModel(model);
   _type = CookerFoodType::None;
   HideSmokes();
-  SetActive(_goBurntSmoke, false);
-  SetActive(_goBurnt, false);
-  SetActive(GetGameObject(), false);
+  ToolObjects::SetActive(_goBurntSmoke, false);
+  ToolObjects::SetActive(_goBurnt, false);
+  ToolObjects::SetActive(GetGameObject(), false);
 }
 
 void CookerFoodView::OnComponentDisabled() {
@@ -38,7 +31,7 @@ void CookerFoodView::OnComponentDisabled() {
 void CookerFoodView::OnModelChanged(BaseCookerModel* model) {
   INGREDIENT_CHANGED.Invoke();
   const bool empty = model->IsEmpty();
-  SetActive(GetGameObject(), !empty);
+  ToolObjects::SetActive(GetGameObject(), !empty);
   const float duration = model->Duration;
   if (duration > model->BurntDuration) {
     SetMeatSprite(CookerFoodType::Raw);
@@ -48,8 +41,8 @@ void CookerFoodView::OnModelChanged(BaseCookerModel* model) {
     SetMeatSprite(CookerFoodType::Burnt);
   }
   const bool burnt = _type == CookerFoodType::Burnt;
-  for (engine::GameObject* object : _goInactives) SetActive(object, empty || burnt);
-  for (engine::GameObject* object : _goActives) SetActive(object, !empty && !burnt);
+  for (engine::GameObject* object : _goInactives) ToolObjects::SetActive(object, empty || burnt);
+  for (engine::GameObject* object : _goActives) ToolObjects::SetActive(object, !empty && !burnt);
 }
 
 void CookerFoodView::SetMeatSprite(CookerFoodType type) {
@@ -58,8 +51,8 @@ void CookerFoodView::SetMeatSprite(CookerFoodType type) {
   _type = type;
   const auto index = static_cast<size_t>(type);
   if (_srFood != nullptr && index < _typeFoodSprites.size()) _srFood->SetSprite(_typeFoodSprites[index]);
-  SetActive(_goBurntSmoke, type == CookerFoodType::Fried);
-  SetActive(_goBurnt, type == CookerFoodType::Burnt);
+  ToolObjects::SetActive(_goBurntSmoke, type == CookerFoodType::Fried);
+  ToolObjects::SetActive(_goBurnt, type == CookerFoodType::Burnt);
 }
 
 void CookerFoodView::HideSmokes() { SetSmokes(false); }
@@ -70,7 +63,7 @@ void CookerFoodView::SetSmokes(bool active) {
       Log::Warning(Channel::Restaurant, "Missing asset " + Name(), this);
       continue;
     }
-    SetActive(smoke, active);
+    ToolObjects::SetActive(smoke, active);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Restaurant/Level/Modules/Tools/ToolObjects.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/Scene/GameObject.h"
@@ -10,10 +11,6 @@
 namespace game {
 
 namespace {
-
-void SetActive(engine::GameObject* object, bool active) {
-  if (object != nullptr && object->ActiveSelf() != active) object->SetActive(active);
-}
 
 // A share of 0 to 1; 0 for a ratio that is not a number.
 float Share(float ratio) { return ratio == ratio ? std::clamp(ratio, 0.0f, 1.0f) : 0.0f; }
@@ -33,7 +30,7 @@ void CookerTimerView::OnApplyModel(BaseCookerModel* model) {
 void CookerTimerView::OnModelChanged(BaseCookerModel* model) {
   const float duration = model->Duration;
   const float burnt = model->BurntDuration;
-  SetActive(GetGameObject(), !model->IsEmpty() && duration >= 0);
+  ToolObjects::SetActive(GetGameObject(), !model->IsEmpty() && duration >= 0);
 
   float progress = 0;
   if (duration > burnt) {
@@ -45,7 +42,7 @@ void CookerTimerView::OnModelChanged(BaseCookerModel* model) {
     SetTimerSprite(TimerType::Red);
     progress = Share(duration / burnt);
   }
-  SetActive(_fire, model->FireDuration >= duration && !model->IsBurnProof);
+  ToolObjects::SetActive(_fire, model->FireDuration >= duration && !model->IsBurnProof);
   if (_timerFillImage != nullptr) _timerFillImage->SetFillAmount(1.0f - progress);
 }
 

@@ -14,6 +14,7 @@
 #include "Restaurant/Domain/CookerModel.h"
 #include "Restaurant/Level/LevelTweens.h"
 #include "Restaurant/Level/Modules/Tools/Cooker/CookerTimerView.h"
+#include "Restaurant/Level/Modules/Tools/ToolLinks.h"
 #include "Restaurant/Level/Modules/Tools/ToolObjects.h"
 #include "Restaurant/Level/Modules/Tools/ToolShop.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
@@ -23,16 +24,6 @@
 #include "engine/Scene/GameObject.h"
 
 namespace game {
-
-namespace {
-
-constexpr std::array<std::pair<KitchenType, UILinkKey>, 3> kCookedKeys = {{
-    {KitchenType::Kitchen1, UILinkKey::CookedElementsKitchen1},
-    {KitchenType::Kitchen2, UILinkKey::CookedElementsKitchen2},
-    {KitchenType::Kitchen3, UILinkKey::CookedElementsKitchen3},
-}};
-
-}  // namespace
 
 CookerTool1Module::CookerTool1Module(Kitchen& kitchen, CookerTool1View* view)
     : KitchenToolModule(kitchen, view), _ingredient(view->Ingredient), _linkedIngredient(view->LinkedIngredient) {}
@@ -72,17 +63,15 @@ void CookerTool1Module::Initialize() {
   _gameManager->SPOT_CLEAR.Add({this, &CookerTool1Module::OnSpotClear});
   if (!_view->SrCookers.empty()) _uiLinkManager->Link(_view->ToolType, _view->SrCookers[0]);
   _uiLinkManager->LinkComponentList(UILinkKey::CookerView, _view);
-  for (const auto& [kitchen, key] : kCookedKeys) LinkComponents(kitchen, key);
+  for (const auto& [kitchen, key] : ToolLinks::kCookedKeys) LinkComponents(kitchen, key);
 }
 
 void CookerTool1Module::LinkComponents(KitchenType kitchenType, UILinkKey key) {
-  if (kitchenType != _view->Kitchen()) return;
-  for (engine::SpriteRenderer* pan : _view->SrCookers) _uiLinkManager->LinkComponentList(key, pan);
+  ToolLinks::Link(*_uiLinkManager, _view->Kitchen(), kitchenType, key, _view->SrCookers);
 }
 
 void CookerTool1Module::UnlinkComponents(KitchenType kitchenType, UILinkKey key) {
-  if (kitchenType != _view->Kitchen()) return;
-  for (engine::SpriteRenderer* pan : _view->SrCookers) _uiLinkManager->UnlinkComponentList(key, pan);
+  ToolLinks::Unlink(*_uiLinkManager, _view->Kitchen(), kitchenType, key, _view->SrCookers);
 }
 
 void CookerTool1Module::OnFIXED_TICK() {
@@ -153,7 +142,7 @@ void CookerTool1Module::OnSpotClear(int index, KitchenType kitchen) {
 void CookerTool1Module::Dispose() {
   _uiLinkManager->Unlink(_view->ToolType);
   _uiLinkManager->UnlinkComponentList(UILinkKey::CookerView, _view);
-  for (const auto& [kitchen, key] : kCookedKeys) UnlinkComponents(kitchen, key);
+  for (const auto& [kitchen, key] : ToolLinks::kCookedKeys) UnlinkComponents(kitchen, key);
   for (size_t i = 0; i < _kitchen->Cookers.size(); ++i) {
     LevelTweens::Kill(*_view->SrCookers[i]);
     if (i < _view->CookerTimers.size() && _view->CookerTimers[i] != nullptr) {

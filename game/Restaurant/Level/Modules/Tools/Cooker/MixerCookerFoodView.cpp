@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Restaurant/Level/Modules/Tools/ToolObjects.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Resources/ComponentRegistry.h"
@@ -12,14 +13,6 @@
 #include "engine/Tween/Tweens.h"
 
 namespace game {
-
-namespace {
-
-void SetSprite(engine::SpriteRenderer* renderer, const std::shared_ptr<engine::Sprite>& sprite) {
-  if (renderer != nullptr && renderer->GetSprite() != sprite) renderer->SetSprite(sprite);
-}
-
-}  // namespace
 
 void MixerCookerFoodView::Awake() { _startLocalScale = GetTransform()->LocalScale(); }
 
@@ -64,7 +57,7 @@ void MixerCookerFoodView::OnModelChanged(BaseCookerModel* model) {
 void MixerCookerFoodView::SetEmptySprite() {
   if (_level < 0) return;
   if (const DrinkMakerContent* content = Content(); content != nullptr && !content->SprtFillStages.empty())
-    SetSprite(content->SrFillStage, content->SprtFillStages.front());
+    ToolObjects::SetSprite(content->SrFillStage, content->SprtFillStages.front());
   _type = CookerFoodType::None;
   SetBurnt();
   ResetScale();
@@ -82,15 +75,15 @@ void MixerCookerFoodView::SetFoodSprite(CookerFoodType type) {
     // Held within the stages: a frying time above B - W starts below stage 0.
     const float last = static_cast<float>(stages.size() - 1);
     const float index = std::clamp(std::floor(x * last), 0.0f, last);
-    SetSprite(content->SrFillStage, stages[static_cast<size_t>(index)]);
+    ToolObjects::SetSprite(content->SrFillStage, stages[static_cast<size_t>(index)]);
   }
   if (type == _type) return;
   MakeDrink(model.Duration);
   if (type == CookerFoodType::Burnt) {
     if (static_cast<size_t>(_level) < _burntSprites.size())
-      SetSprite(content->SrFillStage, _burntSprites[static_cast<size_t>(_level)]);
+      ToolObjects::SetSprite(content->SrFillStage, _burntSprites[static_cast<size_t>(_level)]);
   } else if (!stages.empty()) {
-    SetSprite(content->SrFillStage, stages.back());
+    ToolObjects::SetSprite(content->SrFillStage, stages.back());
   }
   _type = type;
   SetBurnt();

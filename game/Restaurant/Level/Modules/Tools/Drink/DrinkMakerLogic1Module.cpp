@@ -12,6 +12,7 @@
 #include "Restaurant/Level/LevelTweens.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerView.h"
 #include "Restaurant/Level/Modules/Tools/Drink/GlassView.h"
+#include "Restaurant/Level/Modules/Tools/ToolLinks.h"
 #include "Restaurant/Level/Modules/Tools/ToolObjects.h"
 #include "Restaurant/Level/Modules/Tools/ToolShop.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
@@ -21,16 +22,6 @@
 #include "engine/Scene/GameObject.h"
 
 namespace game {
-
-namespace {
-
-constexpr std::array<std::pair<KitchenType, UILinkKey>, 3> kDrinkKeys = {{
-    {KitchenType::Kitchen1, UILinkKey::DrinkElementsKitchen1},
-    {KitchenType::Kitchen2, UILinkKey::DrinkElementsKitchen2},
-    {KitchenType::Kitchen3, UILinkKey::DrinkElementsKitchen3},
-}};
-
-}  // namespace
 
 DrinkMakerLogic1Module::DrinkMakerLogic1Module(Kitchen& kitchen, DrinkMakerLogic1View* view)
     : KitchenToolModule(kitchen, view), _ingredient(view->Ingredient) {}
@@ -76,17 +67,15 @@ void DrinkMakerLogic1Module::Initialize() {
 
   if (!_view->SrGlasses.empty()) _uiLinkManager->Link(_view->GlassToolType, _view->SrGlasses[0]);
   _uiLinkManager->LinkComponentList(UILinkKey::DrinkView, _view);
-  for (const auto& [kitchen, key] : kDrinkKeys) LinkComponents(kitchen, key);
+  for (const auto& [kitchen, key] : ToolLinks::kDrinkKeys) LinkComponents(kitchen, key);
 }
 
 void DrinkMakerLogic1Module::LinkComponents(KitchenType kitchenType, UILinkKey key) {
-  if (kitchenType != _view->Kitchen()) return;
-  for (engine::SpriteRenderer* glass : _view->SrGlasses) _uiLinkManager->LinkComponentList(key, glass);
+  ToolLinks::Link(*_uiLinkManager, _view->Kitchen(), kitchenType, key, _view->SrGlasses);
 }
 
 void DrinkMakerLogic1Module::UnlinkComponents(KitchenType kitchenType, UILinkKey key) {
-  if (kitchenType != _view->Kitchen()) return;
-  for (engine::SpriteRenderer* glass : _view->SrGlasses) _uiLinkManager->UnlinkComponentList(key, glass);
+  ToolLinks::Unlink(*_uiLinkManager, _view->Kitchen(), kitchenType, key, _view->SrGlasses);
 }
 
 void DrinkMakerLogic1Module::OnStartBarEnded() {
@@ -168,7 +157,7 @@ void DrinkMakerLogic1Module::OnAutoCompleteDish(KitchenType kitchenType, int /*i
 }
 
 void DrinkMakerLogic1Module::Dispose() {
-  for (const auto& [kitchen, key] : kDrinkKeys) UnlinkComponents(kitchen, key);
+  for (const auto& [kitchen, key] : ToolLinks::kDrinkKeys) UnlinkComponents(kitchen, key);
   _uiLinkManager->Unlink(_view->GlassToolType);
   _uiLinkManager->UnlinkComponentList(UILinkKey::DrinkView, _view);
   _gameManager->AUTO_COMPLETE_DISH.Remove({this, &DrinkMakerLogic1Module::OnAutoCompleteDish});

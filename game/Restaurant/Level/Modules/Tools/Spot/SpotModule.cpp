@@ -8,6 +8,7 @@
 #include "Main/Managers/UILinkManager/UILinkManager.h"
 #include "Restaurant/Domain/SpotModel.h"
 #include "Restaurant/Level/LevelTweens.h"
+#include "Restaurant/Level/Modules/Tools/ToolLinks.h"
 #include "Restaurant/Level/Modules/Tools/ToolObjects.h"
 #include "Restaurant/Level/Modules/Tools/ToolShop.h"
 #include "Restaurant/Managers/GameManager.h"
@@ -16,16 +17,6 @@
 #include "engine/Scene/Transform.h"
 
 namespace game {
-
-namespace {
-
-constexpr std::array<std::pair<KitchenType, UILinkKey>, 3> kSpotKeys = {{
-    {KitchenType::Kitchen1, UILinkKey::SpotElementsKitchen1},
-    {KitchenType::Kitchen2, UILinkKey::SpotElementsKitchen2},
-    {KitchenType::Kitchen3, UILinkKey::SpotElementsKitchen3},
-}};
-
-}  // namespace
 
 void SpotModule::CollectInjectFields(Inject& inject) const {
   KitchenToolModule::CollectInjectFields(inject);
@@ -52,17 +43,15 @@ void SpotModule::Initialize() {
     ToolObjects::SetActive(_view->SrPlates[i]->GetGameObject(), static_cast<int>(i) < amount);
   _gameManager->AUTO_COMPLETE_DISH.Add({this, &SpotModule::OnAutoCompleteDish});
   if (!_view->SrPlates.empty()) _uiLinkManager->Link(_view->ToolType, _view->SrPlates[0]);
-  for (const auto& [kitchen, key] : kSpotKeys) LinkComponents(kitchen, key);
+  for (const auto& [kitchen, key] : ToolLinks::kSpotKeys) LinkComponents(kitchen, key);
 }
 
 void SpotModule::LinkComponents(KitchenType kitchenType, UILinkKey key) {
-  if (kitchenType != _view->Kitchen()) return;
-  for (engine::SpriteRenderer* plate : _view->SrPlates) _uiLinkManager->LinkComponentList(key, plate);
+  ToolLinks::Link(*_uiLinkManager, _view->Kitchen(), kitchenType, key, _view->SrPlates);
 }
 
 void SpotModule::UnlinkComponents(KitchenType kitchenType, UILinkKey key) {
-  if (kitchenType != _view->Kitchen()) return;
-  for (engine::SpriteRenderer* plate : _view->SrPlates) _uiLinkManager->UnlinkComponentList(key, plate);
+  ToolLinks::Unlink(*_uiLinkManager, _view->Kitchen(), kitchenType, key, _view->SrPlates);
 }
 
 bool SpotModule::TryToFinishOrder(engine::Renderer* plate) {
@@ -112,7 +101,7 @@ void SpotModule::OnObjectChanged(Observable* plate) {
 }
 
 void SpotModule::Dispose() {
-  for (const auto& [kitchen, key] : kSpotKeys) UnlinkComponents(kitchen, key);
+  for (const auto& [kitchen, key] : ToolLinks::kSpotKeys) UnlinkComponents(kitchen, key);
   _uiLinkManager->Unlink(_view->ToolType);
   for (size_t i = 0; i < _kitchen->Spots.size(); ++i) {
     LevelTweens::Kill(*_view->GoDishes[i]->GetTransform());
