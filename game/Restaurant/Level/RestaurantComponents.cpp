@@ -13,6 +13,8 @@
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerView.h"
 #include "Restaurant/Level/Modules/Tools/Drink/GlassView.h"
 #include "Restaurant/Level/Modules/Tools/Raw/RawMainFoodLogic1View.h"
+#include "Restaurant/Level/Modules/Tools/Spot/Spot2View.h"
+#include "Restaurant/Level/Modules/Tools/Spot/SpotDishView.h"
 #include "Restaurant/Level/Modules/Tools/Spot/SpotView.h"
 #include "Restaurant/Level/Order/OrderDishView.h"
 #include "Restaurant/Level/Order/OrderSyncBehaviour.h"
@@ -43,6 +45,8 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<MixerCookerFoodView>("MixerCookerFoodView");
   engine::ComponentRegistry::Register<RawMainFoodLogic1View>("RawMainFoodLogic1View");
   engine::ComponentRegistry::Register<SpotView>("SpotView");
+  engine::ComponentRegistry::Register<Spot2View>("Spot2View");
+  engine::ComponentRegistry::Register<SpotDishView>("SpotDishView");
   engine::ComponentRegistry::Register<DrinkMakerLogic1View>("DrinkMakerLogic1View");
   engine::ComponentRegistry::Register<DrinkMakerView>("DrinkMakerView");
   engine::ComponentRegistry::Register<BaseGlassView>("BaseGlassView");

@@ -8,6 +8,7 @@
 #include "Restaurant/Level/Modules/Tools/Cooker/OneAfterAnotherCookerTool1Module.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic1Module.h"
 #include "Restaurant/Level/Modules/Tools/Raw/RawMainFoodLogic1Module.h"
+#include "Restaurant/Level/Modules/Tools/Spot/Spot2Module.h"
 #include "Restaurant/Level/Modules/Tools/Spot/SpotModule.h"
 #include "Restaurant/Level/Modules/Tools/ToolView.h"
 #include "Restaurant/Managers/GameManager.h"
@@ -37,6 +38,7 @@ const std::vector<Factory>& Table() {
       Line<OneAfterAnotherCookerTool1Module>(),
       Line<RawMainFoodLogic1Module>(),
       Line<SpotModule>(),
+      Line<Spot2Module>(),
       Line<DrinkMakerLogic1Module>(),
   };
   return table;

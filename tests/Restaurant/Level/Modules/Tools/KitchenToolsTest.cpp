@@ -17,6 +17,9 @@
 #include "Restaurant/Level/Modules/Tools/Cooker/OneAfterAnotherCookerTool1View.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic1View.h"
 #include "Restaurant/Level/Modules/Tools/Drink/GlassView.h"
+#include "Restaurant/Level/Modules/Tools/Spot/Spot2View.h"
+#include "Restaurant/Level/Modules/Tools/Spot/SpotDishView.h"
+#include "Restaurant/Level/Modules/Tools/Spot/SpotView.h"
 #include "Restaurant/Level/Modules/Tools/ToolModuleTable.h"
 #include "Restaurant/Support/HubRecorder.h"
 #include "Restaurant/Support/LevelHarness.h"
@@ -380,6 +383,53 @@ TEST_F(KitchenToolsTest, PansLaidOverOneAnotherTakeNoTouchWhileCookingOrWhileAnE
   Seconds(15);
   EXPECT_LT(Slot(0).Duration, 0);
   EXPECT_EQ(sessions->LocalInfo.TutorialBurnCount, 0);
+}
+
+// The fast-food plates turned into plates whose pictures follow their exact
+// contents: a marker under plate 1 shows for a plate holding one chicken and
+// hides for an empty plate.
+void PlatesByContents(GameModel&, LevelView& view) {
+  auto* old = view.GetGameObject()->GetComponentsInChildren<SpotView>()[0];
+  auto* plates = old->GetGameObject()->AddComponent<Spot2View>();
+  plates->ToolType = old->ToolType;
+  plates->SrPlates = old->SrPlates;
+  plates->GoDishes = old->GoDishes;
+  plates->ActivateIngredients.Ingredients = {Ingredient::None, Ingredient::FastFoodChicken};
+  engine::GameObject* marker = engine::GameObject::Create("Marker");
+  marker->GetTransform()->SetParent(old->GoDishes[0]->GetTransform(), false);
+  marker->SetActive(false);
+  for (size_t i = 0; i < old->SrPlates.size(); ++i) {
+    auto* dishes = old->SrPlates[i]->GetGameObject()->AddComponent<SpotDishView>();
+    if (i != 0) continue;
+    GameObjectsByIngredientStruct group;
+    group.Ingredients = {ListIngredients{{Ingredient::None}}, ListIngredients{{Ingredient::FastFoodChicken}}};
+    group.ActiveObject = {ListGameObjects{}, ListGameObjects{{marker}}};
+    group.InactiveObject = {ListGameObjects{{marker}}, ListGameObjects{}};
+    dishes->GameObjectsByIngredientStructs = {GameObjectsByIngredientStruct{}, group};
+    plates->SpotDishViews.push_back(dishes);
+  }
+  for (size_t i = 1; i < old->SrPlates.size(); ++i) plates->SpotDishViews.push_back(nullptr);
+  engine::Object::DestroyImmediate(old);
+}
+
+TEST_F(KitchenToolsTest, PlatesDrawnByTheirContentsGiveTheDishBeforeClearingAndIgnoreAForeignPlate) {
+  StartKitchen(1, false, PlatesByContents);
+  orders->CreateOrder(0);
+  const std::string marker = Plate(1) + "/Dishes/Marker";
+  Tap(kRaw);
+  Seconds(6.1);
+  Tap(Pan(1));
+  EXPECT_TRUE(Shown(marker));
+  // Another station's tool at a plate index this row does not have.
+  hub->FireCollectIngredient(Ingredient::FastFoodChicken, 7);
+  events->Clear();
+  Tap(Plate(1));
+  const auto lines = events->Starting("");
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0].rfind("GIVE_DISH", 0), 0u);
+  EXPECT_EQ(lines[1], "SPOT_CLEAR 0 Kitchen1");
+  EXPECT_EQ(lines[2].rfind("DISH_COMPLETE", 0), 0u);
+  EXPECT_FALSE(Shown(marker));
 }
 
 class KitchenScreenshotTest : public KitchenToolsTest {

@@ -63,11 +63,16 @@ bool SpotModule::TryToFinishOrder(engine::Renderer* plate) {
   int dishIndex = 0;
   if (!_gameManager->CheckOnFinishOrder(orderIndex, dishIndex, dish)) return false;
   spot.RemoveAll();
-  _gameManager->FireSpotClear(index, _view->Kitchen());
-  _gameManager->FireGiveDish(dish);
+  RaiseServed(index, dish);
   _gameManager->FinishOrder(orderIndex, dishIndex);
+  OnEmptied(index);
   VibrationManager::Vibrate(VibrationType::Pop);
   return true;
+}
+
+void SpotModule::RaiseServed(int index, std::span<const Ingredient> dish) {
+  _gameManager->FireSpotClear(index, _view->Kitchen());
+  _gameManager->FireGiveDish(dish);
 }
 
 void SpotModule::OnSpotClicked(engine::Renderer* plate) { TryToFinishOrder(plate); }
@@ -84,6 +89,7 @@ void SpotModule::OnSpotDoubleClicked(engine::Renderer* plate) {
   renderer->SetEnabled(true);
   spot.RemoveAll();
   _gameManager->FireSpotClear(index, _view->Kitchen());
+  OnEmptied(index);
 }
 
 void SpotModule::OnAutoCompleteDish(KitchenType kitchenType, int index) {

@@ -9,8 +9,10 @@
 //
 // Injected: GameManager, InputManager, ShopManager, UILinkManager. Main
 // thread only.
+#include <span>
 #include <vector>
 
+#include "Main/Config/Ingredient.h"
 #include "Main/Core/IObserver.h"
 #include "Main/Core/Inject.h"
 #include "Main/Managers/UILinkManager/UILinkKey.h"
@@ -47,6 +49,10 @@ class SpotModule : public KitchenToolModule<SpotView>, public IObserver {
 
  protected:
   void CollectInjectFields(Inject& inject) const override;
+  // The events of a served plate, already emptied: SPOT_CLEAR, then GIVE_DISH.
+  virtual void RaiseServed(int index, std::span<const Ingredient> dish);
+  // After plate i was served or thrown away.
+  virtual void OnEmptied(int index) { (void)index; }
 
   GameManager* _gameManager = nullptr;
   InputManager* _inputManager = nullptr;
