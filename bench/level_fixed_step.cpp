@@ -192,13 +192,13 @@ class Level {
   game::Context _context;
 };
 
-void BM_LevelFixedStepWithFourBubbles(benchmark::State& state) {
-  Level level;
+// Steps the level while the benchmark runs, after one step in which
+// everything has drawn once. The engine's worker threads (resource reads,
+// the download client) keep their own schedule: only this thread's
+// allocations count.
+void MeasureFixedSteps(benchmark::State& state, Level& level) {
   if (level.hub->Orders().Count() != 4) state.SkipWithError("four orders did not open");
-  // One step first: the bubbles have drawn once.
   level.FixedStep();
-  // The engine's worker threads (resource reads, the download client) keep
-  // their own schedule: only this thread's allocations count.
   const long long before = bench::ThreadAllocations();
   long long steps = 0;
   for (auto _ : state) {
@@ -208,21 +208,17 @@ void BM_LevelFixedStepWithFourBubbles(benchmark::State& state) {
   state.counters["allocs_per_step"] =
       steps > 0 ? static_cast<double>(bench::ThreadAllocations() - before) / static_cast<double>(steps) : 0.0;
 }
+
+void BM_LevelFixedStepWithFourBubbles(benchmark::State& state) {
+  Level level;
+  MeasureFixedSteps(state, level);
+}
 BENCHMARK(BM_LevelFixedStepWithFourBubbles)->Unit(benchmark::kMicrosecond);
 
 void BM_FastFoodKitchenFixedStep(benchmark::State& state) {
   Level level(true);
-  if (level.hub->Orders().Count() != 4) state.SkipWithError("four orders did not open");
   if (level.Pans() == 0) state.SkipWithError("the pans did not start");
-  level.FixedStep();
-  const long long before = bench::ThreadAllocations();
-  long long steps = 0;
-  for (auto _ : state) {
-    level.FixedStep();
-    ++steps;
-  }
-  state.counters["allocs_per_step"] =
-      steps > 0 ? static_cast<double>(bench::ThreadAllocations() - before) / static_cast<double>(steps) : 0.0;
+  MeasureFixedSteps(state, level);
   state.counters["pans"] = static_cast<double>(level.Pans());
 }
 BENCHMARK(BM_FastFoodKitchenFixedStep)->Unit(benchmark::kMicrosecond);
