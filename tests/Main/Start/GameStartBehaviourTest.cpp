@@ -251,7 +251,7 @@ TEST_F(StartRoot, ListsTheServicesThatAreStillStandIns) {
   std::cout << "Stand-ins installed (" << pending.size() << "):";
   for (const std::string& name : pending) std::cout << " " << name;
   std::cout << "\n";
-  for (const char* name : {"EffectManager", "HintManager", "GoogleLoginManager", "FacebookManager",
+  for (const char* name : {"EffectManager", "GoogleLoginManager", "FacebookManager",
                            "FacebookLoginRewardManager", "FacebookLikeUsManager", "AdsManager"}) {
     EXPECT_NE(std::find(pending.begin(), pending.end(), name), pending.end()) << name;
   }
@@ -260,7 +260,7 @@ TEST_F(StartRoot, ListsTheServicesThatAreStillStandIns) {
        {"DataManager", "SessionManager", "PlayerProfileManager", "FriendsManager", "AsyncResourceFromBundleLoader",
         "AsyncAvatarLoader", "AsyncBotAvatarLoader", "BoosterManager", "DDAManager", "MapManager",
         "CustomerManager", "LoadingManager", "AnalyticManager", "SingularSDKManager", "ExtendedStorageManager",
-        "UserManager", "LivesManager", "ShopManager", "OfflineModeManager", "RemoteConfigManager"}) {
+        "UserManager", "LivesManager", "ShopManager", "OfflineModeManager", "RemoteConfigManager", "HintManager"}) {
     EXPECT_EQ(std::find(pending.begin(), pending.end(), built), pending.end()) << built;
   }
 }
