@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "Main/Config/ConfigRanges.h"
-#include "Main/Config/GameConfig.h"
 #include "Main/Managers/HintManager/HintTestSupport.h"
 #include "Main/Support/FramePixels.h"
 #include "Main/UI/ComponentPoolFactory.h"
@@ -15,7 +13,6 @@
 #include "Main/UI/ImageOverride.h"
 #include "Main/UI/Rewards/PurchaseCompleteView.h"
 #include "Main/Utils/StringUtil.h"
-#include "engine/Render/RenderSystem.h"
 #include "engine/Scene/Transform.h"
 
 namespace {
@@ -26,19 +23,8 @@ class HintBubbleShot : public hinttest::HintScene {
  protected:
   void SetUp() override {
     HintScene::SetUp();
-    for (game::RemoteConfig part : game::ConfigRanges::Parts()) ASSERT_TRUE(config.LoadOffline(part));
-    localization->Initialize(&config);
-    for (int i = 0; i < 10 && !localization->TryToProcessFontBundles(); ++i) Frame();
-    renderer = std::make_unique<engine::RenderSystem>(nullptr);
-    renderer->Attach(loop);
+    UseShippedTextsAndRenderer();
   }
-  void TearDown() override {
-    renderer.reset();
-    HintScene::TearDown();
-  }
-
-  game::GameConfig config;
-  std::unique_ptr<engine::RenderSystem> renderer;
 };
 
 TEST_F(HintBubbleShot, TheDailyItemsBubbleWithThreeRewardTilesInGermanAndEnglish) {
@@ -49,7 +35,7 @@ TEST_F(HintBubbleShot, TheDailyItemsBubbleWithThreeRewardTilesInGermanAndEnglish
   } languages[] = {
       {1, "hint_bubble_items_de.png", "Komm noch 2 Tage wieder für diese Belohnungen!"},
       {0, "hint_bubble_items_en.png", "Come back 2 more days for these rewards!"},
-  };  // German first: the language that the set-up already chose is not loaded again
+  };  // German first: see UseShippedTextsAndRenderer
   Frame();
   for (const auto& language : languages) {
     SCOPED_TRACE(language.file);
@@ -78,6 +64,23 @@ TEST_F(HintBubbleShot, TheDailyItemsBubbleWithThreeRewardTilesInGermanAndEnglish
     }
     hints->Close();
   }
+}
+
+TEST_F(HintBubbleShot, ALockedBoosterBubbleAboveItsSlot) {
+  localization->SetLocalization(1, false);
+  localization->SetLocalization(0, false);
+  const std::string text = game::StringUtil::Format(localization->Get("unlocked_at_level"), {"5"});
+  // Half way down the left side of the screen, in the canvas's world space.
+  engine::Transform* canvas = gameView->Canvas()->GetTransform();
+  const engine::Vector3 slot = canvas->Position() + engine::Vector3(-2.0f, -1.0f, 0.0f);
+  game::HintView* view = hints->Open(game::HintType::LevelStartHint, text, slot, 3.0f);
+  ASSERT_NE(view, nullptr);
+  Frame(30);
+  EXPECT_EQ(view->InfoText(), "Unlocked at level 5");
+  ASSERT_TRUE(renderer->SaveScreenshot(std::string(PD_TEST_DATA_DIR) + "/../hint_bubble_text_en.png"));
+  // The bubble stands on the slot: its body above the point, nothing below.
+  EXPECT_GT(pdtest::MeanBrightness(renderer->Frame(), 496, 345, 10), 180);
+  EXPECT_LT(pdtest::MeanBrightness(renderer->Frame(), 496, 480, 10), 100);
 }
 
 }  // namespace
