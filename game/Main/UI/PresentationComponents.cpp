@@ -15,6 +15,13 @@
 #include "Main/UI/CurrencyView.h"
 #include "Main/UI/ExtendedScrollbar.h"
 #include "Main/UI/GameView.h"
+#include "Main/UI/Hints/BaseHintView.h"
+#include "Main/UI/Hints/CircleChestHintView.h"
+#include "Main/UI/Hints/HintProductionItemView.h"
+#include "Main/UI/Hints/HintRewardEntityView.h"
+#include "Main/UI/Hints/HintView.h"
+#include "Main/UI/Hints/HintWithItemsView.h"
+#include "Main/UI/Hints/WheelHintView.h"
 #include "Main/UI/Huds/SampleHudView.h"
 #include "Main/UI/ImageOverride.h"
 #include "Main/UI/Loading/LoadingView.h"
@@ -27,6 +34,7 @@
 #include "Main/UI/Popups/LevelStart/SelectBoosterView.h"
 #include "Main/UI/Popups/OfflineMode/OfflineModePopupView.h"
 #include "Main/UI/RectResolutionBehaviour.h"
+#include "Main/UI/Rewards/PurchaseCompleteView.h"
 #include "Main/UI/RectResolutionMoveableBehavior.h"
 #include "Main/UI/ScaleResolutionBehaviour.h"
 #include "Main/UI/ShimmerEffect.h"
@@ -86,6 +94,14 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<SampleTabsPopupView>("SampleTabsPopupView");
   engine::ComponentRegistry::Register<SampleTabPageView>("SampleTabPageView");
   RegisterEffectComponents();
+  engine::ComponentRegistry::Register<BaseHintView>("BaseHintView");
+  engine::ComponentRegistry::Register<HintView>("HintView");
+  engine::ComponentRegistry::Register<HintWithItemsView>("HintWithItemsView");
+  engine::ComponentRegistry::Register<HintProductionItemView>("HintProductionItemView");
+  engine::ComponentRegistry::Register<HintRewardEntityView>("HintRewardEntityView");
+  engine::ComponentRegistry::Register<CircleChestHintView>("CircleChestHintView");
+  engine::ComponentRegistry::Register<WheelHintView>("WheelHintView");
+  engine::ComponentRegistry::Register<PurchaseCompleteView>("PurchaseCompleteView");
   ChefAnimationsRefs::RegisterLoader();
 }
 

@@ -228,7 +228,7 @@ TEST_F(FlowStates, InitialisationWalksTheUninitialisedManagersInInstallOrder) {
   EXPECT_EQ(walked, golden);
 
   // The loop runs one frame after the state began.
-  EXPECT_FALSE(Logged("HintManager.Initialize is not built yet"));
+  EXPECT_FALSE(Logged("NotificationHintManager.Initialize is not built yet"));
   Frame();
   EXPECT_TRUE(UninitialisedManagers().empty());
   EXPECT_EQ(tutorial->withConfig, 1);

@@ -251,22 +251,16 @@ TEST_F(StartRoot, ListsTheServicesThatAreStillStandIns) {
   std::cout << "Stand-ins installed (" << pending.size() << "):";
   for (const std::string& name : pending) std::cout << " " << name;
   std::cout << "\n";
-  for (const char* name : {"HintManager", "GoogleLoginManager", "FacebookManager",
+  for (const char* name : {"NotificationHintManager", "GoogleLoginManager", "FacebookManager",
                            "FacebookLoginRewardManager", "FacebookLikeUsManager", "AdsManager"}) {
     EXPECT_NE(std::find(pending.begin(), pending.end(), name), pending.end()) << name;
   }
   // The services already built are installed themselves, never behind a stand-in.
-  for (const char* built : {"EffectManager",      "DataManager",
-                            "SessionManager",     "PlayerProfileManager",
-                            "FriendsManager",     "AsyncResourceFromBundleLoader",
-                            "AsyncAvatarLoader",  "AsyncBotAvatarLoader",
-                            "BoosterManager",     "DDAManager",
-                            "MapManager",         "CustomerManager",
-                            "LoadingManager",     "AnalyticManager",
-                            "SingularSDKManager", "ExtendedStorageManager",
-                            "UserManager",        "LivesManager",
-                            "ShopManager",        "OfflineModeManager",
-                            "RemoteConfigManager"}) {
+  for (const char* built :
+       {"EffectManager", "DataManager", "SessionManager", "PlayerProfileManager", "FriendsManager", "AsyncResourceFromBundleLoader",
+        "AsyncAvatarLoader", "AsyncBotAvatarLoader", "BoosterManager", "DDAManager", "MapManager",
+        "CustomerManager", "LoadingManager", "AnalyticManager", "SingularSDKManager", "ExtendedStorageManager",
+        "UserManager", "LivesManager", "ShopManager", "OfflineModeManager", "RemoteConfigManager", "HintManager"}) {
     EXPECT_EQ(std::find(pending.begin(), pending.end(), built), pending.end()) << built;
   }
 }
