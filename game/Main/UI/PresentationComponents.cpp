@@ -30,6 +30,7 @@
 #include "Main/UI/Path/LocalPathView.h"
 #include "Main/UI/Path/PathPointView.h"
 #include "Main/UI/Path/PathView.h"
+#include "Main/UI/Popups/CollectReward/CollectRewardPopupView.h"
 #include "Main/UI/Popups/Exit/ExitPopupView.h"
 #include "Main/UI/Popups/LevelStart/SelectBoosterView.h"
 #include "Main/UI/Popups/OfflineMode/OfflineModePopupView.h"
@@ -90,6 +91,8 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<ExitPopupView>("ExitPopupView");
   engine::ComponentRegistry::Register<OfflineModePopupView>("OfflineModePopupView");
   engine::ComponentRegistry::Register<CoverWindowView>("CoverWindowView");
+  engine::ComponentRegistry::Register<CollectRewardPopupView>("CollectRewardPopupView");
+  engine::ComponentRegistry::Register<PurchaseCompleteView>("PurchaseCompleteView");
   engine::ComponentRegistry::Register<SampleWindowView>("SampleWindowView");
   engine::ComponentRegistry::Register<SampleTabsPopupView>("SampleTabsPopupView");
   engine::ComponentRegistry::Register<SampleTabPageView>("SampleTabPageView");
@@ -101,7 +104,6 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<HintRewardEntityView>("HintRewardEntityView");
   engine::ComponentRegistry::Register<CircleChestHintView>("CircleChestHintView");
   engine::ComponentRegistry::Register<WheelHintView>("WheelHintView");
-  engine::ComponentRegistry::Register<PurchaseCompleteView>("PurchaseCompleteView");
   ChefAnimationsRefs::RegisterLoader();
 }
 

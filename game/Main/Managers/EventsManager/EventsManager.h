@@ -2,10 +2,15 @@
 // The pending window events that the lobby queue opens. Not built yet: a stand-in whose every operation logs
 // that it is missing (PendingManager.h).
 #include "Main/Core/PendingManager.h"
+#include "Main/Managers/WindowManager/WindowPopUp.h"
 
 namespace game {
 
-class EventsManager final : public PendingManager {};
+class EventsManager final : public PendingManager {
+ public:
+  // The popup's event is done with: the queue does not show it again.
+  void CollectEvent(WindowPopUp) { LogPending("CollectEvent"); }
+};
 
 }  // namespace game
 
