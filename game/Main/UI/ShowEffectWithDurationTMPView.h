@@ -8,6 +8,7 @@
 
 #include "Main/Core/BehaviourComponent.h"
 #include "Main/Core/OneListener.h"
+#include "Main/UI/Hints/IHintTextEffect.h"
 #include "engine/Tween/TweenHandle.h"
 
 namespace engine {
@@ -17,11 +18,11 @@ class Text;
 
 namespace game {
 
-class ShowEffectWithDurationTMPView : public BehaviourComponent {
+class ShowEffectWithDurationTMPView : public BehaviourComponent, public IHintTextEffect {
  public:
   OneListener<> COMPLETE_ANIMATION;
 
-  void Play();
+  void Play() override;
   void Stop();
 
   // The rich text's string; setting writes the plain text (when there is
