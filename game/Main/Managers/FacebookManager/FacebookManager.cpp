@@ -141,7 +141,7 @@ bool FacebookManager::TryToStartLogin() {
     Login();
     return true;
   }
-  _windowManager->Open(SocialWindows::FacebookLoginRewardPopup);
+  _windowManager->Open(WindowPopUp::FacebookLoginRewardPopup);
   return false;
 }
 
@@ -154,7 +154,7 @@ void FacebookManager::OnInitComplete() {
       FetchData();
       return;
     }
-    _windowManager->Open(SocialWindows::AdsLoading);
+    _windowManager->Open(WindowPopUp::AdsLoading);
     sdk.LogInWithReadPermissions(_accessTokenRequiredPermissions, Guarded([this](const auto& result) {
                                    OnLoginResult(result);
                                  }));
@@ -184,7 +184,7 @@ void FacebookManager::OnLoginResult(const engine::SocialSdk::LoginResult& result
     return;
   }
   if (Try([&] { CreateModel(); })) Try([&] { FetchData(); });
-  Try([&] { _windowManager->Close(SocialWindows::AdsLoading); });
+  Try([&] { _windowManager->Close(WindowPopUp::AdsLoading); });
 }
 
 void FacebookManager::FetchData() {

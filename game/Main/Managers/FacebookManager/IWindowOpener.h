@@ -3,15 +3,16 @@
 // a window by id (the waiting screen, the login-reward offer) and close it.
 // The window service implements it and is installed under this type; tests
 // install a double.
-#include "Main/Managers/FacebookManager/SocialWindows.h"
+#include "Main/Core/Arguments.h"
+#include "Main/Managers/WindowManager/WindowPopUp.h"
 
 namespace game {
 
 class IWindowOpener {
  public:
   virtual ~IWindowOpener() = default;
-  virtual void Open(WindowPopUp window) = 0;
-  virtual void Close(WindowPopUp window) = 0;
+  virtual void Open(WindowPopUp windowType, const Arguments& args = Arguments()) = 0;
+  virtual void Close(WindowPopUp type) = 0;
 };
 
 }  // namespace game

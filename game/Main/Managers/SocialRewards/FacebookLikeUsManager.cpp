@@ -40,7 +40,7 @@ void FacebookLikeUsManager::HandleCommunityPageWasOpened() {
 
 ActionSequence FacebookLikeUsManager::GenerateAutoOpenWinActions(bool isProgressLevelChanged) {
   return SocialRewardSteps::OfferAfterWin(
-      *_eventsManager, *_lobbySteps, SocialWindows::FacebookLikeUsPopup, [this, isProgressLevelChanged] {
+      *_eventsManager, *_lobbySteps, WindowPopUp::FacebookLikeUsPopup, [this, isProgressLevelChanged] {
         return !IsRewardCollected() && isProgressLevelChanged &&
                _userManager->Level() == SocialRewardSteps::Count(*_gameConfig, GameParam::FBLikeUsPopupAutoOpenLevel);
       });

@@ -44,7 +44,7 @@ ActionSequence FacebookLoginRewardManager::GenerateAutoOpenActions() {
     switch (stage++) {
       case 0:
         if (!_facebookManager->IsLoggedIn() || IsRewardCollected()) return nullptr;
-        return _lobbySteps->OpenGiftWindow(SocialWindows::RewardsCollectPopup, GetRewardEntities(), false);
+        return _lobbySteps->OpenGiftWindow(WindowPopUp::RewardsCollectPopup, GetRewardEntities(), false);
       case 1:
         // The gift step is in the consumer's hands.
         HandleRewardCollecting();
@@ -56,7 +56,7 @@ ActionSequence FacebookLoginRewardManager::GenerateAutoOpenActions() {
 }
 
 ActionSequence FacebookLoginRewardManager::GenerateAutoOpenWinActions(bool isProgressLevelChanged) {
-  return SocialRewardSteps::OfferAfterWin(*_eventsManager, *_lobbySteps, SocialWindows::FacebookLoginRewardPopup,
+  return SocialRewardSteps::OfferAfterWin(*_eventsManager, *_lobbySteps, WindowPopUp::FacebookLoginRewardPopup,
                                           [this, isProgressLevelChanged] {
                                             return isProgressLevelChanged &&
                                                    _userManager->Level() ==

@@ -12,7 +12,7 @@
 
 #include "Main/Core/ActionBase.h"
 #include "Main/Core/Entity.h"
-#include "Main/Managers/FacebookManager/SocialWindows.h"
+#include "Main/Managers/WindowManager/WindowPopUp.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // set; the window's lobby step collects it when it opens). The events
 // service implements it and is installed under this type; tests install a
 // double.
-#include "Main/Managers/FacebookManager/SocialWindows.h"
+#include "Main/Managers/WindowManager/WindowPopUp.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "Main/Config/GameParam.h"
 #include "Main/Core/ActionSequence.h"
-#include "Main/Managers/FacebookManager/SocialWindows.h"
+#include "Main/Managers/WindowManager/WindowPopUp.h"
 
 namespace game {
 

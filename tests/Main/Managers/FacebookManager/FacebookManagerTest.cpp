@@ -29,14 +29,13 @@ using engine::SocialSdk;
 using game::DataType;
 using game::FacebookManager;
 using game::LoginFacebookUserData;
-using game::SocialWindows;
 
 class WindowsDouble : public game::IWindowOpener {
  public:
-  void Open(game::WindowPopUp window) override { calls.push_back("open " + std::to_string(static_cast<int>(window))); }
-  void Close(game::WindowPopUp window) override {
-    calls.push_back("close " + std::to_string(static_cast<int>(window)));
+  void Open(game::WindowPopUp window, const game::Arguments&) override {
+    calls.push_back("open " + engine::EnumName(window));
   }
+  void Close(game::WindowPopUp window) override { calls.push_back("close " + engine::EnumName(window)); }
   std::vector<std::string> calls;
 };
 
@@ -65,8 +64,8 @@ std::string Word(const game::LocalizationLanguageInfo& language, const std::stri
   return {};
 }
 
-const std::string kAdsLoadingOpen = "open 61";
-const std::string kAdsLoadingClose = "close 61";
+const std::string kAdsLoadingOpen = "open AdsLoading";
+const std::string kAdsLoadingClose = "close AdsLoading";
 
 class FacebookManagerTest : public CloudGameFixture {
  protected:
@@ -249,7 +248,7 @@ TEST_F(FacebookManagerTest, TwoLoginsMarkTheFirstLoginOnce) {
 TEST_F(FacebookManagerTest, BeforeTheRewardIsCollectedTheOfferOpensAndNoLoginStarts) {
   Boot();
   EXPECT_FALSE(facebook->TryToStartLogin());
-  EXPECT_EQ(windows->calls, std::vector<std::string>{"open 57"});
+  EXPECT_EQ(windows->calls, std::vector<std::string>{"open FacebookLoginRewardPopup"});
   engine::MainThreadQueue::RunPending();
   EXPECT_FALSE(SocialSdk::DefaultInstance().IsInitialized());
 

@@ -23,7 +23,6 @@ namespace socialrewardstest {
 using game::ActionBase;
 using game::DataType;
 using game::EntityType;
-using game::SocialWindows;
 using game::WindowPopUp;
 
 // A queued step that names what it stands for.
@@ -46,16 +45,16 @@ class LobbyDouble : public game::ILobbySteps, public game::IWindowEvents, public
   using EntityList = game::ILobbySteps::EntityList;
   std::shared_ptr<ActionBase> OpenGiftWindow(WindowPopUp window, const EntityList& entities,
                                              bool isSimultaneously) override {
-    made.push_back("gift " + std::to_string(static_cast<int>(window)) + Describe(entities) +
+    made.push_back("gift " + engine::EnumName(window) + Describe(entities) +
                    (isSimultaneously ? " together" : ""));
     return std::make_shared<StepDouble>(made.back());
   }
   std::shared_ptr<ActionBase> OpenWindowInSequence(WindowPopUp window) override {
-    made.push_back("window " + std::to_string(static_cast<int>(window)));
+    made.push_back("window " + engine::EnumName(window));
     return std::make_shared<StepDouble>(made.back());
   }
   void AddEvent(WindowPopUp window) override {
-    made.push_back("event " + std::to_string(static_cast<int>(window)));
+    made.push_back("event " + engine::EnumName(window));
     events.insert(static_cast<int>(window));
   }
   bool HasEvent(WindowPopUp window) const override { return events.count(static_cast<int>(window)) != 0; }
@@ -155,7 +154,7 @@ TEST_F(SocialRewardsTest, TheLoginGiftIsMarkedOnlyWhenTheStepAfterItIsAsked) {
   EXPECT_TRUE(lobby->made.empty()) << "nothing happens before the first step is asked";
   auto gift = steps.Next();
   ASSERT_NE(gift, nullptr);
-  EXPECT_EQ(Whats({gift}), std::vector<std::string>{"gift 22 Gemsx50 UnlimitedLivesx60"});
+  EXPECT_EQ(Whats({gift}), std::vector<std::string>{"gift RewardsCollectPopup Gemsx50 UnlimitedLivesx60"});
   EXPECT_FALSE(loginReward->IsRewardCollected());
   EXPECT_EQ(collected, 0);
 
@@ -183,9 +182,9 @@ TEST_F(SocialRewardsTest, TheOffersAreRecordedOnlyByAWinThatReachesTheirLevel) {
     auto login = Whats(loginReward->GenerateAutoOpenWinActions(c.progressed).ToVector());
     auto like = Whats(likeUs->GenerateAutoOpenWinActions(c.progressed).ToVector());
     if (c.recorded) {
-      EXPECT_EQ(login, std::vector<std::string>{"window 57"});
-      EXPECT_EQ(like, std::vector<std::string>{"window 58"});
-      EXPECT_EQ(lobby->made, (std::vector<std::string>{"event 57", "window 57", "event 58", "window 58"}));
+      EXPECT_EQ(login, std::vector<std::string>{"window FacebookLoginRewardPopup"});
+      EXPECT_EQ(like, std::vector<std::string>{"window FacebookLikeUsPopup"});
+      EXPECT_EQ(lobby->made, (std::vector<std::string>{"event FacebookLoginRewardPopup", "window FacebookLoginRewardPopup", "event FacebookLikeUsPopup", "window FacebookLikeUsPopup"}));
     } else {
       EXPECT_TRUE(login.empty());
       EXPECT_TRUE(like.empty());
@@ -197,13 +196,13 @@ TEST_F(SocialRewardsTest, TheOffersAreRecordedOnlyByAWinThatReachesTheirLevel) {
 TEST_F(SocialRewardsTest, APendingOfferIsMadeAfterAnyLaterWinEvenOnceCollected) {
   auto config = WithRewards(50, 60, 6, 25, 8);
   BootRewards(config.get());
-  lobby->events = {static_cast<int>(SocialWindows::FacebookLoginRewardPopup),
-                   static_cast<int>(SocialWindows::FacebookLikeUsPopup)};
+  lobby->events = {static_cast<int>(WindowPopUp::FacebookLoginRewardPopup),
+                   static_cast<int>(WindowPopUp::FacebookLikeUsPopup)};
   _data->SaveInt(DataType::IsFacebookLoginRewardWasCollected, 1);
   _data->SaveInt(DataType::IsFBLikeUsRewardWasCollected, 1);
   ReachLevel(12);
-  EXPECT_EQ(Whats(loginReward->GenerateAutoOpenWinActions(false).ToVector()), std::vector<std::string>{"window 57"});
-  EXPECT_EQ(Whats(likeUs->GenerateAutoOpenWinActions(true).ToVector()), std::vector<std::string>{"window 58"});
+  EXPECT_EQ(Whats(loginReward->GenerateAutoOpenWinActions(false).ToVector()), std::vector<std::string>{"window FacebookLoginRewardPopup"});
+  EXPECT_EQ(Whats(likeUs->GenerateAutoOpenWinActions(true).ToVector()), std::vector<std::string>{"window FacebookLikeUsPopup"});
 }
 
 TEST_F(SocialRewardsTest, ACollectedRewardRecordsNoOffer) {
