@@ -440,13 +440,15 @@ void DataManager::WaitForDatabase() {
 
 bool DataManager::CheckLinkNames(const std::string& key, const std::optional<std::string>& id) {
   if (!engine::DatabaseKeys::IsValidKey(key)) {
-    Log::Error(Channel::CloudServices, "Refused to link an account: its key of " + std::to_string(key.size()) +
+    Log::Error(Channel::CloudServices, "Refused to link an account: its key of " +
+                                           std::to_string(key.size()) +
                                            " characters is no account key; nothing was linked");
     return false;
   }
   if (id && !engine::DatabaseKeys::IsCanonicalGuid(*id)) {
     Log::Error(Channel::CloudServices, "Refused to link an account: the profile's id of " +
-                                           std::to_string(id->size()) + " characters is no profile id; nothing was linked");
+                                           std::to_string(id->size()) +
+                                           " characters is no profile id; nothing was linked");
     return false;
   }
   return true;
@@ -547,7 +549,8 @@ void DataManager::RemoveStoredDataKeepOnRemote() {
   }
 }
 
-void DataManager::DeleteAll(std::unique_ptr<IDatabaseProxy> database, Completion done, const std::string& folder) {
+void DataManager::DeleteAll(std::unique_ptr<IDatabaseProxy> database, Completion done,
+                            const std::string& folder) {
   const std::string profileFolder = folder.empty() ? engine::Paths::PersistentFolder() : folder;
   std::shared_ptr<IDatabaseProxy> proxy(std::move(database));
   std::optional<std::string> remoteFailure;
@@ -583,7 +586,8 @@ void DataManager::DeleteAll(std::unique_ptr<IDatabaseProxy> database, Completion
     Log::Error(Channel::Core, "The analytics events could not be deleted");
   }
 
-  auto finish = [profileFolder, remoteFailure, done = std::move(done)](const std::optional<std::string>& error) {
+  auto finish = [profileFolder, remoteFailure,
+                 done = std::move(done)](const std::optional<std::string>& error) {
     std::optional<std::string> failure = error ? error : remoteFailure;
     if (failure) {
       Log::Error(Channel::CloudServices, "The progress on the server could not be deleted: " + *failure);

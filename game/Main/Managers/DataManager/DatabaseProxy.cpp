@@ -21,7 +21,8 @@ std::unique_ptr<DatabaseProxy> DatabaseProxy::CreateIfConfigured(CloudClients& c
 
 bool DatabaseProxy::IsValidChild(std::string_view node, std::string_view child, std::string* why) {
   auto refuse = [&](std::string reason) {
-    if (why != nullptr) *why = std::move(reason) + " (a name of " + std::to_string(child.size()) + " characters)";
+    if (why != nullptr)
+      *why = std::move(reason) + " (a name of " + std::to_string(child.size()) + " characters)";
     return false;
   };
   if (node == UsersNode()) {
@@ -32,7 +33,8 @@ bool DatabaseProxy::IsValidChild(std::string_view node, std::string_view child, 
   }
   if (node == AccountsNode()) {
     if (!engine::DatabaseKeys::IsValidKey(child)) {
-      return refuse("a child of " + AccountsNode() + " is named by an account key of A-Z, a-z, 0-9, '_' and '-'");
+      return refuse("a child of " + AccountsNode() +
+                    " is named by an account key of A-Z, a-z, 0-9, '_' and '-'");
     }
     return true;
   }
@@ -63,14 +65,15 @@ std::shared_ptr<DataProxy> DatabaseProxy::Read(std::string_view node, std::strin
     _cloud.Connection().Post([end, task] { end(task); });
     return proxy;
   }
-  _cloud.Database().Read(node, child, [end, node = std::string(node)](const engine::DatabaseClient::Result& result) {
-    DatabaseTask task;
-    task.IsFaulted = !result.ok;
-    task.Error = result.ok ? std::string() : node + ": " + result.error;
-    task.Exists = result.ok && result.exists;
-    if (task.Exists) task.Value = result.value;
-    end(std::move(task));
-  });
+  _cloud.Database().Read(node, child,
+                         [end, node = std::string(node)](const engine::DatabaseClient::Result& result) {
+                           DatabaseTask task;
+                           task.IsFaulted = !result.ok;
+                           task.Error = result.ok ? std::string() : node + ": " + result.error;
+                           task.Exists = result.ok && result.exists;
+                           if (task.Exists) task.Value = result.value;
+                           end(std::move(task));
+                         });
   return proxy;
 }
 

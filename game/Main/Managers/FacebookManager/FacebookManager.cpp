@@ -20,8 +20,9 @@ namespace game {
 
 void FacebookManager::CollectInjectFields(Inject& inject) const {
   Manager::CollectInjectFields(inject);
-  inject.Fields(&FacebookManager::_dataManager, &FacebookManager::_localizationManager, &FacebookManager::_cloud,
-                &FacebookManager::_windowManager, &FacebookManager::_notificationHintManager);
+  inject.Fields(&FacebookManager::_dataManager, &FacebookManager::_localizationManager,
+                &FacebookManager::_cloud, &FacebookManager::_windowManager,
+                &FacebookManager::_notificationHintManager);
 }
 
 namespace {
@@ -71,7 +72,8 @@ void FacebookManager::Initialize(const GameConfig* gameConfig) {
 
 void FacebookManager::LoadModel() {
   bool isExists = false;
-  FacebookManagerModel stored = _dataManager->Load<FacebookManagerModel>(DataType::FacebookManagerModel, isExists);
+  FacebookManagerModel stored =
+      _dataManager->Load<FacebookManagerModel>(DataType::FacebookManagerModel, isExists);
   engine::SecureStore& store = _cloud->Store();
   _model = stored;
   _hasModel = true;
@@ -155,9 +157,8 @@ void FacebookManager::OnInitComplete() {
       return;
     }
     _windowManager->Open(WindowPopUp::AdsLoading);
-    sdk.LogInWithReadPermissions(_accessTokenRequiredPermissions, Guarded([this](const auto& result) {
-                                   OnLoginResult(result);
-                                 }));
+    sdk.LogInWithReadPermissions(_accessTokenRequiredPermissions,
+                                 Guarded([this](const auto& result) { OnLoginResult(result); }));
   });
 }
 
@@ -188,7 +189,8 @@ void FacebookManager::OnLoginResult(const engine::SocialSdk::LoginResult& result
 }
 
 void FacebookManager::FetchData() {
-  Sdk().GraphRequest(kProfileRequest, "GET", Guarded([this](const auto& result) { OnProfileAnswer(result); }));
+  Sdk().GraphRequest(kProfileRequest, "GET",
+                     Guarded([this](const auto& result) { OnProfileAnswer(result); }));
 }
 
 void FacebookManager::OnProfileAnswer(const engine::SocialSdk::GraphResult& result) {
@@ -221,9 +223,9 @@ void FacebookManager::OnProfileAnswer(const engine::SocialSdk::GraphResult& resu
   engine::AuthClient::Credential credential{std::string(engine::SocialSdk::kProvider),
                                             token ? token->tokenString : _model.AccessToken};
   try {
-    _cloud->Auth().SignIn(std::move(credential), Guarded([this, name](const engine::AuthClient::Result& signIn) {
-                            OnCloudSignIn(signIn, name);
-                          }));
+    _cloud->Auth().SignIn(
+        std::move(credential),
+        Guarded([this, name](const engine::AuthClient::Result& signIn) { OnCloudSignIn(signIn, name); }));
   } catch (const std::exception& e) {
     Log::Exception(Channel::Facebook, e);
     HandleFailedRequest();
@@ -234,7 +236,8 @@ void FacebookManager::OnCloudSignIn(const engine::AuthClient::Result& result, co
   if (result.status != engine::AuthClient::Status::Succeeded) {
     Log::Error(Channel::CloudServices,
                "The sign-in with the social network's account failed: " +
-                   (result.status == engine::AuthClient::Status::Cancelled ? std::string("cancelled") : result.error));
+                   (result.status == engine::AuthClient::Status::Cancelled ? std::string("cancelled")
+                                                                           : result.error));
     HandleFailedRequest();
     return;
   }

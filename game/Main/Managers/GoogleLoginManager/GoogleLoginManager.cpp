@@ -42,10 +42,11 @@ void GoogleLoginManager::Fail(const std::exception& e) {
 
 void GoogleLoginManager::Login() {
   try {
-    SignInService().SignIn([this, alive = std::weak_ptr<bool>(_alive)](const engine::PlatformSignIn::Result& result) {
-      auto live = alive.lock();
-      if (live && *live) OnPlatformSignIn(result);
-    });
+    SignInService().SignIn(
+        [this, alive = std::weak_ptr<bool>(_alive)](const engine::PlatformSignIn::Result& result) {
+          auto live = alive.lock();
+          if (live && *live) OnPlatformSignIn(result);
+        });
   } catch (const std::exception& e) {
     Fail(e);
   }
@@ -57,11 +58,12 @@ void GoogleLoginManager::OnPlatformSignIn(const engine::PlatformSignIn::Result& 
     return;
   }
   try {
-    _cloud->Auth().SignIn({std::string(engine::PlatformSignIn::kProvider), result.idToken},
-                          [this, alive = std::weak_ptr<bool>(_alive)](const engine::AuthClient::Result& signIn) {
-                            auto live = alive.lock();
-                            if (live && *live) OnCloudSignIn(signIn);
-                          });
+    _cloud->Auth().SignIn(
+        {std::string(engine::PlatformSignIn::kProvider), result.idToken},
+        [this, alive = std::weak_ptr<bool>(_alive)](const engine::AuthClient::Result& signIn) {
+          auto live = alive.lock();
+          if (live && *live) OnCloudSignIn(signIn);
+        });
   } catch (const std::exception& e) {
     Fail(e);
   }

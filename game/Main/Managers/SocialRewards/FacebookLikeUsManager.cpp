@@ -42,7 +42,8 @@ ActionSequence FacebookLikeUsManager::GenerateAutoOpenWinActions(bool isProgress
   return SocialRewardSteps::OfferAfterWin(
       *_eventsManager, *_lobbySteps, WindowPopUp::FacebookLikeUsPopup, [this, isProgressLevelChanged] {
         return !IsRewardCollected() && isProgressLevelChanged &&
-               _userManager->Level() == SocialRewardSteps::Count(*_gameConfig, GameParam::FBLikeUsPopupAutoOpenLevel);
+               _userManager->Level() ==
+                   SocialRewardSteps::Count(*_gameConfig, GameParam::FBLikeUsPopupAutoOpenLevel);
       });
 }
 

@@ -30,8 +30,9 @@ bool FacebookLoginRewardManager::IsRewardCollected() {
 FacebookLoginRewardManager::EntityList FacebookLoginRewardManager::GetRewardEntities() const {
   return {std::make_shared<Entity>(EntityType::Gems,
                                    SocialRewardSteps::Count(*_gameConfig, GameParam::FBLoginRewardGems)),
-          std::make_shared<Entity>(EntityType::UnlimitedLives,
-                                   SocialRewardSteps::Count(*_gameConfig, GameParam::FBLoginRewardUnlimitedLives))};
+          std::make_shared<Entity>(
+              EntityType::UnlimitedLives,
+              SocialRewardSteps::Count(*_gameConfig, GameParam::FBLoginRewardUnlimitedLives))};
 }
 
 void FacebookLoginRewardManager::HandleRewardCollecting() {
@@ -56,14 +57,13 @@ ActionSequence FacebookLoginRewardManager::GenerateAutoOpenActions() {
 }
 
 ActionSequence FacebookLoginRewardManager::GenerateAutoOpenWinActions(bool isProgressLevelChanged) {
-  return SocialRewardSteps::OfferAfterWin(*_eventsManager, *_lobbySteps, WindowPopUp::FacebookLoginRewardPopup,
-                                          [this, isProgressLevelChanged] {
-                                            return isProgressLevelChanged &&
-                                                   _userManager->Level() ==
-                                                       SocialRewardSteps::Count(
-                                                           *_gameConfig, GameParam::FBLoginRewardPopupAutoOpenLevel) &&
-                                                   !IsRewardCollected();
-                                          });
+  return SocialRewardSteps::OfferAfterWin(
+      *_eventsManager, *_lobbySteps, WindowPopUp::FacebookLoginRewardPopup, [this, isProgressLevelChanged] {
+        return isProgressLevelChanged &&
+               _userManager->Level() ==
+                   SocialRewardSteps::Count(*_gameConfig, GameParam::FBLoginRewardPopupAutoOpenLevel) &&
+               !IsRewardCollected();
+      });
 }
 
 }  // namespace game

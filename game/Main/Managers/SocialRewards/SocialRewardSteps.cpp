@@ -14,15 +14,14 @@ int SocialRewardSteps::Count(const GameConfig& config, GameParam param) {
 
 ActionSequence SocialRewardSteps::OfferAfterWin(IWindowEvents& events, ILobbySteps& steps, WindowPopUp window,
                                                 std::function<bool()> shouldRecord) {
-  return ActionSequence(
-      [&events, &steps, window, shouldRecord = std::move(shouldRecord), started = false]() mutable
-      -> ActionSequence::Step {
-        if (started) return nullptr;
-        started = true;
-        if (shouldRecord()) events.AddEvent(window);
-        if (!events.HasEvent(window)) return nullptr;
-        return steps.OpenWindowInSequence(window);
-      });
+  return ActionSequence([&events, &steps, window, shouldRecord = std::move(shouldRecord),
+                         started = false]() mutable -> ActionSequence::Step {
+    if (started) return nullptr;
+    started = true;
+    if (shouldRecord()) events.AddEvent(window);
+    if (!events.HasEvent(window)) return nullptr;
+    return steps.OpenWindowInSequence(window);
+  });
 }
 
 }  // namespace game

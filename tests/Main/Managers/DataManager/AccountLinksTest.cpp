@@ -66,7 +66,8 @@ TEST_F(AccountLinksTest, LinkingWithATypeStoresItInTheProfileBeforeTheWrite) {
   Settle(game);
   EXPECT_EQ(game.data->GetUserAuthorizationMethod(), game::LoginAppType::Google);
   // A new profile for the key, written with its type.
-  auto stored = DataManager::Deserialize<DataManager::User>(Stored(kUsers, game.data->CurrentUserId()).value());
+  auto stored =
+      DataManager::Deserialize<DataManager::User>(Stored(kUsers, game.data->CurrentUserId()).value());
   EXPECT_EQ(stored.Datas[static_cast<size_t>(DataType::AuthorizationType)], "2");
   EXPECT_EQ(stored.AuthKey, "K");
 }
@@ -222,7 +223,8 @@ TEST_F(AccountLinksTest, BadKeysAndIdsAreRefusedAndNothingIsWritten) {
   game.data->Initialize();
   const std::string id = game.data->CurrentUserId();
 
-  for (const std::string& key : {std::string("K/../J"), std::string(), std::string(129, 'a'), std::string("K J")}) {
+  for (const std::string& key :
+       {std::string("K/../J"), std::string(), std::string(129, 'a'), std::string("K J")}) {
     EXPECT_FALSE(game.data->LinkAccount(key, game.data->CurrentUser())) << key;
   }
   DataManager::User noGuid = DataManager::CreateUser(std::nullopt);

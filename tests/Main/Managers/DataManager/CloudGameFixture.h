@@ -41,7 +41,8 @@ struct GameInstance {
         context(std::make_shared<game::Context>()),
         timer(std::make_shared<game::Timer>()),
         events(std::make_shared<game::ApplicationEvents>()),
-        data(std::make_shared<game::DataManager>(game::DatabaseProxy::CreateIfConfigured(cloud), folderPath)) {
+        data(
+            std::make_shared<game::DataManager>(game::DatabaseProxy::CreateIfConfigured(cloud), folderPath)) {
     context->Install(std::make_shared<game::Injector>(*context), timer, events, data);
     context->Install(cloud);
   }
@@ -117,7 +118,9 @@ class CloudGameFixture : public profiletest::ProfileFixture {
     ASSERT_EQ(result->status, engine::AuthClient::Status::Succeeded) << result->error;
   }
   // Runs the main thread until every request of the instance has ended.
-  void Settle(GameInstance& game) { ASSERT_TRUE(_pump.PumpUntil([&] { return game.Idle(); })); }
+  void Settle(GameInstance& game) {
+    ASSERT_TRUE(_pump.PumpUntil([&] { return game.Idle(); }));
+  }
   // Waits for a read; its SUCCESS flags in order.
   std::vector<bool> Await(const std::shared_ptr<game::DataProxy>& read) {
     auto flags = std::make_shared<std::vector<bool>>();

@@ -63,8 +63,9 @@ class CloudProgressTest : public CloudGameFixture {
   std::optional<std::string> DeleteAll(GameInstance& game) {
     game.data->Dispose();
     std::optional<std::optional<std::string>> result;
-    DataManager::DeleteAll(std::make_unique<game::DatabaseProxy>(game.cloud),
-                           [&](const std::optional<std::string>& error) { result = error; }, game.folder);
+    DataManager::DeleteAll(
+        std::make_unique<game::DatabaseProxy>(game.cloud),
+        [&](const std::optional<std::string>& error) { result = error; }, game.folder);
     EXPECT_TRUE(_pump.PumpUntil([&] { return result.has_value(); }));
     Settle(game);
     return result.value_or("no completion");
@@ -128,7 +129,8 @@ TEST_F(CloudProgressTest, DeletingWithASavePendingLeavesTheEmptyProfileOnTheServ
   // The link's write, the pending save written at the disposal, the blank one.
   size_t puts = 0;
   const std::string put = "PUT /db/Users_6/" + id + " -> 200";
-  for (size_t at = _server.Log().find(put); at != std::string::npos; at = _server.Log().find(put, at + 1)) ++puts;
+  for (size_t at = _server.Log().find(put); at != std::string::npos; at = _server.Log().find(put, at + 1))
+    ++puts;
   EXPECT_EQ(puts, 3u) << _server.Log();
   auto stored = DataManager::Deserialize<DataManager::User>(Stored(kUsers, id).value());
   EXPECT_EQ(stored.AuthKey, "K");

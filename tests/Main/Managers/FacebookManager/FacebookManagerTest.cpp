@@ -103,8 +103,8 @@ class FacebookManagerTest : public CloudGameFixture {
     game->data->Initialize();
     localization->Initialize(ShippedConfig().Localizations());
     facebook->Initialize(&ShippedConfig());
-    facebook->LOGEDIN_SUCCESSFULLY.Add(
-        game::Callback<const LoginFacebookUserData&>([this](const LoginFacebookUserData& data) { logins.push_back(data); }));
+    facebook->LOGEDIN_SUCCESSFULLY.Add(game::Callback<const LoginFacebookUserData&>(
+        [this](const LoginFacebookUserData& data) { logins.push_back(data); }));
     facebook->ERROR_OCCURE.Add(game::Callback<>([this] { ++errors; }));
     facebook->LOGEDOUT.Add(game::Callback<>([this] { ++logouts; }));
   }
@@ -119,7 +119,9 @@ class FacebookManagerTest : public CloudGameFixture {
     const auto& datas = game->data->CurrentUser().Datas;
     return datas[static_cast<size_t>(type)];
   }
-  std::string English(const std::string& key) const { return Word(ShippedConfig().Localizations().at(0), key); }
+  std::string English(const std::string& key) const {
+    return Word(ShippedConfig().Localizations().at(0), key);
+  }
 
   GameInstance* game = nullptr;
   std::shared_ptr<game::LocalizationManager> localization;
@@ -142,8 +144,8 @@ TEST_F(FacebookManagerTest, TheNoticesAreShippedInEnglishAndGerman) {
 }
 
 TEST_F(FacebookManagerTest, ALoginThatGrantsAllButGamingProfileEndsInThePermissionNotice) {
-  for (SocialSdk::LoginOutcome outcome : {SocialSdk::LoginOutcome::MissingPermission, SocialSdk::LoginOutcome::Cancel,
-                                          SocialSdk::LoginOutcome::Error}) {
+  for (SocialSdk::LoginOutcome outcome : {SocialSdk::LoginOutcome::MissingPermission,
+                                          SocialSdk::LoginOutcome::Cancel, SocialSdk::LoginOutcome::Error}) {
     SCOPED_TRACE(static_cast<int>(outcome));
     Reset();
     Boot();
@@ -195,8 +197,9 @@ TEST_F(FacebookManagerTest, ASessionLeftInTheSdkShowsNoWaitingScreenAndNoDialog)
 }
 
 TEST_F(FacebookManagerTest, AFailedProfileRequestEndsInTheSomethingWentWrongNotice) {
-  for (SocialSdk::GraphOutcome outcome : {SocialSdk::GraphOutcome::MissingId, SocialSdk::GraphOutcome::NotJson,
-                                          SocialSdk::GraphOutcome::Error, SocialSdk::GraphOutcome::Cancel}) {
+  for (SocialSdk::GraphOutcome outcome :
+       {SocialSdk::GraphOutcome::MissingId, SocialSdk::GraphOutcome::NotJson, SocialSdk::GraphOutcome::Error,
+        SocialSdk::GraphOutcome::Cancel}) {
     SCOPED_TRACE(static_cast<int>(outcome));
     Reset();
     Boot({{DataType::FacebookManagerModel, R"({"AccessToken":"","Id":"fb_old"})"}});
@@ -262,7 +265,8 @@ TEST_F(FacebookManagerTest, TheTokenStaysOutOfTheProfileTheMirrorAndTheLog) {
   Boot();
   LoginAndWait();
   ASSERT_EQ(logins.size(), 1u);
-  ASSERT_TRUE(game->data->LinkAccount(logins[0].AuthKey, game->data->CurrentUser(), game::LoginAppType::Facebook));
+  ASSERT_TRUE(
+      game->data->LinkAccount(logins[0].AuthKey, game->data->CurrentUser(), game::LoginAppType::Facebook));
   Settle(*game);
 
   const std::string token = facebook->Model().AccessToken;

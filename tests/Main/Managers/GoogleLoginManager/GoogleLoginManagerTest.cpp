@@ -35,8 +35,8 @@ class GoogleLoginManagerTest : public CloudGameFixture {
     game->context->Install(google);
     game->Apply();
     game->data->Initialize();
-    google->SUCCESSFULLY_LOGGED_IN.Add(game::Callback<const GoogleLoginManager::UserData&>(
-        [this](const GoogleLoginManager::UserData& user) {
+    google->SUCCESSFULLY_LOGGED_IN.Add(
+        game::Callback<const GoogleLoginManager::UserData&>([this](const GoogleLoginManager::UserData& user) {
           users.push_back(user);
           authenticatedWhenHeard = google->IsUserAuthenticated();
         }));

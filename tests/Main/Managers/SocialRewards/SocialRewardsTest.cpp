@@ -173,7 +173,8 @@ TEST_F(SocialRewardsTest, TheOffersAreRecordedOnlyByAWinThatReachesTheirLevel) {
     bool progressed;
     bool recorded;
   };
-  for (const Case& c : {Case{6, true, true}, Case{6, false, false}, Case{5, true, false}, Case{7, true, false}}) {
+  for (const Case& c :
+       {Case{6, true, true}, Case{6, false, false}, Case{5, true, false}, Case{7, true, false}}) {
     SCOPED_TRACE(std::to_string(c.level) + (c.progressed ? " moved on" : " replay"));
     auto config = WithRewards(50, 60, 6, 25, 6);
     lobby = std::make_shared<LobbyDouble>();
@@ -184,7 +185,9 @@ TEST_F(SocialRewardsTest, TheOffersAreRecordedOnlyByAWinThatReachesTheirLevel) {
     if (c.recorded) {
       EXPECT_EQ(login, std::vector<std::string>{"window FacebookLoginRewardPopup"});
       EXPECT_EQ(like, std::vector<std::string>{"window FacebookLikeUsPopup"});
-      EXPECT_EQ(lobby->made, (std::vector<std::string>{"event FacebookLoginRewardPopup", "window FacebookLoginRewardPopup", "event FacebookLikeUsPopup", "window FacebookLikeUsPopup"}));
+      EXPECT_EQ(lobby->made,
+                (std::vector<std::string>{"event FacebookLoginRewardPopup", "window FacebookLoginRewardPopup",
+                                          "event FacebookLikeUsPopup", "window FacebookLikeUsPopup"}));
     } else {
       EXPECT_TRUE(login.empty());
       EXPECT_TRUE(like.empty());
@@ -201,8 +204,10 @@ TEST_F(SocialRewardsTest, APendingOfferIsMadeAfterAnyLaterWinEvenOnceCollected) 
   _data->SaveInt(DataType::IsFacebookLoginRewardWasCollected, 1);
   _data->SaveInt(DataType::IsFBLikeUsRewardWasCollected, 1);
   ReachLevel(12);
-  EXPECT_EQ(Whats(loginReward->GenerateAutoOpenWinActions(false).ToVector()), std::vector<std::string>{"window FacebookLoginRewardPopup"});
-  EXPECT_EQ(Whats(likeUs->GenerateAutoOpenWinActions(true).ToVector()), std::vector<std::string>{"window FacebookLikeUsPopup"});
+  EXPECT_EQ(Whats(loginReward->GenerateAutoOpenWinActions(false).ToVector()),
+            std::vector<std::string>{"window FacebookLoginRewardPopup"});
+  EXPECT_EQ(Whats(likeUs->GenerateAutoOpenWinActions(true).ToVector()),
+            std::vector<std::string>{"window FacebookLikeUsPopup"});
 }
 
 TEST_F(SocialRewardsTest, ACollectedRewardRecordsNoOffer) {
