@@ -91,12 +91,9 @@ void DatabaseProxy::Write(std::string_view node, std::string_view child, std::op
     throw std::invalid_argument("refused to write " + std::string(node) + ": " + why);
   }
   ++_pending;
-  auto end = [this, alive = std::weak_ptr<bool>(_alive),
-              node = std::string(node)](const engine::DatabaseClient::Result& result) {
-    auto live = alive.lock();
-    if (!live || !*live) return;
+  auto end = _lifetime.Wrap([this, node = std::string(node)](const engine::DatabaseClient::Result& result) {
     OnEnded(result.ok ? std::nullopt : std::optional<std::string>(node + ": " + result.error));
-  };
+  });
   if (text) {
     _cloud.Database().Set(node, child, std::move(*text), std::move(end));
   } else {

@@ -31,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Main/Core/LifetimeGuard.h"
 #include "Main/Managers/Data/SlotJson.h"
 #include "Main/Managers/DataManager/DataProxy.h"
 #include "Main/Managers/DataManager/DatabaseTask.h"
@@ -93,7 +94,8 @@ class DatabaseProxy : public IDatabaseProxy {
   size_t _pending = 0;
   std::optional<std::string> _firstFailure;
   std::vector<Completion> _waiting;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // reads need it after their handlers
+  LifetimeGuard _lifetime;
 };
 
 }  // namespace game

@@ -38,19 +38,6 @@ std::string Member(const nlohmann::json& answer, const char* name) {
 
 FacebookManager::FacebookManager() = default;
 
-FacebookManager::~FacebookManager() {
-  *_alive = false;
-}
-
-template <class F>
-auto FacebookManager::Guarded(F function) {
-  return [this, alive = std::weak_ptr<bool>(_alive), function = std::move(function)](auto&&... args) {
-    auto live = alive.lock();
-    if (!live || !*live) return;
-    function(std::forward<decltype(args)>(args)...);
-  };
-}
-
 template <class F>
 bool FacebookManager::Try(F&& work) {
   try {
@@ -126,16 +113,20 @@ std::string FacebookManager::CurrentAccessToken() const {
 
 // ------------------------------------------------------------------- login
 
-void FacebookManager::Login() {
+void FacebookManager::WithSdk(std::function<void()> ready, std::function<void(bool)> onHideGame) {
   Try([&] {
     engine::SocialSdk& sdk = Sdk();
     if (sdk.IsInitialized()) {
       sdk.ActivateApp();
-      OnInitComplete();
+      ready();
     } else {
-      sdk.Init(Guarded([this] { OnInitComplete(); }), Guarded([this](bool shown) { OnHideUnity(shown); }));
+      sdk.Init(_lifetime.Wrap(std::move(ready)), _lifetime.Wrap(std::move(onHideGame)));
     }
   });
+}
+
+void FacebookManager::Login() {
+  WithSdk([this] { OnInitComplete(); }, [this](bool shown) { OnHideUnity(shown); });
 }
 
 bool FacebookManager::TryToStartLogin() {
@@ -158,7 +149,7 @@ void FacebookManager::OnInitComplete() {
     }
     _windowManager->Open(WindowPopUp::AdsLoading);
     sdk.LogInWithReadPermissions(_accessTokenRequiredPermissions,
-                                 Guarded([this](const auto& result) { OnLoginResult(result); }));
+                                 _lifetime.Wrap([this](const auto& result) { OnLoginResult(result); }));
   });
 }
 
@@ -190,7 +181,7 @@ void FacebookManager::OnLoginResult(const engine::SocialSdk::LoginResult& result
 
 void FacebookManager::FetchData() {
   Sdk().GraphRequest(kProfileRequest, "GET",
-                     Guarded([this](const auto& result) { OnProfileAnswer(result); }));
+                     _lifetime.Wrap([this](const auto& result) { OnProfileAnswer(result); }));
 }
 
 void FacebookManager::OnProfileAnswer(const engine::SocialSdk::GraphResult& result) {
@@ -223,9 +214,10 @@ void FacebookManager::OnProfileAnswer(const engine::SocialSdk::GraphResult& resu
   engine::AuthClient::Credential credential{std::string(engine::SocialSdk::kProvider),
                                             token ? token->tokenString : _model.AccessToken};
   try {
-    _cloud->Auth().SignIn(
-        std::move(credential),
-        Guarded([this, name](const engine::AuthClient::Result& signIn) { OnCloudSignIn(signIn, name); }));
+    _cloud->Auth().SignIn(std::move(credential),
+                          _lifetime.Wrap([this, name](const engine::AuthClient::Result& signIn) {
+                            OnCloudSignIn(signIn, name);
+                          }));
   } catch (const std::exception& e) {
     Log::Exception(Channel::Facebook, e);
     HandleFailedRequest();
@@ -286,15 +278,7 @@ void FacebookManager::Logout() {
 }
 
 void FacebookManager::InitAndLogout() {
-  Try([&] {
-    engine::SocialSdk& sdk = Sdk();
-    if (sdk.IsInitialized()) {
-      sdk.ActivateApp();
-      Logout();
-    } else {
-      sdk.Init(Guarded([this] { Logout(); }), Guarded([this](bool) { ERROR_OCCURE.Invoke(); }));
-    }
-  });
+  WithSdk([this] { Logout(); }, [this](bool) { ERROR_OCCURE.Invoke(); });
 }
 
 bool FacebookManager::IsLoggedIn() {

@@ -27,11 +27,13 @@
 // Injected: DataManager, LocalizationManager, CloudClients, IWindowOpener
 // (the window service), IPlayerNotifications (the notification hints).
 // Main thread only.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Main/Core/Inject.h"
+#include "Main/Core/LifetimeGuard.h"
 #include "Main/Core/Manager.h"
 #include "Main/Core/OneListener.h"
 #include "Main/Managers/FacebookManager/FacebookManagerModel.h"
@@ -65,7 +67,6 @@ class FacebookManager : public Manager, public ISocialAccessToken {
   OneListener<> LOGIN;
 
   FacebookManager();
-  ~FacebookManager() override;
 
   // The base initialisation, then the model from its slot (the token from
   // the secure store).
@@ -100,10 +101,9 @@ class FacebookManager : public Manager, public ISocialAccessToken {
 
  private:
   static engine::SocialSdk& Sdk() { return engine::SocialSdk::DefaultInstance(); }
-  // Wraps a callback so that it does nothing once this service has gone.
-  template <class F>
-  auto Guarded(F function);
-
+  // Runs `ready` once the SDK is initialised (at once when it is, with an
+  // app activation); `onHideGame` is its handler for hiding the game.
+  void WithSdk(std::function<void()> ready, std::function<void(bool)> onHideGame);
   void OnInitComplete();
   void OnHideUnity(bool isGameShown);
   void OnLoginResult(const engine::SocialSdk::LoginResult& result);
@@ -126,7 +126,7 @@ class FacebookManager : public Manager, public ISocialAccessToken {
   FacebookManagerModel _model;
   bool _hasModel = false;
   std::vector<std::string> _accessTokenRequiredPermissions{kRequiredPermission};
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  LifetimeGuard _lifetime;
 };
 
 }  // namespace game

@@ -31,10 +31,6 @@ GoogleLoginManager::GoogleLoginManager() {
   }
 }
 
-GoogleLoginManager::~GoogleLoginManager() {
-  *_alive = false;
-}
-
 void GoogleLoginManager::Fail(const std::exception& e) {
   Log::Exception(Channel::GooglePlayLogin, e);
   ERROR_OCCURE.Invoke();
@@ -43,10 +39,7 @@ void GoogleLoginManager::Fail(const std::exception& e) {
 void GoogleLoginManager::Login() {
   try {
     SignInService().SignIn(
-        [this, alive = std::weak_ptr<bool>(_alive)](const engine::PlatformSignIn::Result& result) {
-          auto live = alive.lock();
-          if (live && *live) OnPlatformSignIn(result);
-        });
+        _lifetime.Wrap([this](const engine::PlatformSignIn::Result& result) { OnPlatformSignIn(result); }));
   } catch (const std::exception& e) {
     Fail(e);
   }
@@ -60,10 +53,7 @@ void GoogleLoginManager::OnPlatformSignIn(const engine::PlatformSignIn::Result& 
   try {
     _cloud->Auth().SignIn(
         {std::string(engine::PlatformSignIn::kProvider), result.idToken},
-        [this, alive = std::weak_ptr<bool>(_alive)](const engine::AuthClient::Result& signIn) {
-          auto live = alive.lock();
-          if (live && *live) OnCloudSignIn(signIn);
-        });
+        _lifetime.Wrap([this](const engine::AuthClient::Result& signIn) { OnCloudSignIn(signIn); }));
   } catch (const std::exception& e) {
     Fail(e);
   }

@@ -16,9 +16,8 @@
 // app configuration) is set once per process, at the first construction.
 //
 // Injected: DataManager, CloudClients. Main thread only.
-#include <memory>
-
 #include "Main/Core/Inject.h"
+#include "Main/Core/LifetimeGuard.h"
 #include "Main/Core/Manager.h"
 #include "Main/Core/OneListener.h"
 #include "Main/Managers/GoogleLoginManager/GoogleLoginUserData.h"
@@ -39,7 +38,6 @@ class GoogleLoginManager : public Manager {
   OneListener<> ERROR_OCCURE;
 
   GoogleLoginManager();
-  ~GoogleLoginManager() override;
 
   void Dispose() override {}
 
@@ -61,7 +59,7 @@ class GoogleLoginManager : public Manager {
   void OnCloudSignIn(const engine::AuthClient::Result& result);
   void Fail(const std::exception& e);
 
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  LifetimeGuard _lifetime;
 };
 
 }  // namespace game

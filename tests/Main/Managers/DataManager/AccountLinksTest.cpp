@@ -25,10 +25,7 @@ class AccountLinksTest : public CloudGameFixture {
   // The first instance, signed in as `account`, its profile initialised and
   // linked to it.
   GameInstance& Linked(const std::string& account) {
-    GameInstance& game = Instance();
-    game.Apply();
-    SignIn(game, account);
-    game.data->Initialize();
+    GameInstance& game = Started(false, account);
     game.data->SaveInt(DataType::Level, 12);
     EXPECT_TRUE(game.data->LinkAccount(account, game.data->CurrentUser()));
     Settle(game);
@@ -58,10 +55,7 @@ TEST_F(AccountLinksTest, LinkingALocalProfileMirrorsTheFileByteForByteAndWritesT
 }
 
 TEST_F(AccountLinksTest, LinkingWithATypeStoresItInTheProfileBeforeTheWrite) {
-  GameInstance& game = Instance();
-  game.Apply();
-  SignIn(game, "K");
-  game.data->Initialize();
+  GameInstance& game = Started(false, "K");
   ASSERT_TRUE(game.data->LinkAccount("K", std::nullopt, game::LoginAppType::Google));
   Settle(game);
   EXPECT_EQ(game.data->GetUserAuthorizationMethod(), game::LoginAppType::Google);
@@ -112,9 +106,7 @@ TEST_F(AccountLinksTest, RelinkingPointsTheAccountAtANewEmptyProfileAndKeepsTheO
 }
 
 TEST_F(AccountLinksTest, RelinkingALocalProfileDoesNothing) {
-  GameInstance& game = Instance();
-  game.Apply();
-  game.data->Initialize();
+  GameInstance& game = Started();
   const std::string id = game.data->CurrentUserId();
   game.data->RelinkNewAccountToCurrentUser();
   Settle(game);
@@ -144,10 +136,7 @@ TEST_F(AccountLinksTest, RemovingStoredDataKeepsTheServerProgressAndEmptiesTheDe
 }
 
 TEST_F(AccountLinksTest, ReadsTellAMissingNodeFromAFailure) {
-  GameInstance& game = Instance();
-  game.Apply();
-  SignIn(game, "K");
-  game.data->Initialize();
+  GameInstance& game = Started(false, "K");
 
   auto neverLinked = game.data->LoadAccount("K");
   EXPECT_THROW(
@@ -177,9 +166,7 @@ TEST_F(AccountLinksTest, ReadsTellAMissingNodeFromAFailure) {
 }
 
 TEST_F(AccountLinksTest, AFailedReadIsFaultedBeforeItsHandlerHearsFalse) {
-  GameInstance& game = Instance();
-  game.Apply();
-  game.data->Initialize();
+  GameInstance& game = Started();
   _server.Stop();
   auto read = game.data->LoadAccount("K");
   std::optional<bool> faultedWhenHeard;
@@ -202,10 +189,7 @@ TEST_F(AccountLinksTest, AThrowingHandlerIsLoggedAndHearsFalseOnce) {
 }
 
 TEST_F(AccountLinksTest, ALinkNamingNoProfileIdIsRefusedWithoutAsking) {
-  GameInstance& game = Instance();
-  game.Apply();
-  SignIn(game, "K");
-  game.data->Initialize();
+  GameInstance& game = Started(false, "K");
   ASSERT_TRUE(_server.Server().Put(kAccounts, "K", R"({"DeviceName":"x","UserId":"../Accounts_6/J"})"));
 
   const DataManager::Account link = ReadLink(game, "K");
@@ -217,10 +201,7 @@ TEST_F(AccountLinksTest, ALinkNamingNoProfileIdIsRefusedWithoutAsking) {
 }
 
 TEST_F(AccountLinksTest, BadKeysAndIdsAreRefusedAndNothingIsWritten) {
-  GameInstance& game = Instance();
-  game.Apply();
-  SignIn(game, "K");
-  game.data->Initialize();
+  GameInstance& game = Started(false, "K");
   const std::string id = game.data->CurrentUserId();
 
   for (const std::string& key :
@@ -245,11 +226,8 @@ TEST_F(AccountLinksTest, OtherAccountsAndMissingSessionsAreRefusedAndNodesStayAs
   const std::string profile = Stored(kUsers, id).value();
   const std::string link = Stored(kAccounts, "K").value();
 
-  GameInstance& other = Instance(true);
-  other.Apply();
-  SignIn(other, "J");
-  GameInstance& nobody = Instance(true);
-  nobody.Apply();
+  GameInstance& other = Started(true, "J");
+  GameInstance& nobody = Started(true);
   for (GameInstance* game : {&other, &nobody}) {
     game::DatabaseProxy& proxy = *game->Proxy();
     proxy.SetValueAsync(kAccounts, "K", R"({"DeviceName":"x","UserId":")" + std::string(id) + R"("})");

@@ -117,6 +117,15 @@ class CloudGameFixture : public profiletest::ProfileFixture {
     ASSERT_TRUE(_pump.PumpUntil([&] { return result.has_value(); }));
     ASSERT_EQ(result->status, engine::AuthClient::Status::Succeeded) << result->error;
   }
+  // An instance with its services injected, signed in as the account (none:
+  // signed out) and its profile initialised.
+  GameInstance& Started(bool ownFolder = false, const std::string& account = "") {
+    GameInstance& game = Instance(ownFolder);
+    game.Apply();
+    if (!account.empty()) SignIn(game, account);
+    game.data->Initialize();
+    return game;
+  }
   // Runs the main thread until every request of the instance has ended.
   void Settle(GameInstance& game) {
     ASSERT_TRUE(_pump.PumpUntil([&] { return game.Idle(); }));

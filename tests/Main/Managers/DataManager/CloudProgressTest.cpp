@@ -22,13 +22,6 @@ using game::DataType;
 
 class CloudProgressTest : public CloudGameFixture {
  protected:
-  GameInstance& Started(bool ownFolder, const std::string& account) {
-    GameInstance& game = Instance(ownFolder);
-    game.Apply();
-    SignIn(game, account);
-    game.data->Initialize();
-    return game;
-  }
   // What the account windows do after a login: a linked account takes the
   // server profile, a new one keeps the device's.
   void LinkAfterLogin(GameInstance& game, const std::string& key) {
