@@ -1,4 +1,4 @@
-#include "Main/Managers/SocialRewards/FacebookLoginRewardManager.h"
+#include "Main/Managers/FacebookLoginRewardManager/FacebookLoginRewardManager.h"
 
 #include "Main/Config/GameConfig.h"
 #include "Main/Managers/DataManager/DataManager.h"

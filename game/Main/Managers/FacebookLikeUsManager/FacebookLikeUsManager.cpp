@@ -1,4 +1,4 @@
-#include "Main/Managers/SocialRewards/FacebookLikeUsManager.h"
+#include "Main/Managers/FacebookLikeUsManager/FacebookLikeUsManager.h"
 
 #include "Main/Config/GameConfig.h"
 #include "Main/Managers/DataManager/DataManager.h"
