@@ -247,8 +247,8 @@ TEST_F(FlowStates, InitialisationWalksTheUninitialisedManagersInInstallOrder) {
   }
   EXPECT_EQ(said, pendingInOrder);
   EXPECT_GE(said.size(), 17u);
-  for (const char* built : {"GoogleLoginManager", "FacebookManager", "FacebookLoginRewardManager",
-                            "FacebookLikeUsManager"}) {
+  for (const char* built :
+       {"GoogleLoginManager", "FacebookManager", "FacebookLoginRewardManager", "FacebookLikeUsManager"}) {
     EXPECT_EQ(std::find(said.begin(), said.end(), built), said.end()) << built;
   }
 }

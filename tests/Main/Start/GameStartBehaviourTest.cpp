@@ -120,7 +120,8 @@ TEST_F(StartRoot, InstallsEveryServiceUnderItsKeysInTheFixedOrder) {
       "ICurrentCoinsProvider", "ICoinsConverter", "ICurrentLevelProvider", "IBoosterPresenter",
       "LoadingEvents", "ISessionCountProvider", "ISocialAccessToken", "INotificationPermission",
       // The cloud side, then the narrow views the sign-in and the social rewards use.
-      "CloudClients", "IWindowOpener", "IPlayerNotifications", "IWindowEvents", "IRewardShower", "ILobbySteps",
+      "CloudClients", "IWindowOpener", "IPlayerNotifications", "IWindowEvents", "IRewardShower",
+      "ILobbySteps",
       // The five loaders, each with its narrow key.
       "PrefabPathProvider", "AsyncResourceFromBundleLoader", "IAssetBundleLoader", "AsyncResourceLoader",
       "AsyncAvatarLoader", "ISocialAvatarLoader", "AsyncBotAvatarLoader", "IBotAvatarLoader",

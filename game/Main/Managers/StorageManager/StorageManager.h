@@ -37,10 +37,10 @@
 #include "Main/Core/OneListener.h"
 #include "Main/Managers/BoosterManager/BoosterType.h"
 #include "Main/Managers/DataManager/DataManager.h"
+#include "Main/Managers/SocialRewards/IRewardShower.h"
 #include "Main/Managers/SpriteManager/ICurrentCoinsProvider.h"
 #include "Main/Managers/StorageManager/CurrencyModel.h"
 #include "Main/Managers/StorageManager/EntityType.h"
-#include "Main/Managers/SocialRewards/IRewardShower.h"
 #include "Main/Managers/StorageManager/IUnlockedLevelProvider.h"
 #include "Main/Managers/StorageManager/StorageData.h"
 
