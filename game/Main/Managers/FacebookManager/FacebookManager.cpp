@@ -14,15 +14,16 @@
 #include "Main/Managers/FacebookManager/IPlayerNotifications.h"
 #include "Main/Managers/FacebookManager/IWindowOpener.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
+#include "Main/Managers/PlayerProfileManager/PlayerProfileManager.h"
 #include "engine/Cloud/DatabaseKeys.h"
 
 namespace game {
 
 void FacebookManager::CollectInjectFields(Inject& inject) const {
   Manager::CollectInjectFields(inject);
-  inject.Fields(&FacebookManager::_dataManager, &FacebookManager::_localizationManager,
-                &FacebookManager::_cloud, &FacebookManager::_windowManager,
-                &FacebookManager::_notificationHintManager);
+  inject.Fields(&FacebookManager::_dataManager, &FacebookManager::_playerProfileManager,
+                &FacebookManager::_localizationManager, &FacebookManager::_cloud,
+                &FacebookManager::_windowManager, &FacebookManager::_notificationHintManager);
 }
 
 namespace {
@@ -268,7 +269,7 @@ void FacebookManager::HandleFailedRequest() {
 void FacebookManager::Logout() {
   Try([&] {
     Sdk().LogOut();
-    _dataManager->Save(DataType::AuthorizationType, LoginAppType::Guest);
+    _playerProfileManager->Logout();
     // The cloud session and the stored token go with the SDK's session.
     _cloud->Auth().SignOut();
     _model.AccessToken.clear();
@@ -283,7 +284,7 @@ void FacebookManager::InitAndLogout() {
 
 bool FacebookManager::IsLoggedIn() {
   bool loggedIn = false;
-  Try([&] { loggedIn = _dataManager->GetUserAuthorizationMethod() == LoginAppType::Facebook; });
+  Try([&] { loggedIn = _playerProfileManager->GetUserAuthorizationMethod() == LoginAppType::Facebook; });
   return loggedIn;
 }
 

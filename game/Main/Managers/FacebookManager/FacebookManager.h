@@ -24,8 +24,9 @@
 // token; the profile becomes a guest (slot AuthorizationType). Whether the
 // player is signed in with the social network is that slot, not the SDK.
 //
-// Injected: DataManager, LocalizationManager, CloudClients, IWindowOpener
-// (the window service), IPlayerNotifications (the notification hints).
+// Injected: DataManager, PlayerProfileManager (the login type),
+// LocalizationManager, CloudClients, IWindowOpener (the window service),
+// IPlayerNotifications (the notification hints).
 // Main thread only.
 #include <functional>
 #include <memory>
@@ -49,6 +50,7 @@ class DataManager;
 class IPlayerNotifications;
 class IWindowOpener;
 class LocalizationManager;
+class PlayerProfileManager;
 
 class FacebookManager : public Manager, public ISocialAccessToken {
  public:
@@ -94,6 +96,7 @@ class FacebookManager : public Manager, public ISocialAccessToken {
   void CollectInjectFields(Inject& inject) const override;
 
   DataManager* _dataManager = nullptr;
+  PlayerProfileManager* _playerProfileManager = nullptr;
   LocalizationManager* _localizationManager = nullptr;
   CloudClients* _cloud = nullptr;
   IWindowOpener* _windowManager = nullptr;

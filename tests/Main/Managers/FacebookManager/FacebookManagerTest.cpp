@@ -20,6 +20,8 @@
 #include "Main/Managers/FacebookManager/IPlayerNotifications.h"
 #include "Main/Managers/FacebookManager/IWindowOpener.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
+#include "Main/Managers/PlayerProfileManager/PlayerProfileManager.h"
+#include "Main/Managers/SpriteManager/SpriteManager.h"
 #include "engine/Core/Paths.h"
 
 namespace cloudtest {
@@ -96,7 +98,8 @@ class FacebookManagerTest : public CloudGameFixture {
     game = &Instance();
     localization = std::make_shared<game::LocalizationManager>();
     facebook = std::make_shared<FacebookManager>();
-    game->context->Install(localization, facebook);
+    game->context->Install(localization, std::make_shared<game::SpriteManager>(),
+                           std::make_shared<game::PlayerProfileManager>(), facebook);
     game->context->InstallByType<game::IWindowOpener>(windows);
     game->context->InstallByType<game::IPlayerNotifications>(notifications);
     game->Apply();

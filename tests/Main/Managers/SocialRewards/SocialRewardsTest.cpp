@@ -14,9 +14,11 @@
 #include "Main/Managers/FacebookManager/FacebookManager.h"
 #include "Main/Managers/FacebookLikeUsManager/FacebookLikeUsManager.h"
 #include "Main/Managers/FacebookLoginRewardManager/FacebookLoginRewardManager.h"
+#include "Main/Managers/PlayerProfileManager/PlayerProfileManager.h"
 #include "Main/Managers/SocialRewards/ILobbySteps.h"
 #include "Main/Managers/SocialRewards/IRewardShower.h"
 #include "Main/Managers/SocialRewards/IWindowEvents.h"
+#include "Main/Managers/SpriteManager/SpriteManager.h"
 
 namespace socialrewardstest {
 
@@ -101,12 +103,14 @@ class SocialRewardsTest : public economytest::EconomyFixture {
     facebook = std::make_shared<game::FacebookManager>();
     loginReward = std::make_shared<game::FacebookLoginRewardManager>();
     likeUs = std::make_shared<game::FacebookLikeUsManager>();
-    _context->Install(cloud, facebook, loginReward, likeUs);
+    auto profile = std::make_shared<game::PlayerProfileManager>();
+    _context->Install(cloud, std::make_shared<game::SpriteManager>(), profile, facebook, loginReward, likeUs);
     _context->Install(*config);
     _context->InstallByType<game::ILobbySteps>(lobby);
     _context->InstallByType<game::IWindowEvents>(lobby);
     _context->InstallByType<game::IRewardShower>(lobby);
     auto* injector = _context->Get<game::Injector>();
+    injector->Inject(profile);
     injector->Inject(facebook);
     injector->Inject(loginReward);
     injector->Inject(likeUs);
