@@ -11,9 +11,9 @@
 
 #include "Main/Managers/DataManager/CloudClients.h"
 #include "Main/Managers/Economy/EconomyFixture.h"
-#include "Main/Managers/FacebookManager/FacebookManager.h"
 #include "Main/Managers/FacebookLikeUsManager/FacebookLikeUsManager.h"
 #include "Main/Managers/FacebookLoginRewardManager/FacebookLoginRewardManager.h"
+#include "Main/Managers/FacebookManager/FacebookManager.h"
 #include "Main/Managers/PlayerProfileManager/PlayerProfileManager.h"
 #include "Main/Managers/SocialRewards/ILobbySteps.h"
 #include "Main/Managers/SocialRewards/IRewardShower.h"
