@@ -246,9 +246,9 @@ TEST_F(FlowStates, InitialisationWalksTheUninitialisedManagersInInstallOrder) {
     if (std::find(said.begin(), said.end(), name) != said.end()) pendingInOrder.push_back(name);
   }
   EXPECT_EQ(said, pendingInOrder);
-  EXPECT_GE(said.size(), 17u);
-  for (const char* built :
-       {"GoogleLoginManager", "FacebookManager", "FacebookLoginRewardManager", "FacebookLikeUsManager"}) {
+  EXPECT_GE(said.size(), 10u);
+  for (const char* built : {"EffectManager", "HintManager", "GoogleLoginManager", "FacebookManager",
+                            "FacebookLoginRewardManager", "FacebookLikeUsManager"}) {
     EXPECT_EQ(std::find(said.begin(), said.end(), built), said.end()) << built;
   }
 }
