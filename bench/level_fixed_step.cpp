@@ -2,7 +2,9 @@
 // seated customers watching their patience and four open order bubbles of
 // three dishes each, every bubble redrawn (timer fill and colour, warning,
 // like, dish icon keys). Target: under 20 us a step and no heap allocation
-// per step (allocs_per_step must read 0).
+// per step (allocs_per_step must read 0). With the kitchen: every pan of
+// the shop amount cooking (timer and food redrawn) and the juice
+// machine running, under 40 us a step, no heap allocation.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -25,17 +27,29 @@
 #include "Main/Core/Timer.h"
 #include "Main/Managers/AudioManager/AudioManager.h"
 #include "Main/Managers/CustomerManager/CustomerManager.h"
+#include "Main/Managers/Application/ApplicationEvents.h"
+#include "Main/Managers/DataManager/DataManager.h"
+#include "Main/Managers/DateTimeManager/DateTimeManager.h"
 #include "Main/Managers/PrefabManager/AsyncAvatarLoader.h"
 #include "Main/Managers/PrefabManager/AsyncBotAvatarLoader.h"
 #include "Main/Managers/PrefabManager/AsyncResourceFromBundleLoader.h"
 #include "Main/Managers/PrefabManager/AsyncResourceLoader.h"
 #include "Main/Managers/PrefabManager/PrefabManager.h"
+#include "Main/Managers/InputManager/InputManager.h"
 #include "Main/Managers/PrefabManager/PrefabPathProvider.h"
+#include "Main/Managers/SessionManager/SessionManager.h"
 #include "Main/Managers/ShopManager/ShopManager.h"
+#include "Main/Managers/UILinkManager/UILinkManager.h"
+#include "Main/Managers/UserManager/UserManager.h"
+#include "Main/Start/GameStartBehaviour.h"
+#include "Main/Start/StartComponents.h"
 #include "Main/UI/GameView.h"
 #include "Main/UI/PresentationComponents.h"
 #include "Restaurant/Level/Client/ClientModule.h"
+#include "Restaurant/Domain/BaseCookerModel.h"
+#include "Restaurant/Domain/DrinkMakerModel.h"
 #include "Restaurant/Level/LevelView.h"
+#include "Restaurant/Level/Modules/Tools/ToolModuleTable.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/RestaurantComponents.h"
 #include "Restaurant/Managers/GameManager.h"
@@ -51,10 +65,10 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
 
-namespace game {
-// The start object, whose routine runner runs the loads.
-class GameStartBehaviour : public BehaviourComponent {};
-}  // namespace game
+namespace {
+// The object whose routine runner runs the loads.
+class BenchRoutineRunner : public game::BehaviourComponent {};
+}  // namespace
 
 namespace {
 
@@ -62,7 +76,7 @@ namespace {
 // walking in and patience that outlasts the measurement.
 class Level {
  public:
-  Level() {
+  explicit Level(bool withKitchen = false) {
     game::Log::ResetForTests();
     engine::Console::SetPrintEnabled(false);
     engine::Paths::SetDataFolder(PD_TEST_DATA_DIR);
@@ -71,25 +85,36 @@ class Level {
     game::RegisterRestaurantComponents();
     for (game::RemoteConfig part : game::ConfigRanges::Parts()) _config.LoadOffline(part);
 
-    _start = engine::GameObject::Create("GameStart")->AddComponent<game::GameStartBehaviour>();
-    _cache = std::make_unique<engine::BundleCache>(
-        (std::filesystem::temp_directory_path() / ("pd_bench_level_" + std::to_string(::getpid()))).string());
+    _start = engine::GameObject::Create("GameStart")->AddComponent<BenchRoutineRunner>();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pd_bench_level_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "persistent");
+    engine::Paths::SetPersistentFolder((folder / "persistent").string());
+    _cache = std::make_unique<engine::BundleCache>(folder.string());
     _loader = std::make_unique<engine::BundleLoader>(_client, *_cache, PD_TEST_DATA_DIR);
     auto bundles = std::make_shared<game::AsyncResourceFromBundleLoader>(_loader.get());
     _context.Install(std::make_shared<game::Injector>(_context), std::make_shared<game::TaskScheduler>(),
                      std::make_shared<game::ActionManager>(), *_start,
                      std::make_shared<game::AsyncResourceLoader>(), bundles,
                      std::make_shared<game::PrefabPathProvider>(), _prefabs, _timer, _customers,
-                     std::make_shared<game::ShopManager>());
+                     _data, std::make_shared<game::ApplicationEvents>(), std::make_shared<game::DateTimeManager>(),
+                     _users, std::make_shared<game::ShopManager>(), std::make_shared<game::InputManager>(),
+                     std::make_shared<game::UILinkManager>(), std::make_shared<game::SessionManager>());
     _context.InstallByType<game::IAssetBundleLoader>(bundles);
     _context.InstallByType<game::ISocialAvatarLoader>(std::make_shared<game::AsyncAvatarLoader>(&_client));
     _context.InstallByType<game::IBotAvatarLoader>(std::make_shared<game::AsyncBotAvatarLoader>(&_client));
     _context.InstallByType<game::AudioManager>(std::make_shared<game::AudioManager>());
     _context.Install(_config);
+    // The scene's views only: the game's own start object is switched off.
+    game::RegisterStartComponents();
     engine::SceneLoader::Load("Main");
+    engine::GameObject::Find("/Controller")->GetComponent<game::GameStartBehaviour>()->SetEnabled(false);
     _context.Install(*engine::GameObject::Find("/Controller")->GetComponent<game::GameView>());
     _context.ApplyInstall();
     _prefabs->Initialize();
+    _data->Initialize();
+    _users->Initialize(&_config);
+    _context.Get<game::ShopManager>()->Initialize(&_config);
     _customers->Initialize(&_config);
 
     game::LevelInfo level = _config.GetLevel(0);
@@ -118,6 +143,20 @@ class Level {
       module->Initialize();
       _modules.push_back(module);
     }
+    if (withKitchen) {
+      for (const auto& module : game::ToolModuleTable::CreateModules(*view->GetGameObject(), *hub)) {
+        _context.Get<game::Injector>()->Inject(module.get());
+        module->Initialize();
+        _modules.push_back(module);
+      }
+      // Every pan cooks and the machine runs for longer than the measurement.
+      game::Kitchen& kitchen = hub->GetKitchen(game::KitchenType::Kitchen1);
+      for (const auto& slot : kitchen.Cookers) {
+        slot->AddFood(game::Ingredient::FastFoodChicken);
+        slot->Duration = 1e6f;
+      }
+      for (const auto& machine : kitchen.DrinkMakers) machine->Duration = 1e6f;
+    }
     _loop.StepFrame(1 / 60.0);
   }
   ~Level() {
@@ -131,6 +170,7 @@ class Level {
   }
 
   void FixedStep() { _timer->OnFixedStep(); }
+  size_t Pans() { return hub->GetKitchen(game::KitchenType::Kitchen1).Cookers.size(); }
 
   std::shared_ptr<game::GameManager> hub;
 
@@ -140,23 +180,25 @@ class Level {
   engine::HttpClient _client{engine::HttpClientOptions{}};
   std::unique_ptr<engine::BundleCache> _cache;
   std::unique_ptr<engine::BundleLoader> _loader;
-  game::GameStartBehaviour* _start = nullptr;
+  BenchRoutineRunner* _start = nullptr;
   game::GameConfig _config;
   std::shared_ptr<game::PrefabManager> _prefabs = std::make_shared<game::PrefabManager>();
   std::shared_ptr<game::Timer> _timer = std::make_shared<game::Timer>();
   std::shared_ptr<game::CustomerManager> _customers = std::make_shared<game::CustomerManager>();
+  std::shared_ptr<game::DataManager> _data = std::make_shared<game::DataManager>();
+  std::shared_ptr<game::UserManager> _users = std::make_shared<game::UserManager>();
   std::shared_ptr<game::PrefabResult> _scene;
   std::vector<std::shared_ptr<game::Module<>>> _modules;
   game::Context _context;
 };
 
-void BM_LevelFixedStepWithFourBubbles(benchmark::State& state) {
-  Level level;
+// Steps the level while the benchmark runs, after one step in which
+// everything has drawn once. The engine's worker threads (resource reads,
+// the download client) keep their own schedule: only this thread's
+// allocations count.
+void MeasureFixedSteps(benchmark::State& state, Level& level) {
   if (level.hub->Orders().Count() != 4) state.SkipWithError("four orders did not open");
-  // One step first: the bubbles have drawn once.
   level.FixedStep();
-  // The engine's worker threads (resource reads, the download client) keep
-  // their own schedule: only this thread's allocations count.
   const long long before = bench::ThreadAllocations();
   long long steps = 0;
   for (auto _ : state) {
@@ -166,7 +208,20 @@ void BM_LevelFixedStepWithFourBubbles(benchmark::State& state) {
   state.counters["allocs_per_step"] =
       steps > 0 ? static_cast<double>(bench::ThreadAllocations() - before) / static_cast<double>(steps) : 0.0;
 }
+
+void BM_LevelFixedStepWithFourBubbles(benchmark::State& state) {
+  Level level;
+  MeasureFixedSteps(state, level);
+}
 BENCHMARK(BM_LevelFixedStepWithFourBubbles)->Unit(benchmark::kMicrosecond);
+
+void BM_FastFoodKitchenFixedStep(benchmark::State& state) {
+  Level level(true);
+  if (level.Pans() == 0) state.SkipWithError("the pans did not start");
+  MeasureFixedSteps(state, level);
+  state.counters["pans"] = static_cast<double>(level.Pans());
+}
+BENCHMARK(BM_FastFoodKitchenFixedStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -26,8 +26,136 @@ ParticleSystem::ParticleSystem() {
   _random = g_seedCounter != 0 ? g_seedCounter : 1u;
 }
 
+namespace {
+// A value picked between two constants is written as [min, max]; equal ends
+// make it a constant.
+Vector2 RangeOf(const MinMaxValue& v) {
+  return {v.ConstantMin(), v.ConstantMax()};
+}
+MinMaxValue ValueOf(Vector2 range) {
+  if (range.x == range.y) return MinMaxValue(range.x);
+  return MinMaxValue(std::min(range.x, range.y), std::max(range.x, range.y));
+}
+// Keys spread evenly over the particle's life.
+std::vector<Color> ColorsOf(const ColorGradient& gradient) {
+  std::vector<Color> out;
+  for (const auto& key : gradient.keys) out.push_back(key.color);
+  return out;
+}
+ColorGradient GradientOf(const std::vector<Color>& colors) {
+  ColorGradient gradient;
+  for (size_t i = 0; i < colors.size(); ++i) {
+    const float time =
+        colors.size() > 1 ? static_cast<float>(i) / static_cast<float>(colors.size() - 1) : 0.0f;
+    gradient.keys.push_back({time, colors[i]});
+  }
+  return gradient;
+}
+std::vector<float> ValuesOf(const ValueCurve& curve) {
+  std::vector<float> out;
+  for (const auto& key : curve.keys) out.push_back(key.value);
+  return out;
+}
+ValueCurve CurveOf(const std::vector<float>& values) {
+  ValueCurve curve;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const float time =
+        values.size() > 1 ? static_cast<float>(i) / static_cast<float>(values.size() - 1) : 0.0f;
+    curve.keys.push_back({time, values[i]});
+  }
+  return curve;
+}
+}  // namespace
+
 void ParticleSystem::DeclareFields(FieldList& f) {
-  (void)f;  // the modules are set from code and from the effect views' templates
+  using P = ParticleSystem;
+  // The main module.
+  f.AddProperty<P, float>(
+      "duration", +[](const P& p) { return p._main.duration; }, +[](P& p, float v) { p._main.duration = v; });
+  f.AddProperty<P, bool>(
+      "loop", +[](const P& p) { return p._main.loop; }, +[](P& p, bool v) { p._main.loop = v; });
+  f.AddProperty<P, Vector2>(
+      "startDelay", +[](const P& p) { return RangeOf(p._main.startDelay); },
+      +[](P& p, Vector2 v) { p._main.startDelay = ValueOf(v); });
+  f.AddProperty<P, Vector2>(
+      "startLifetime", +[](const P& p) { return RangeOf(p._main.startLifetime); },
+      +[](P& p, Vector2 v) { p._main.startLifetime = ValueOf(v); });
+  f.AddProperty<P, Vector2>(
+      "startSpeed", +[](const P& p) { return RangeOf(p._main.startSpeed); },
+      +[](P& p, Vector2 v) { p._main.startSpeed = ValueOf(v); });
+  f.AddProperty<P, Vector2>(
+      "startSize", +[](const P& p) { return RangeOf(p._main.startSize); },
+      +[](P& p, Vector2 v) { p._main.startSize = ValueOf(v); });
+  f.AddProperty<P, Vector2>(
+      "startRotation", +[](const P& p) { return RangeOf(p._main.startRotation); },
+      +[](P& p, Vector2 v) { p._main.startRotation = ValueOf(v); });
+  f.AddProperty<P, Color>(
+      "startColor", +[](const P& p) { return p._main.startColor.min; },
+      +[](P& p, Color v) {
+        p._main.startColor.min = v;
+        if (p._main.startColor.mode == MinMaxColor::Mode::Color) p._main.startColor.max = v;
+      });
+  f.AddProperty<P, Color>(
+      "startColorMax", +[](const P& p) { return p._main.startColor.max; },
+      +[](P& p, Color v) {
+        p._main.startColor.max = v;
+        p._main.startColor.mode = MinMaxColor::Mode::TwoColors;
+      });
+  f.AddProperty<P, float>(
+      "gravityModifier", +[](const P& p) { return p._main.gravityModifier; },
+      +[](P& p, float v) { p._main.gravityModifier = v; });
+  f.AddProperty<P, ParticleSimulationSpace>(
+      "simulationSpace", +[](const P& p) { return p._main.simulationSpace; },
+      +[](P& p, ParticleSimulationSpace v) { p._main.simulationSpace = v; });
+  f.AddProperty<P, float>(
+      "simulationSpeed", +[](const P& p) { return p._main.simulationSpeed; },
+      +[](P& p, float v) { p._main.simulationSpeed = v; });
+  f.AddProperty<P, bool>(
+      "playOnAwake", +[](const P& p) { return p._main.playOnAwake; },
+      +[](P& p, bool v) { p._main.playOnAwake = v; });
+  f.AddProperty<P, int>(
+      "maxParticles", +[](const P& p) { return p._main.maxParticles; },
+      +[](P& p, int v) { p._main.maxParticles = std::max(0, v); });
+  // Emission: a rate and bursts of [time, count].
+  f.AddProperty<P, Vector2>(
+      "rateOverTime", +[](const P& p) { return RangeOf(p._emission.rateOverTime); },
+      +[](P& p, Vector2 v) { p._emission.rateOverTime = ValueOf(v); });
+  f.AddProperty<P, std::vector<Vector2>>(
+      "bursts",
+      +[](const P& p) {
+        std::vector<Vector2> out;
+        for (const auto& b : p._emission.bursts) out.push_back({b.time, b.count.ConstantMax()});
+        return out;
+      },
+      +[](P& p, std::vector<Vector2> v) {
+        p._emission.bursts.clear();
+        for (const auto& b : v) p._emission.bursts.push_back({b.x, b.y});
+      });
+  // Shape.
+  f.AddProperty<P, ParticleShapeType>(
+      "shapeType", +[](const P& p) { return p._shape.shapeType; },
+      +[](P& p, ParticleShapeType v) { p._shape.shapeType = v; });
+  f.AddProperty<P, float>(
+      "shapeRadius", +[](const P& p) { return p._shape.radius; },
+      +[](P& p, float v) { p._shape.radius = v; });
+  f.AddProperty<P, float>(
+      "shapeAngle", +[](const P& p) { return p._shape.angle; }, +[](P& p, float v) { p._shape.angle = v; });
+  f.AddProperty<P, Vector3>(
+      "shapeBoxSize", +[](const P& p) { return p._shape.boxSize; },
+      +[](P& p, Vector3 v) { p._shape.boxSize = v; });
+  // Over the lifetime: evenly spread keys; an empty list switches the module off.
+  f.AddProperty<P, std::vector<Color>>(
+      "colorOverLifetime", +[](const P& p) { return ColorsOf(p._colorOverLifetime.color); },
+      +[](P& p, std::vector<Color> v) {
+        p._colorOverLifetime.enabled = !v.empty();
+        p._colorOverLifetime.color = GradientOf(v);
+      });
+  f.AddProperty<P, std::vector<float>>(
+      "sizeOverLifetime", +[](const P& p) { return ValuesOf(p._sizeOverLifetime.size); },
+      +[](P& p, std::vector<float> v) {
+        p._sizeOverLifetime.enabled = !v.empty();
+        p._sizeOverLifetime.size = CurveOf(v);
+      });
 }
 
 float ParticleSystem::Random01() {

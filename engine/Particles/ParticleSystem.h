@@ -16,6 +16,14 @@
 // false. With main.playOnAwake the system plays each time it is enabled; it
 // stops and clears when disabled. A system's random numbers are its own
 // (the game's seeded generator is not touched).
+//
+// Templates set the main values: "duration", "loop", "startDelay",
+// "startLifetime", "startSpeed", "startSize", "startRotation" ([min, max]),
+// "startColor" (and "startColorMax" for a pick between two), "gravityModifier",
+// "simulationSpace", "simulationSpeed", "playOnAwake", "maxParticles",
+// "rateOverTime", "bursts" ([time, count] each), "shapeType", "shapeRadius",
+// "shapeAngle", "shapeBoxSize", and "colorOverLifetime" / "sizeOverLifetime"
+// (keys spread evenly over a particle's life; none: off).
 #include <cstdint>
 #include <vector>
 

@@ -10,7 +10,12 @@ PathDriver::PathDriver(Vector3Access access, std::vector<Vector3> points, PathTy
       _points(std::move(points)),
       _type(type),
       _mode(mode),
-      _resolution(std::max(1, resolution)) {}
+      _resolution(std::max(1, resolution)) {
+  const size_t samples = _points.size() * static_cast<size_t>(_resolution) + 1;
+  _start.reserve(_points.size() + 1);
+  _samples.reserve(samples);
+  _lengths.reserve(samples);
+}
 
 Vector3 PathDriver::PointOn(const std::vector<Vector3>& p, size_t segment, float u, PathType type) {
   const Vector3& p1 = p[segment];
@@ -28,15 +33,14 @@ Vector3 PathDriver::PointOn(const std::vector<Vector3>& p, size_t segment, float
 
 void PathDriver::Start(bool relative) {
   const Vector3 start = _access.get();
-  std::vector<Vector3> pts;
-  pts.reserve(_points.size() + 1);
-  pts.push_back(start);
+  _start.clear();
+  _start.push_back(start);
   for (Vector3 p : _points) {
     if (relative) p += start;
     if (_mode == PathMode::TopDown2D) p.z = start.z;
-    if (!Vector3::Approximately(p, pts.back(), 1e-5f)) pts.push_back(p);
+    if (!Vector3::Approximately(p, _start.back(), 1e-5f)) _start.push_back(p);
   }
-  _points = std::move(pts);
+  _points.swap(_start);
   _samples.clear();
   _lengths.clear();
   _samples.push_back(_points.front());

@@ -2,7 +2,8 @@
 // Moves along a path that starts where the target stands when the tween
 // starts and runs through the given points (a first point equal to the start
 // is skipped), at an even speed along the curve. `resolution` is how many
-// samples measure each segment.
+// samples measure each segment. Its storage is taken when the tween is made,
+// so starting it makes no allocation.
 #include <vector>
 
 #include "engine/Tween/PathMode.h"
@@ -24,6 +25,7 @@ class PathDriver final : public TweenDriver {
  private:
   Vector3Access _access;
   std::vector<Vector3> _points;
+  std::vector<Vector3> _start;  // the path from the start, built when the tween starts
   std::vector<Vector3> _samples;
   std::vector<float> _lengths;  // running length at each sample
   PathType _type;

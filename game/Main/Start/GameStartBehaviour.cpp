@@ -12,6 +12,7 @@
 #include "Main/Core/GameStateManager.h"
 #include "Main/Core/Injector.h"
 #include "Main/Core/TaskScheduler.h"
+#include "Main/Lobby/LobbySteps.h"
 #include "Main/Managers/AchievementsManager/AchievementsManager.h"
 #include "Main/Managers/AdsManager/AdsManager.h"
 #include "Main/Managers/AnalyticManager/AnalyticManager.h"
@@ -27,7 +28,9 @@
 #include "Main/Managers/DDA/DDAManager.h"
 #include "Main/Managers/DailyAchievementsManager/DailyAchievementsManager.h"
 #include "Main/Managers/DailyBonus/DailyBonusManager.h"
+#include "Main/Managers/DataManager/CloudClients.h"
 #include "Main/Managers/DataManager/DataManager.h"
+#include "Main/Managers/DataManager/DatabaseProxy.h"
 #include "Main/Managers/DataManager/InputRecorderHook.h"
 #include "Main/Managers/DateTimeManager/DateTimeManager.h"
 #include "Main/Managers/EffectManager/EffectManager.h"
@@ -35,6 +38,8 @@
 #include "Main/Managers/FacebookLikeUsManager/FacebookLikeUsManager.h"
 #include "Main/Managers/FacebookLoginRewardManager/FacebookLoginRewardManager.h"
 #include "Main/Managers/FacebookManager/FacebookManager.h"
+#include "Main/Managers/FacebookManager/IPlayerNotifications.h"
+#include "Main/Managers/FacebookManager/IWindowOpener.h"
 #include "Main/Managers/FlyItemsManager/FlyItemsManager.h"
 #include "Main/Managers/FriendsManager/FriendsManager.h"
 #include "Main/Managers/GoogleLoginManager/GoogleLoginManager.h"
@@ -75,6 +80,9 @@
 #include "Main/Managers/SettingManager/SettingManager.h"
 #include "Main/Managers/ShopManager/ShopManager.h"
 #include "Main/Managers/SingularSDKManager/SingularSDKManager.h"
+#include "Main/Managers/SocialRewards/ILobbySteps.h"
+#include "Main/Managers/SocialRewards/IRewardShower.h"
+#include "Main/Managers/SocialRewards/IWindowEvents.h"
 #include "Main/Managers/SpriteManager/ICoinsConverter.h"
 #include "Main/Managers/SpriteManager/ICurrentCoinsProvider.h"
 #include "Main/Managers/SpriteManager/ImageOverrideSpinnerManager.h"
@@ -141,6 +149,11 @@ void GameStartBehaviour::InstallServices() {
   auto session = std::make_shared<SessionManager>();
   auto facebook = std::make_shared<FacebookManager>();
   auto notifications = std::make_shared<NotificationManager>();
+  auto events = std::make_shared<EventsManager>();
+  auto notificationHints = std::make_shared<NotificationHintManager>();
+  // One cloud side per process: a reload's reads queue behind the writes of
+  // the profile service it replaced.
+  if (!_cloud) _cloud = std::make_shared<CloudClients>();
   context.Install(std::make_shared<Injector>(context), std::make_shared<DateTimeManager>(),
                   std::make_shared<GameStateManager>(), std::make_shared<HudManager>(), input,
                   std::make_shared<PrefabManager>(), std::make_shared<EffectManager>(),
@@ -149,10 +162,10 @@ void GameStartBehaviour::InstallServices() {
                   std::make_shared<LocalizationManager>(), windows,
                   std::make_shared<ImageOverrideSpinnerManager>(), std::make_shared<ShopManager>(), storage,
                   map, std::make_shared<HintManager>(), user, std::make_shared<BoosterManager>(),
-                  std::make_shared<SettingManager>(), loading, std::make_shared<DataManager>(),
+                  std::make_shared<SettingManager>(), loading, std::make_shared<DataManager>(DatabaseProxy::CreateIfConfigured(*_cloud)),
                   std::make_shared<BadgeNotificationManager>(), std::make_shared<LivesManager>(),
                   std::make_shared<FriendsManager>(), std::make_shared<AchievementsManager>(), session,
-                  std::make_shared<PlayerProfileManager>(), std::make_shared<EventsManager>(),
+                  std::make_shared<PlayerProfileManager>(), events,
                   std::make_shared<PaymentManager>(), std::make_shared<RateUsManager>(),
                   std::make_shared<CustomerManager>(), std::make_shared<DailyBonusManager>(),
                   std::make_shared<UILinkManager>(), std::make_shared<DailyAchievementsManager>(),
@@ -160,7 +173,7 @@ void GameStartBehaviour::InstallServices() {
                   std::make_shared<AppleTreeManager>(), std::make_shared<WelcomeBackGiftManager>(),
                   std::make_shared<PurchaseDealManager>(), std::make_shared<GameConfig>(),
                   std::make_shared<LiveOpsManager>(), std::make_shared<GoogleLoginManager>(), facebook,
-                  std::make_shared<NotificationHintManager>(), std::make_shared<FacebookLoginRewardManager>(),
+                  notificationHints, std::make_shared<FacebookLoginRewardManager>(),
                   std::make_shared<FacebookLikeUsManager>(), std::make_shared<OfflineModeManager>(),
                   std::make_shared<SingularSDKManager>(), std::make_shared<AnalyticManager>(), notifications,
                   std::make_shared<RemoteConfigManager>(), std::make_shared<DDAManager>(),
@@ -179,6 +192,12 @@ void GameStartBehaviour::InstallServices() {
   context.InstallByType<ISessionCountProvider>(session);
   context.InstallByType<ISocialAccessToken>(facebook);
   context.InstallByType<INotificationPermission>(notifications);
+  context.Install(_cloud);
+  context.InstallByType<IWindowOpener>(windows);
+  context.InstallByType<IPlayerNotifications>(notificationHints);
+  context.InstallByType<IWindowEvents>(events);
+  context.InstallByType<IRewardShower>(storage);
+  context.InstallByType<ILobbySteps>(std::make_shared<LobbySteps>());
   // The asset loaders.
   auto bundles = std::make_shared<AsyncResourceFromBundleLoader>();
   auto avatars = std::make_shared<AsyncAvatarLoader>();

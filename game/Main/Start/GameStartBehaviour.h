@@ -26,6 +26,8 @@
 
 namespace game {
 
+class CloudClients;
+
 class GameStartBehaviour : public BehaviourComponent, public ApplicationEvents {
  public:
   static constexpr int kTweenCapacity = 500;
@@ -72,6 +74,8 @@ class GameStartBehaviour : public BehaviourComponent, public ApplicationEvents {
 
   std::shared_ptr<Context> _context;
   std::shared_ptr<Timer> _timer;
+  // Made at the first start and kept across reloads.
+  std::shared_ptr<CloudClients> _cloud;
   std::unique_ptr<engine::PerformanceTuner> _tuner;
   int _telemetryListener = 0;
   std::vector<std::shared_ptr<Context>> _retiredContexts;

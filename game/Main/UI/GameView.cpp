@@ -5,6 +5,7 @@
 #include "LogLib/Log.h"
 #include "Main/Core/Channel.h"
 #include "Main/Managers/DDA/DDADebugView.h"
+#include "Main/Managers/EffectManager/EffectsView.h"
 #include "Main/UI/Loading/LoadingView.h"
 #include "Main/UI/Path/PathView.h"
 #include "engine/Render/Camera.h"
@@ -89,6 +90,10 @@ bool GameView::BindUI() {
   engine::Transform* ddaDebug = Child(canvas, kDDADebugViewName);
   _ddaDebugView = ddaDebug ? ddaDebug->GetGameObject()->GetComponent<DDADebugView>() : nullptr;
   return true;
+}
+
+game::EffectsView* GameView::EffectsView() const {
+  return GetGameObject() != nullptr ? GetGameObject()->GetComponent<game::EffectsView>() : nullptr;
 }
 
 engine::Camera* GameView::EffectCamera() const {

@@ -34,6 +34,7 @@ class Transform;
 namespace game {
 
 class DDADebugView;
+class EffectsView;
 class LoadingView;
 class PathView;
 
@@ -81,12 +82,16 @@ class GameView : public BehaviourComponent {
   std::vector<PathView*> StartLevelPathViews() const { return Alive(_startLevelPathViews); }
   PathView* BoostersPathView() const { return _boostersPathView.Get(); }
   // One per order seat.
-  std::vector<engine::Transform*> CoinsDropOnOrderPositions() const { return Alive(_coinsDropOnOrderPositions); }
+  std::vector<engine::Transform*> CoinsDropOnOrderPositions() const {
+    return Alive(_coinsDropOnOrderPositions);
+  }
   // The developer's difficulty overlay, hidden in the scene; null when the
   // scene has none.
   DDADebugView* DDaDebugView() const { return _ddaDebugView.Get(); }
   // The loading screen; null when the scene has none.
   game::LoadingView* LoadingView() const { return _loadingView.Get(); }
+  // The parents of the effect views, on this object; null when it has none.
+  game::EffectsView* EffectsView() const;
 
   engine::Camera* EffectCamera() const;
   engine::Camera* UICamera() const;

@@ -1,6 +1,7 @@
 #include "Main/UI/PresentationComponents.h"
 
 #include "Main/Managers/DDA/DDADebugView.h"
+#include "Main/Managers/EffectManager/EffectComponents.h"
 #include "Main/Managers/InputManager/OverrideInputModule.h"
 #include "Main/Managers/WindowManager/BackgroundView.h"
 #include "Main/UI/ApplicationVersionView.h"
@@ -14,6 +15,13 @@
 #include "Main/UI/CurrencyView.h"
 #include "Main/UI/ExtendedScrollbar.h"
 #include "Main/UI/GameView.h"
+#include "Main/UI/Hints/BaseHintView.h"
+#include "Main/UI/Hints/CircleChestHintView.h"
+#include "Main/UI/Hints/HintProductionItemView.h"
+#include "Main/UI/Hints/HintRewardEntityView.h"
+#include "Main/UI/Hints/HintView.h"
+#include "Main/UI/Hints/HintWithItemsView.h"
+#include "Main/UI/Hints/WheelHintView.h"
 #include "Main/UI/Huds/SampleHudView.h"
 #include "Main/UI/ImageOverride.h"
 #include "Main/UI/Loading/LoadingView.h"
@@ -22,10 +30,12 @@
 #include "Main/UI/Path/LocalPathView.h"
 #include "Main/UI/Path/PathPointView.h"
 #include "Main/UI/Path/PathView.h"
+#include "Main/UI/Popups/CollectReward/CollectRewardPopupView.h"
 #include "Main/UI/Popups/Exit/ExitPopupView.h"
 #include "Main/UI/Popups/LevelStart/SelectBoosterView.h"
 #include "Main/UI/Popups/OfflineMode/OfflineModePopupView.h"
 #include "Main/UI/RectResolutionBehaviour.h"
+#include "Main/UI/Rewards/PurchaseCompleteView.h"
 #include "Main/UI/RectResolutionMoveableBehavior.h"
 #include "Main/UI/ScaleResolutionBehaviour.h"
 #include "Main/UI/ShimmerEffect.h"
@@ -81,9 +91,19 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<ExitPopupView>("ExitPopupView");
   engine::ComponentRegistry::Register<OfflineModePopupView>("OfflineModePopupView");
   engine::ComponentRegistry::Register<CoverWindowView>("CoverWindowView");
+  engine::ComponentRegistry::Register<CollectRewardPopupView>("CollectRewardPopupView");
+  engine::ComponentRegistry::Register<PurchaseCompleteView>("PurchaseCompleteView");
   engine::ComponentRegistry::Register<SampleWindowView>("SampleWindowView");
   engine::ComponentRegistry::Register<SampleTabsPopupView>("SampleTabsPopupView");
   engine::ComponentRegistry::Register<SampleTabPageView>("SampleTabPageView");
+  RegisterEffectComponents();
+  engine::ComponentRegistry::Register<BaseHintView>("BaseHintView");
+  engine::ComponentRegistry::Register<HintView>("HintView");
+  engine::ComponentRegistry::Register<HintWithItemsView>("HintWithItemsView");
+  engine::ComponentRegistry::Register<HintProductionItemView>("HintProductionItemView");
+  engine::ComponentRegistry::Register<HintRewardEntityView>("HintRewardEntityView");
+  engine::ComponentRegistry::Register<CircleChestHintView>("CircleChestHintView");
+  engine::ComponentRegistry::Register<WheelHintView>("WheelHintView");
   ChefAnimationsRefs::RegisterLoader();
 }
 

@@ -3,6 +3,19 @@
 #include "Restaurant/Level/Client/ClientAppearanceView.h"
 #include "Restaurant/Level/Client/ClientView.h"
 #include "Restaurant/Level/LevelView.h"
+#include "Restaurant/Level/Modules/Tools/Cooker/CookerFoodView.h"
+#include "Restaurant/Level/Modules/Tools/Cooker/CookerTimerView.h"
+#include "Restaurant/Level/Modules/Tools/Cooker/CookerTool1View.h"
+#include "Restaurant/Level/Modules/Tools/Cooker/MixerCookerFoodView.h"
+#include "Restaurant/Level/Modules/Tools/Cooker/OneAfterAnotherCookerTool1View.h"
+#include "Restaurant/Level/Modules/Tools/Drink/BaseGlassView.h"
+#include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic1View.h"
+#include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerView.h"
+#include "Restaurant/Level/Modules/Tools/Drink/GlassView.h"
+#include "Restaurant/Level/Modules/Tools/Raw/RawMainFoodLogic1View.h"
+#include "Restaurant/Level/Modules/Tools/Spot/Spot2View.h"
+#include "Restaurant/Level/Modules/Tools/Spot/SpotDishView.h"
+#include "Restaurant/Level/Modules/Tools/Spot/SpotView.h"
 #include "Restaurant/Level/Order/OrderDishView.h"
 #include "Restaurant/Level/Order/OrderSyncBehaviour.h"
 #include "Restaurant/Level/Order/OrderView.h"
@@ -29,6 +42,19 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<FoodTruckLevelWinPopupView>("FoodTruckLevelWinPopupView");
   engine::ComponentRegistry::Register<PauseHudView>("PauseHudView");
   engine::ComponentRegistry::Register<LevelStartBarPopupView>("LevelStartBarPopupView");
+  engine::ComponentRegistry::Register<CookerTool1View>("CookerTool1View");
+  engine::ComponentRegistry::Register<OneAfterAnotherCookerTool1View>("OneAfterAnotherCookerTool1View");
+  engine::ComponentRegistry::Register<CookerTimerView>("CookerTimerView");
+  engine::ComponentRegistry::Register<CookerFoodView>("CookerFoodView");
+  engine::ComponentRegistry::Register<MixerCookerFoodView>("MixerCookerFoodView");
+  engine::ComponentRegistry::Register<RawMainFoodLogic1View>("RawMainFoodLogic1View");
+  engine::ComponentRegistry::Register<SpotView>("SpotView");
+  engine::ComponentRegistry::Register<Spot2View>("Spot2View");
+  engine::ComponentRegistry::Register<SpotDishView>("SpotDishView");
+  engine::ComponentRegistry::Register<DrinkMakerLogic1View>("DrinkMakerLogic1View");
+  engine::ComponentRegistry::Register<DrinkMakerView>("DrinkMakerView");
+  engine::ComponentRegistry::Register<BaseGlassView>("BaseGlassView");
+  engine::ComponentRegistry::Register<GlassView>("GlassView");
 }
 
 }  // namespace game

@@ -1,10 +1,11 @@
 #pragma once
 // The restaurant's kitchen tools: which tool module drives each kind of tool
-// view. Fill writes one entry per line of the list in ToolModuleLinks.cpp
-// into GameConfig::ToolViewToModuleMap; the level then gives every active
-// view of such an exact class its module, in scene order.
+// view. Fill writes one entry per line of the kitchen's tool table
+// (ToolModuleTable) into GameConfig::ToolViewToModuleMap; the level then
+// gives every active view of such an exact class its module, in scene order.
+// Link adds a tool that is not a ToolView:
 //
-//   Link<CookerTool1View, CookerTool1Module>(config);   // one line per tool, in Fill
+//   Link<SomeView, SomeModule>(config);
 //
 // A module is made from the view alone, or, for a view that names its
 // station (KitchenType Kitchen() const) and a module made from (Kitchen&,

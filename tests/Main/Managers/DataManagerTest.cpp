@@ -51,6 +51,9 @@ class FakeDatabase : public game::IDatabaseProxy {
   void SetValueAsync(std::string_view node, std::string_view child, std::string text) override {
     writes->push_back({std::string(node), std::string(child), std::move(text)});
   }
+  std::shared_ptr<game::DataProxy> FetchAsync(std::string_view, std::string_view) override {
+    return game::DataProxy::FailLater("no reads here");
+  }
   void Dispose(Completion done) override {
     ++*waits;
     done(failure);

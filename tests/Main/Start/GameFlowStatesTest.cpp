@@ -228,7 +228,7 @@ TEST_F(FlowStates, InitialisationWalksTheUninitialisedManagersInInstallOrder) {
   EXPECT_EQ(walked, golden);
 
   // The loop runs one frame after the state began.
-  EXPECT_FALSE(Logged("HintManager.Initialize is not built yet"));
+  EXPECT_FALSE(Logged("NotificationHintManager.Initialize is not built yet"));
   Frame();
   EXPECT_TRUE(UninitialisedManagers().empty());
   EXPECT_EQ(tutorial->withConfig, 1);
@@ -246,7 +246,11 @@ TEST_F(FlowStates, InitialisationWalksTheUninitialisedManagersInInstallOrder) {
     if (std::find(said.begin(), said.end(), name) != said.end()) pendingInOrder.push_back(name);
   }
   EXPECT_EQ(said, pendingInOrder);
-  EXPECT_GE(said.size(), 20u);
+  EXPECT_GE(said.size(), 10u);
+  for (const char* built : {"EffectManager", "HintManager", "GoogleLoginManager", "FacebookManager",
+                            "FacebookLoginRewardManager", "FacebookLikeUsManager"}) {
+    EXPECT_EQ(std::find(said.begin(), said.end(), built), said.end()) << built;
+  }
 }
 
 TEST_F(FlowStates, AFirstSessionGoesStraightIntoTheFirstLevelAndLaterOnesToTheLobby) {

@@ -16,14 +16,20 @@
 #include "Main/Core/Timer.h"
 #include "Main/Managers/AnalyticManager/ICurrentLevelProvider.h"
 #include "Main/Managers/Application/ApplicationEvents.h"
-#include "Main/Managers/DataManager/InputRecorderHook.h"
+#include "Main/Managers/DataManager/CloudClients.h"
+#include "Main/Managers/DataManager/DataManager.h"
+#include "Main/Managers/EventsManager/EventsManager.h"
+#include "Main/Managers/FacebookManager/IPlayerNotifications.h"
+#include "Main/Managers/FacebookManager/IWindowOpener.h"
 #include "Main/Managers/BoosterManager/BoosterPresenter.h"
 #include "Main/Managers/BoosterManager/IBoosterPresenter.h"
+#include "Main/Managers/DataManager/InputRecorderHook.h"
 #include "Main/Managers/InputManager/IWindowInputState.h"
 #include "Main/Managers/LoadingManager/LoadingEvents.h"
 #include "Main/Managers/LoadingManager/LoadingManager.h"
 #include "Main/Managers/LocalizationManager/ISessionCountProvider.h"
 #include "Main/Managers/MapManager/MapManager.h"
+#include "Main/Managers/NotificationHintManager/NotificationHintManager.h"
 #include "Main/Managers/PrefabManager/AsyncAvatarLoader.h"
 #include "Main/Managers/PrefabManager/AsyncBotAvatarLoader.h"
 #include "Main/Managers/PrefabManager/AsyncResourceFromBundleLoader.h"
@@ -31,6 +37,8 @@
 #include "Main/Managers/PrefabManager/IBotAvatarLoader.h"
 #include "Main/Managers/PrefabManager/ISocialAvatarLoader.h"
 #include "Main/Managers/SessionManager/SessionManager.h"
+#include "Main/Managers/SocialRewards/IRewardShower.h"
+#include "Main/Managers/SocialRewards/IWindowEvents.h"
 #include "Main/Managers/SpriteManager/ICoinsConverter.h"
 #include "Main/Managers/SpriteManager/ICurrentCoinsProvider.h"
 #include "Main/Managers/StorageManager/ExtendedStorageManager.h"
@@ -39,6 +47,7 @@
 #include "Main/Managers/WindowManager/WindowManager.h"
 #include "Main/Start/StartFixture.h"
 #include "Main/States/GameReloadState.h"
+#include "engine/AppConfig/AppConfig.h"
 #include "engine/Core/TypeNames.h"
 #include "engine/Device/Vibration.h"
 #include "engine/Tween/Tweens.h"
@@ -110,11 +119,14 @@ TEST_F(StartRoot, InstallsEveryServiceUnderItsKeysInTheFixedOrder) {
       "StorageManager", "IMultiTapInput", "IWindowInputState", "IUnlockedLevelProvider",
       "ICurrentCoinsProvider", "ICoinsConverter", "ICurrentLevelProvider", "IBoosterPresenter",
       "LoadingEvents", "ISessionCountProvider", "ISocialAccessToken", "INotificationPermission",
+      // The cloud side, then the narrow views the sign-in and the social rewards use.
+      "CloudClients", "IWindowOpener", "IPlayerNotifications", "IWindowEvents", "IRewardShower",
+      "ILobbySteps",
       // The five loaders, each with its narrow key.
       "PrefabPathProvider", "AsyncResourceFromBundleLoader", "IAssetBundleLoader", "AsyncResourceLoader",
       "AsyncAvatarLoader", "ISocialAvatarLoader", "AsyncBotAvatarLoader", "IBotAvatarLoader",
       // The start object's components, its events, the timer, the plug-in managers.
-      "GameView", "GameStartBehaviour", "ApplicationEvents", "Timer", "PlugInManager",
+      "GameView", "GameStartBehaviour", "EffectsView", "ApplicationEvents", "Timer", "PlugInManager",
       "PurchaseDealBoostersManager"};
   EXPECT_EQ(KeyNames(), golden);
 }
@@ -141,12 +153,40 @@ TEST_F(StartRoot, TheStoreAndTheNarrowKeysAreTheServicesThemselves) {
   EXPECT_EQ(static_cast<game::IBotAvatarLoader*>(Get<game::AsyncBotAvatarLoader>()),
             Get<game::IBotAvatarLoader>());
   EXPECT_EQ(dynamic_cast<game::ApplicationEvents*>(start), Get<game::ApplicationEvents>());
+  EXPECT_EQ(static_cast<game::IWindowOpener*>(Get<game::WindowManager>()), Get<game::IWindowOpener>());
+  EXPECT_EQ(static_cast<game::IPlayerNotifications*>(Get<game::NotificationHintManager>()),
+            Get<game::IPlayerNotifications>());
+  EXPECT_EQ(static_cast<game::IWindowEvents*>(Get<game::EventsManager>()), Get<game::IWindowEvents>());
+  EXPECT_EQ(static_cast<game::IRewardShower*>(Get<game::StorageManager>()), Get<game::IRewardShower>());
   EXPECT_EQ(Get<game::GameStartBehaviour>(), start);
   // One object under two keys is initialised once.
   std::vector<game::Manager*> managers;
   Context().FillLinks(managers);
-  EXPECT_EQ(std::count(managers.begin(), managers.end(), Get<game::StorageManager>()), 3)
-      << "the store under its class, its base class and IUnlockedLevelProvider";
+  EXPECT_EQ(std::count(managers.begin(), managers.end(), Get<game::StorageManager>()), 4)
+      << "the store under its class, its base class, IUnlockedLevelProvider and IRewardShower";
+}
+
+TEST_F(StartRoot, TheProfileIsMirroredOnlyWithADatabaseAndOneCloudSideOutlivesAReload) {
+  engine::AppConfig::SetCurrent(engine::AppConfig());  // no DatabaseUrl
+  Start();
+  EXPECT_EQ(Get<game::DataManager>()->Database(), nullptr) << "the file alone";
+  game::CloudClients* cloud = Get<game::CloudClients>();
+  EXPECT_FALSE(cloud->IsOn());
+  Quit();
+
+  engine::AppConfig config;
+  config.Set(engine::AppConfig::kDatabaseUrl, "https://127.0.0.1:9");
+  engine::AppConfig::SetCurrent(std::move(config));
+  Start();
+  cloud = Get<game::CloudClients>();
+  EXPECT_TRUE(cloud->IsOn());
+  const game::DataManager* before = Get<game::DataManager>();
+  EXPECT_NE(before->Database(), nullptr);
+  // The reload's reads queue behind the writes of the profile service it replaced.
+  Get<game::GameStateManager>()->SwitchToState<game::GameReloadState>();
+  ASSERT_NE(Get<game::DataManager>(), before);
+  EXPECT_EQ(Get<game::CloudClients>(), cloud);
+  engine::AppConfig::ResetCurrent();
 }
 
 TEST_F(StartRoot, SetsTheAppUpAndInitialisesThePlugInsWithoutConfiguration) {
@@ -251,16 +291,16 @@ TEST_F(StartRoot, ListsTheServicesThatAreStillStandIns) {
   std::cout << "Stand-ins installed (" << pending.size() << "):";
   for (const std::string& name : pending) std::cout << " " << name;
   std::cout << "\n";
-  for (const char* name : {"EffectManager", "HintManager", "GoogleLoginManager", "FacebookManager",
-                           "FacebookLoginRewardManager", "FacebookLikeUsManager", "AdsManager"}) {
+  for (const char* name : {"NotificationHintManager", "EventsManager", "LobbySteps", "AdsManager"}) {
     EXPECT_NE(std::find(pending.begin(), pending.end(), name), pending.end()) << name;
   }
   // The services already built are installed themselves, never behind a stand-in.
   for (const char* built :
-       {"DataManager", "SessionManager", "PlayerProfileManager", "FriendsManager", "AsyncResourceFromBundleLoader",
+       {"EffectManager", "DataManager", "SessionManager", "PlayerProfileManager", "FriendsManager", "AsyncResourceFromBundleLoader",
         "AsyncAvatarLoader", "AsyncBotAvatarLoader", "BoosterManager", "DDAManager", "MapManager",
         "CustomerManager", "LoadingManager", "AnalyticManager", "SingularSDKManager", "ExtendedStorageManager",
-        "UserManager", "LivesManager", "ShopManager", "OfflineModeManager", "RemoteConfigManager"}) {
+        "UserManager", "LivesManager", "ShopManager", "OfflineModeManager", "RemoteConfigManager", "HintManager",
+        "GoogleLoginManager", "FacebookManager", "FacebookLoginRewardManager", "FacebookLikeUsManager"}) {
     EXPECT_EQ(std::find(pending.begin(), pending.end(), built), pending.end()) << built;
   }
 }

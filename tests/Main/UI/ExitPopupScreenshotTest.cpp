@@ -5,13 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "Main/Config/ConfigRanges.h"
-#include "Main/Config/GameConfig.h"
 #include "Main/Managers/WindowManager/WindowTestSupport.h"
 #include "Main/Support/FramePixels.h"
 #include "Main/UI/Popups/Exit/ExitPopupMediator.h"
 #include "Main/UI/TextOverride.h"
-#include "engine/Render/RenderSystem.h"
 
 namespace {
 
@@ -19,15 +16,7 @@ class ExitPopupShot : public windowtest::WindowScene {
  protected:
   void SetUp() override {
     WindowScene::SetUp();
-    for (game::RemoteConfig part : game::ConfigRanges::Parts()) ASSERT_TRUE(config.LoadOffline(part));
-    localization->Initialize(&config);
-    for (int i = 0; i < 10 && !localization->TryToProcessFontBundles(); ++i) Frame();
-    renderer = std::make_unique<engine::RenderSystem>(nullptr);
-    renderer->Attach(loop);
-  }
-  void TearDown() override {
-    renderer.reset();
-    WindowScene::TearDown();
+    UseShippedTextsAndRenderer();
   }
   game::ExitPopupView* View() const {
     return dynamic_cast<game::ExitPopupMediator*>(
@@ -37,9 +26,6 @@ class ExitPopupShot : public windowtest::WindowScene {
   int Brightness(int cx, int cy, int half) const {
     return pdtest::MeanBrightness(renderer->Frame(), cx, cy, half);
   }
-
-  game::GameConfig config;
-  std::unique_ptr<engine::RenderSystem> renderer;
 };
 
 TEST_F(ExitPopupShot, TheExitPopupOverTheDimmedMainSceneInEnglishAndGerman) {

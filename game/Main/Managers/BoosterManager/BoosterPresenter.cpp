@@ -2,12 +2,17 @@
 
 #include "LogLib/Log.h"
 #include "Main/Core/Channel.h"
+#include "Main/Managers/HintManager/HintManager.h"
 #include "engine/Core/EnumNames.h"
 
 namespace game {
 
-void BoosterPresenter::ToggleLevelStartHint(const std::string& text, const engine::Vector3&) {
-  Log::Error(Channel::Core, "The hint service is pending: no level-start hint \"" + text + "\"");
+void BoosterPresenter::ToggleLevelStartHint(const std::string& text, const engine::Vector3& position) {
+  if (_hintManager == nullptr) {
+    Log::Error(Channel::Core, "No hint service: no level-start hint \"" + text + "\"");
+    return;
+  }
+  _hintManager->OpenWithClosePrevHint(HintType::LevelStartHint, text, position);
 }
 
 void BoosterPresenter::PlayBoosterClick() {

@@ -1,10 +1,13 @@
 #pragma once
-// The booster slots' presentation as the game has it so far: the hint
-// bubble, sounds and effects are not built yet (each call logs an error on
-// Core), and the booster purchase popup is refused with a warning on Window
-// until it exists.
+// The booster slots' presentation as the game has it so far: the
+// level-start hint bubble goes to the hint service; sounds and effects are
+// not built yet (each call logs an error on Core), and the booster purchase
+// popup is refused with a warning on Window until it exists. Injected:
+// HintManager.
 #include "Main/Core/IInjectable.h"
+#include "Main/Core/Inject.h"
 #include "Main/Managers/BoosterManager/IBoosterPresenter.h"
+#include "Main/Managers/HintManager/HintManager.h"
 
 namespace game {
 
@@ -14,6 +17,11 @@ class BoosterPresenter : public virtual IInjectable, public IBoosterPresenter {
   void PlayBoosterClick() override;
   void ShowBoosterClickEffect(const engine::Vector3& position) override;
   void OpenBuyBooster(EntityType booster, const LevelInfo& level, BuyType buyType) override;
+
+ protected:
+  PD_INJECT(IInjectable, &BoosterPresenter::_hintManager)
+
+  HintManager* _hintManager = nullptr;
 };
 
 }  // namespace game

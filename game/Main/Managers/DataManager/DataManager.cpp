@@ -11,13 +11,20 @@
 #include "Main/Core/Timer.h"
 #include "Main/Managers/Application/ApplicationEvents.h"
 #include "Main/Managers/Data/SlotJsonReader.h"
+#include "Main/Managers/DataManager/CloudClients.h"
 #include "Main/Managers/DataManager/Guid.h"
 #include "Main/Managers/DataManager/ProfileSerializer.h"
+#include "engine/Analytics/AnalyticsService.h"
+#include "engine/Bundles/BundleCache.h"
+#include "engine/Cloud/DatabaseKeys.h"
 #include "engine/Core/Clock.h"
+#include "engine/Core/Console.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/Core/Files.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/Preferences.h"
+#include "engine/Device/Device.h"
+#include "engine/Device/SecureStore.h"
 
 namespace game {
 
@@ -50,14 +57,25 @@ std::optional<int> ParseInt(std::string_view text) {
 
 DataManager::DataManager() : DataManager(nullptr) {}
 
-DataManager::DataManager(std::unique_ptr<IDatabaseProxy> database) : _database(std::move(database)) {
+DataManager::DataManager(std::unique_ptr<IDatabaseProxy> database) : DataManager(std::move(database), {}) {}
+
+DataManager::DataManager(std::unique_ptr<IDatabaseProxy> database, std::string folder)
+    : _database(std::move(database)), _folder(std::move(folder)) {
   _currentUser.Datas.resize(kPlaceholderSlots);
 }
 
 DataManager::~DataManager() = default;
 
 std::string DataManager::FilePath() {
-  return engine::Paths::Combine(engine::Paths::PersistentFolder(), std::string(kPlayerPrefsKeyUser));
+  return FilePath(engine::Paths::PersistentFolder());
+}
+
+std::string DataManager::FilePath(const std::string& folder) {
+  return engine::Paths::Combine(folder, std::string(kPlayerPrefsKeyUser));
+}
+
+std::string DataManager::Folder() const {
+  return _folder.empty() ? engine::Paths::PersistentFolder() : _folder;
 }
 
 double DataManager::Now() const {
@@ -67,7 +85,7 @@ double DataManager::Now() const {
 void DataManager::Initialize() {
   _updateTime = kNoSave;
   // What a kill in the middle of a write left behind.
-  engine::Files::RemoveStaleTemporaries(engine::Paths::PersistentFolder());
+  engine::Files::RemoveStaleTemporaries(Folder());
 
   _currentUser = LoadProfile();
   _hasProfile = true;
@@ -89,7 +107,7 @@ void DataManager::Initialize() {
 }
 
 DataManager::User DataManager::LoadProfile() {
-  const std::string path = FilePath();
+  const std::string path = ProfilePath();
   std::string text;
   bool fromFile = false;
   try {
@@ -155,8 +173,8 @@ void DataManager::FitSlots(User& user) {
   user.Datas.resize(count);
 }
 
-std::string DataManager::FreeCopyPath(const std::string& tag) {
-  const std::string folder = engine::Paths::PersistentFolder();
+std::string DataManager::FreeCopyPath(const std::string& tag) const {
+  const std::string folder = Folder();
   const std::string stamp = StampText(engine::Clock::LocalNow());
   for (int n = 1;; ++n) {
     std::string name =
@@ -171,7 +189,7 @@ bool DataManager::SetAside(const std::string& unreadableText, bool fromFile, boo
   bool kept = false;
   if (fromFile) {
     std::error_code error;
-    std::filesystem::rename(FilePath(), copy, error);
+    std::filesystem::rename(ProfilePath(), copy, error);
     kept = !error;
     if (!kept) kept = !unreadableText.empty() && engine::Files::WriteAtomic(copy, unreadableText);
   } else if (!unreadableText.empty()) {
@@ -211,11 +229,15 @@ DataManager::User DataManager::MigrationUser(const User& user) {
 }
 
 void DataManager::Clear() {
+  Clear(engine::Paths::PersistentFolder());
+}
+
+void DataManager::Clear(const std::string& profileFolder) {
   engine::Preferences::DeleteAll();
   engine::Preferences::Save();
-  engine::Files::Delete(FilePath());
+  engine::Files::Delete(FilePath(profileFolder));
   std::error_code error;
-  const std::filesystem::path folder(engine::Paths::PersistentFolder());
+  const std::filesystem::path folder(profileFolder);
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename().string();
     if (name.starts_with(kUnreadableCopyPrefix)) engine::Files::Delete(entry.path().string());
@@ -350,7 +372,7 @@ void DataManager::WriteFileNow() {
   _writeAtPostTick = false;
   if (!_hasProfile) return;
   _currentUser.LastUpdatedTime = engine::Clock::LocalNow();
-  const std::string path = FilePath();
+  const std::string path = ProfilePath();
   if (!engine::Files::WriteAtomic(path, ProfileSerializer::Serialize(_currentUser), false)) {
     Log::Error(Channel::Core, "The profile could not be written to " + path);
   }
@@ -364,7 +386,7 @@ void DataManager::SaveUpdate() {
   if (!_hasProfile) return;
   _currentUser.LastUpdatedTime = engine::Clock::LocalNow();
   const std::string& text = ProfileSerializer::Serialize(_currentUser);
-  const std::string path = FilePath();
+  const std::string path = ProfilePath();
   if (engine::Files::WriteAtomic(path, text, true)) {
     if (_deleteLegacyPreference) {
       engine::Preferences::DeleteKey(kPlayerPrefsKeyUser);
@@ -377,6 +399,8 @@ void DataManager::SaveUpdate() {
   if (!_currentUser.IsLocal() && _database) {
     try {
       _database->SetValueAsync(IDatabaseProxy::UsersNode(), CurrentUserId(), text);
+    } catch (const std::invalid_argument& e) {
+      Log::Error(Channel::CloudServices, std::string("The profile is not mirrored: ") + e.what());
     } catch (const std::exception& e) {
       Log::Exception(Channel::Core, e);
     }
@@ -410,6 +434,176 @@ void DataManager::WaitForDatabase() {
   } catch (const std::exception& e) {
     Log::Exception(Channel::CloudServices, e);
   }
+}
+
+// ------------------------------------------------------------ account links
+
+bool DataManager::CheckLinkNames(const std::string& key, const std::optional<std::string>& id) {
+  if (!engine::DatabaseKeys::IsValidKey(key)) {
+    Log::Error(Channel::CloudServices, "Refused to link an account: its key of " +
+                                           std::to_string(key.size()) +
+                                           " characters is no account key; nothing was linked");
+    return false;
+  }
+  if (id && !engine::DatabaseKeys::IsCanonicalGuid(*id)) {
+    Log::Error(Channel::CloudServices, "Refused to link an account: the profile's id of " +
+                                           std::to_string(id->size()) +
+                                           " characters is no profile id; nothing was linked");
+    return false;
+  }
+  return true;
+}
+
+bool DataManager::LinkAccount(const std::string& newAuthKey, std::optional<User> user) {
+  return Link(newAuthKey, std::move(user), std::nullopt);
+}
+
+bool DataManager::LinkAccount(const std::string& newAuthKey, std::optional<User> user, LoginAppType type) {
+  return Link(newAuthKey, std::move(user), type);
+}
+
+bool DataManager::Link(const std::string& newAuthKey, std::optional<User> user,
+                       const std::optional<LoginAppType>& type) {
+  User profile = user ? std::move(*user) : CreateUser(newAuthKey);
+  if (!CheckLinkNames(newAuthKey, profile.Id.value_or(std::string()))) return false;
+  profile.AuthKey = newAuthKey;
+  SetCurrentUser(std::move(profile));
+
+  Account link;
+  link.DeviceName = engine::Device::DeviceName();
+  link.UserId = CurrentUserId();
+  link.LastUpdateTime = engine::Clock::LocalNow();
+  link.PreviousUserId = CurrentUserId();
+  if (type) Save(DataType::AuthorizationType, *type);
+  // The link first: the server lets this account write the profile it names.
+  WriteLink(newAuthKey, link, "The account link is not written: ");
+  SaveUpdate();
+  return true;
+}
+
+void DataManager::UnlinkAccount(Account account) {
+  if (_currentUser.IsLocal()) {
+    Log::Warning(Channel::CloudServices, "The profile is linked to no account; there is nothing to unlink");
+    return;
+  }
+  const engine::DateTime now = engine::Clock::LocalNow();
+  account.LastUpdateTime = now;
+  account.PreviousUserId = CurrentUserId();
+  WriteLink(CurrentUserAuthKey(), account, "The account link is not written: ");
+  _currentUser.AuthKey.reset();
+  _currentUser.LastUpdatedTime = now;
+  SaveUpdate();
+}
+
+void DataManager::RelinkNewAccountToCurrentUser() {
+  if (_currentUser.IsLocal()) return;
+  const std::string key = CurrentUserAuthKey();
+  const std::string previousId = CurrentUserId();
+  User fresh = CreateUser(key);
+
+  Account link;
+  link.DeviceName = engine::Device::DeviceName();
+  link.UserId = fresh.Id.value_or(std::string());
+  link.LastUpdateTime = engine::Clock::LocalNow();
+  link.PreviousUserId = previousId;
+  SetCurrentUser(std::move(fresh));
+  WriteLink(key, link, "Unable to clean and replace account with _database.AccountsRef with message: ");
+  SaveUpdate();
+}
+
+void DataManager::WriteLink(const std::string& key, const Account& link, const std::string& refusal) {
+  if (!_database) return;  // the mirror is off: the profile file alone holds the key
+  try {
+    _database->SetValueAsync(IDatabaseProxy::AccountsNode(), key, SlotJson::Serialize(link));
+  } catch (const std::invalid_argument& e) {
+    Log::Error(Channel::CloudServices, refusal + e.what());
+  } catch (const std::exception& e) {
+    Log::Exception(Channel::CloudServices, e);
+  }
+}
+
+std::shared_ptr<DataProxy> DataManager::LoadAccount(const std::string& authKey) {
+  if (!_database) return DataProxy::FailLater("the cloud database is off (no DatabaseUrl)");
+  return _database->FetchAsync(IDatabaseProxy::AccountsNode(), authKey);
+}
+
+std::shared_ptr<DataProxy> DataManager::LoadUser(const std::string& id) {
+  if (!_database) return DataProxy::FailLater("the cloud database is off (no DatabaseUrl)");
+  return _database->FetchAsync(IDatabaseProxy::UsersNode(), id);
+}
+
+void DataManager::ClearDownloadedBundles(const std::string& folder) {
+  engine::BundleCache cache(engine::Paths::Combine(folder, std::string(engine::BundleCache::kFolderName)));
+  if (!cache.ClearCache()) Log::Error(Channel::Core, "The downloaded bundles could not be deleted");
+}
+
+void DataManager::RemoveStoredDataKeepOnRemote() {
+  RelinkNewAccountToCurrentUser();
+  Dispose();
+  const std::string folder = Folder();
+  ClearDownloadedBundles(folder);
+  Clear(folder);
+  // The requests under way carry their session already.
+  if (!engine::SecureStore(CloudClients::StorePath(folder)).Clear()) {
+    Log::Error(Channel::CloudServices, "The secure store could not be emptied");
+  }
+}
+
+void DataManager::DeleteAll(std::unique_ptr<IDatabaseProxy> database, Completion done,
+                            const std::string& folder) {
+  const std::string profileFolder = folder.empty() ? engine::Paths::PersistentFolder() : folder;
+  std::shared_ptr<IDatabaseProxy> proxy(std::move(database));
+  std::optional<std::string> remoteFailure;
+
+  const std::string path = FilePath(profileFolder);
+  if (engine::Files::Exists(path)) {
+    try {
+      auto text = engine::Files::ReadText(path);
+      if (!text) throw std::runtime_error("The profile file " + path + " cannot be read");
+      bool hasVersion = true;
+      const User stored = ParseProfile(*text, hasVersion);
+      if (!stored.IsLocal()) {
+        if (!proxy) {
+          remoteFailure = "the cloud database is off (no DatabaseUrl)";
+        } else {
+          try {
+            proxy->SetValueAsync(IDatabaseProxy::UsersNode(), stored.Id.value_or(std::string()),
+                                 SlotJson::Serialize(CreateUser(stored.AuthKey)));
+          } catch (const std::exception& e) {
+            remoteFailure = e.what();
+          }
+        }
+      }
+      engine::Console::Warning("Try to delete in remote storage. User: " + stored.Id.value_or(std::string()));
+    } catch (const std::exception& e) {
+      Log::Exception(Channel::Core, e);
+    }
+  }
+
+  ClearDownloadedBundles(profileFolder);
+  Clear(profileFolder);
+  if (!engine::AnalyticsService::DeleteFiles()) {
+    Log::Error(Channel::Core, "The analytics events could not be deleted");
+  }
+
+  auto finish = [profileFolder, remoteFailure,
+                 done = std::move(done)](const std::optional<std::string>& error) {
+    std::optional<std::string> failure = error ? error : remoteFailure;
+    if (failure) {
+      Log::Error(Channel::CloudServices, "The progress on the server could not be deleted: " + *failure);
+    }
+    // The server's answer is in: the session and the stored tokens go.
+    if (!engine::SecureStore(CloudClients::StorePath(profileFolder)).Clear()) {
+      Log::Error(Channel::CloudServices, "The secure store could not be emptied");
+    }
+    if (done) done(failure);
+  };
+  if (!proxy) {
+    finish(std::nullopt);
+    return;
+  }
+  // The proxy lives until its own wait has ended.
+  proxy->Dispose([proxy, finish](const std::optional<std::string>& error) { finish(error); });
 }
 
 }  // namespace game

@@ -29,6 +29,19 @@
 // frame's changes). Both leave the debounced save pending, which then also
 // flushes to the disk and mirrors the profile.
 //
+// A profile linked to an account (AuthKey set) is also written to the
+// mirror at every save; the account operations below link, unlink and
+// replace it and read account links and server profiles (see
+// DatabaseProxy). Without a mirror (no DatabaseUrl) only the file is
+// written and every read fails on a later frame.
+//
+//   std::shared_ptr<DataProxy> read = _dataManager->LoadAccount(key);
+//   _dataManager->LinkAccount(key, _dataManager->CurrentUser(), LoginAppType::Google);
+//
+// The profile lives in the process's persistent folder unless the service is
+// given another one (a second game instance in one process: tests); the
+// key-value preferences are always the process's.
+//
 // Injected: Timer (POST_TICK), ApplicationEvents (pause and quit). Dispose
 // before destroying it (the context does). Main thread only.
 #include <cstddef>
@@ -48,6 +61,8 @@
 #include "Main/Core/Timer.h"
 #include "Main/Managers/Application/ApplicationEvents.h"
 #include "Main/Managers/Data/SlotJson.h"
+#include "Main/Managers/DataManager/DataAccount.h"
+#include "Main/Managers/DataManager/DataProxy.h"
 #include "Main/Managers/DataManager/DataType.h"
 #include "Main/Managers/DataManager/DataUser.h"
 #include "Main/Managers/DataManager/IDatabaseProxy.h"
@@ -59,6 +74,8 @@ namespace game {
 class DataManager : public virtual IInjectable, public virtual IDisposable {
  public:
   using User = DataUser;
+  using Account = DataAccount;
+  using Completion = IDatabaseProxy::Completion;
 
   static constexpr int kVersion = 6;
   static constexpr std::string_view kPlayerPrefsKeyUser = "DataManager_User";
@@ -74,6 +91,9 @@ class DataManager : public virtual IInjectable, public virtual IDisposable {
   // A placeholder profile until Initialize; no database mirror.
   DataManager();
   explicit DataManager(std::unique_ptr<IDatabaseProxy> database);
+  // The profile, its copies and the secure store in `folder` (empty: the
+  // process's persistent folder).
+  DataManager(std::unique_ptr<IDatabaseProxy> database, std::string folder);
   ~DataManager() override;
   DataManager(const DataManager&) = delete;
   DataManager& operator=(const DataManager&) = delete;
@@ -159,7 +179,51 @@ class DataManager : public virtual IInjectable, public virtual IDisposable {
   // call only waits for the mirror again.
   void Dispose() override;
 
+  // Account links. A key must be 1 to 128 of A-Z, a-z, 0-9, '_' and '-', a
+  // profile id a GUID in its canonical form; anything else is refused
+  // (logged on CloudServices, nothing changed or written).
+  //
+  // The given profile (or, with none, a new one for the key) becomes the
+  // current one with the key; the link {this device, its id, now, its id}
+  // goes to Accounts_6/<key>, then the profile at once to the file and to
+  // Users_6/<id>. With a type, the type goes into the AuthorizationType slot
+  // first. False when refused.
+  bool LinkAccount(const std::string& newAuthKey, std::optional<User> user);
+  bool LinkAccount(const std::string& newAuthKey, std::optional<User> user, LoginAppType type);
+  // The link as read, stamped now with the current profile as its previous
+  // one, goes back under the current key; the profile loses its key and is
+  // written at once, from now on to the file only.
+  void UnlinkAccount(Account account);
+  // A linked profile is replaced by a new empty one for the same key; the
+  // link names it (the old profile stays on the server under its old id).
+  void RelinkNewAccountToCurrentUser();
+  // Reads of Accounts_6/<key> and Users_6/<id>.
+  std::shared_ptr<DataProxy> LoadAccount(const std::string& authKey);
+  std::shared_ptr<DataProxy> LoadUser(const std::string& id);
+  // Privacy: keeps the progress on the server but starts this device over:
+  // relinks the key to a new empty profile, disposes, and deletes the
+  // downloaded bundles, the preferences, the profile file and the secure
+  // store (the sign-in session and the stored tokens).
+  void RemoveStoredDataKeepOnRemote();
+  // Privacy: deletes the progress everywhere. Runs after the caller has
+  // disposed the profile service (its pending save is then under way): reads
+  // the profile file; for a linked profile, overwrites Users_6/<its id> with
+  // a new empty profile for the same key through `database`, a proxy of the
+  // same instance, whose requests land after the disposed profile's writes
+  // (the link stays). Then deletes the downloaded bundles, the preferences,
+  // the profile file and the analytics events at once, and, once the server
+  // has answered, the secure store. `done` gets the failure of the server
+  // step (also logged on CloudServices), or none. Null `database`: the mirror
+  // is off, and a linked profile's server copy cannot be reached (a failure).
+  static void DeleteAll(std::unique_ptr<IDatabaseProxy> database, Completion done = {},
+                        const std::string& folder = {});
+
+  // The profile file of the process's persistent folder, or of a folder.
   static std::string FilePath();
+  static std::string FilePath(const std::string& folder);
+  std::string ProfilePath() const { return FilePath(Folder()); }
+  // The folder given, else the process's persistent folder.
+  std::string Folder() const;
   // The general reader (SlotJsonError when unreadable).
   template <class T>
   static T Deserialize(std::string_view text) {
@@ -170,8 +234,9 @@ class DataManager : public virtual IInjectable, public virtual IDisposable {
   // A new empty profile that keeps the old one's account key.
   User MigrationUser(const User& user);
   // Deletes every preference, the profile file and the copies of unreadable
-  // profile files.
+  // profile files (of the process's persistent folder, or of a folder).
   static void Clear();
+  static void Clear(const std::string& folder);
 
  protected:
   PD_INJECT(IInjectable, &DataManager::_timer, &DataManager::_applicationEvents)
@@ -197,8 +262,14 @@ class DataManager : public virtual IInjectable, public virtual IDisposable {
   // Copies an unreadable slot text next to the profile, once per text.
   void KeepUnreadableSlot(DataType type, const std::string& text);
   // A free name for a copy: the prefix, `tag`, the local time stamp.
-  static std::string FreeCopyPath(const std::string& tag);
+  std::string FreeCopyPath(const std::string& tag) const;
   void WaitForDatabase();
+  static bool CheckLinkNames(const std::string& key, const std::optional<std::string>& id);
+  bool Link(const std::string& newAuthKey, std::optional<User> user, const std::optional<LoginAppType>& type);
+  // Hands the link to the mirror; a refused name is logged with `refusal`
+  // in front of the reason.
+  void WriteLink(const std::string& key, const Account& link, const std::string& refusal);
+  static void ClearDownloadedBundles(const std::string& folder);
 
   User _currentUser;
   // Whether _currentUser is a real profile (not the placeholder).
@@ -214,6 +285,7 @@ class DataManager : public virtual IInjectable, public virtual IDisposable {
   // The profile came from the legacy preference: delete it once the file is written.
   bool _deleteLegacyPreference = false;
   std::unique_ptr<IDatabaseProxy> _database;
+  std::string _folder;  // empty: the process's persistent folder
   Timer* _timer = nullptr;
   ApplicationEvents* _applicationEvents = nullptr;
 };

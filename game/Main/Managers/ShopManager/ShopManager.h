@@ -59,6 +59,10 @@ class ShopManager : public Manager {
   // The row of the item's saved level (0 without an entry, also while
   // locked); all zero when the restaurant has no such item.
   ShopUpgradeLevelInfo GetUpgradeInfo(ItemUpgradeType type, RestaurantType restaurantType) const;
+  // Whether the restaurant's shop lists the item (locked or not).
+  bool HasItem(ItemUpgradeType type, RestaurantType restaurantType) const {
+    return FindItem(type, restaurantType) != nullptr;
+  }
   float GetTime(ItemUpgradeType type, RestaurantType restaurantType) const;
   int GetAmount(ItemUpgradeType type, RestaurantType restaurantType) const;
   int GetPrice(ItemUpgradeType type, RestaurantType restaurantType) const;

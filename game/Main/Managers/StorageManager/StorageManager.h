@@ -18,7 +18,8 @@
 // the frame when they are taken back (after the grant that follows in the
 // same call), so the file always holds either the entries or the grant.
 //
-// Installed as ExtendedStorageManager, under that key and under this one.
+// Installed as ExtendedStorageManager, under that key, this one and
+// IRewardShower.
 // Injected: DataManager, LivesManager, GameStateManager, UserManager and the
 // map progress (ICurrentCoinsProvider: the coin kind of the current map).
 // Main thread only.
@@ -36,6 +37,7 @@
 #include "Main/Core/OneListener.h"
 #include "Main/Managers/BoosterManager/BoosterType.h"
 #include "Main/Managers/DataManager/DataManager.h"
+#include "Main/Managers/SocialRewards/IRewardShower.h"
 #include "Main/Managers/SpriteManager/ICurrentCoinsProvider.h"
 #include "Main/Managers/StorageManager/CurrencyModel.h"
 #include "Main/Managers/StorageManager/EntityType.h"
@@ -47,7 +49,7 @@ namespace game {
 class LivesManager;
 class UserManager;
 
-class StorageManager : public Manager, public IUnlockedLevelProvider {
+class StorageManager : public Manager, public IUnlockedLevelProvider, public IRewardShower {
  public:
   using EntityList = std::vector<std::shared_ptr<Entity>>;
 
@@ -88,6 +90,10 @@ class StorageManager : public Manager, public IUnlockedLevelProvider {
   void AddFameBucks(int count);
   // Each entry in order, at once: no window, no animation, no journal.
   void ImmediateAddEntities(const EntityList& entities);
+  // The reward window that shows and grants entities. Not built yet: logs
+  // that it is missing on Core and grants nothing.
+  void ShowEntities(const EntityList& entities, std::shared_ptr<ActionBase> flyAction,
+                    bool isSimultaneously) override;
 
   // Spending: false, and nothing deducted, when the balance is short; saves
   // and refreshes the model either way (a negative count raises

@@ -12,6 +12,9 @@
 #include "Main/Managers/WindowManager/PendingWindowMediator.h"
 #include "Main/UI/Cover/CoverWindowMediator.h"
 #include "Main/UI/GameView.h"
+#include "Main/UI/Popups/CollectReward/GiftCollectPopupMediator.h"
+#include "Main/UI/Popups/CollectReward/RewardsCollectPopupMediator.h"
+#include "Main/UI/Popups/CollectReward/WelcomeBackPopupMediator.h"
 #include "Main/UI/Popups/Exit/ExitPopupMediator.h"
 #include "Main/UI/Popups/OfflineMode/OfflineModePopupMediator.h"
 #include "engine/Runtime/Time.h"
@@ -55,10 +58,10 @@ WindowManager::WindowManager() {
   RegisterPending(WindowPopUp::MoreLives, "MoreLivesPopupView");
   RegisterPending(WindowPopUp::AchievementsPopUp, "AchievementsPopupView");
   RegisterPending(WindowPopUp::SettingsPopUp, "SettingsPopupView");
-  RegisterPending(WindowPopUp::WelcomeBackPopup1, "CollectRewardPopupView");
-  RegisterPending(WindowPopUp::WelcomeBackPopup2, "CollectRewardPopupView");
-  RegisterPending(WindowPopUp::GiftCollectPopup, "CollectRewardPopupView");
-  RegisterPending(WindowPopUp::RewardsCollectPopup, "CollectRewardPopupView");
+  RegisterPopup(WindowPopUp::WelcomeBackPopup1, std::make_shared<WelcomeBackPopupMediator>());
+  RegisterPopup(WindowPopUp::WelcomeBackPopup2, std::make_shared<WelcomeBackPopupMediator>());
+  RegisterPopup(WindowPopUp::GiftCollectPopup, std::make_shared<GiftCollectPopupMediator>());
+  RegisterPopup(WindowPopUp::RewardsCollectPopup, std::make_shared<RewardsCollectPopupMediator>());
   RegisterPending(WindowPopUp::AvatarPopUp, "AvatarPopupView");
   RegisterPending(WindowPopUp::BankPopUp, "BankPopupView");
   RegisterPending(WindowPopUp::UnlockChestOnMapPopUp, "UnlockChestOnMapPopupView");

@@ -41,7 +41,8 @@
 // Initialize. A mediator's Type is its id from registration on.
 //
 // It is the window state that the touch input service reads (installed under
-// IWindowInputState too). Injected: Injector, PrefabManager, AudioManager.
+// IWindowInputState too) and the opener of the social-network login's windows
+// (installed under IWindowOpener too). Injected: Injector, PrefabManager, AudioManager.
 // Main thread only.
 #include <memory>
 #include <set>
@@ -56,6 +57,7 @@
 #include "Main/Core/IDisposable.h"
 #include "Main/Core/IInjectable.h"
 #include "Main/Core/Inject.h"
+#include "Main/Managers/FacebookManager/IWindowOpener.h"
 #include "Main/Managers/InputManager/IWindowInputState.h"
 #include "Main/Managers/WindowManager/WindowPopUp.h"
 #include "Main/UI/Windows/BaseWindowMediator.h"
@@ -68,7 +70,10 @@ class GameView;
 class Injector;
 class PrefabManager;
 
-class WindowManager : public IWindowInputState, public virtual IInjectable, public virtual IDisposable {
+class WindowManager : public IWindowInputState,
+                      public IWindowOpener,
+                      public virtual IInjectable,
+                      public virtual IDisposable {
  public:
   using MediatorPtr = std::shared_ptr<BaseWindowMediator<>>;
   // Pairs in registration order.
@@ -102,7 +107,7 @@ class WindowManager : public IWindowInputState, public virtual IInjectable, publ
 
   // `args` go to the mediator's Initialize. The id must be registered
   // (std::out_of_range otherwise); a registered null mediator does nothing.
-  void Open(WindowPopUp windowType, const Arguments& args = Arguments());
+  void Open(WindowPopUp windowType, const Arguments& args = Arguments()) override;
   template <class... Values>
   requires(sizeof...(Values) > 0 &&
            !(sizeof...(Values) == 1 && (std::is_same_v<std::decay_t<Values>, Arguments> &&
@@ -111,7 +116,7 @@ class WindowManager : public IWindowInputState, public virtual IInjectable, publ
   }
   void Close(BaseWindowMediator<>* mediator);
   // The mediator of the id (windows map first); std::out_of_range when none.
-  void Close(WindowPopUp type);
+  void Close(WindowPopUp type) override;
   void CloseAll();
 
   // The id is open or still closing.

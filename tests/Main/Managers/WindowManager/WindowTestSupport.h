@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "Main/Config/ConfigRanges.h"
+#include "Main/Config/GameConfig.h"
 #include "Main/Core/Channel.h"
 #include "Main/Core/GameStateManager.h"
 #include "Main/Core/Timer.h"
@@ -35,6 +37,7 @@
 #include "Main/UI/Windows/Samples/SampleWindowView.h"
 #include "engine/Input/Input.h"
 #include "engine/Input/ScriptedInputSource.h"
+#include "engine/Render/RenderSystem.h"
 #include "engine/Render/Screen.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/Resources/SceneLoader.h"
@@ -136,6 +139,7 @@ class WindowScene : public presenttest::PresentationFixture {
   }
 
   void TearDown() override {
+    renderer.reset();
     context->Dispose();  // the services first: some hold objects of the scene
     engine::Input::Detach();
     engine::Input::Reset();
@@ -144,6 +148,17 @@ class WindowScene : public presenttest::PresentationFixture {
     engine::Time::SetTimeScale(1.0f);
     engine::Application::Reset();
     engine::Screen::Reset();
+  }
+
+  // For the screenshot tests: the shipped configuration's texts and fonts, and
+  // a renderer that draws every frame. The language the set-up chose (0) is
+  // not loaded again by SetLocalization(0): switch to another one first.
+  void UseShippedTextsAndRenderer() {
+    for (game::RemoteConfig part : game::ConfigRanges::Parts()) ASSERT_TRUE(shippedConfig.LoadOffline(part));
+    localization->Initialize(&shippedConfig);
+    for (int i = 0; i < 10 && !localization->TryToProcessFontBundles(); ++i) Frame();
+    renderer = std::make_unique<engine::RenderSystem>(nullptr);
+    renderer->Attach(loop);
   }
 
   void Record() {
@@ -219,6 +234,8 @@ class WindowScene : public presenttest::PresentationFixture {
   std::shared_ptr<game::AudioManager> audio;
   std::shared_ptr<game::InputManager> input;
   std::shared_ptr<game::WindowManager> windows;
+  game::GameConfig shippedConfig;
+  std::unique_ptr<engine::RenderSystem> renderer;
   std::string journal;
 };
 
