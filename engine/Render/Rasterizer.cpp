@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -18,10 +20,59 @@ RasterClip Intersect(RasterClip a, RasterClip b) {
   return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
+inline int ToByte(float c) {
+  return static_cast<int>(Clamp01(c) * 255.0f + 0.5f);
+}
+
+// Source over destination with coverage `a` (0..255): every channel becomes
+// (s * a + d * (255 - a) + 127) / 255, the alpha channel with a source of 255
+// (so it is a + d * (255 - a) / 255 rounded, never above 255). Two channels
+// at a time, each in 16 bits of a word; (t + (t >> 8)) >> 8 with t = v + 128
+// is that rounded division for every v up to 255 * 255.
+inline uint32_t Blend(uint32_t src, uint32_t a, uint32_t dst) {
+  uint32_t inv = 255 - a;
+  uint32_t s = src | 0xff000000u;
+  uint32_t rb = (s & 0x00ff00ffu) * a + (dst & 0x00ff00ffu) * inv + 0x00800080u;
+  uint32_t ag = ((s >> 8) & 0x00ff00ffu) * a + ((dst >> 8) & 0x00ff00ffu) * inv + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+  ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+  return rb | ag;
+}
+
+inline uint32_t PackRgb(uint32_t r, uint32_t g, uint32_t b) {
+  return r | (g << 8) | (b << 16);
+}
+
+// Blend over a whole row with one source colour: the same sums one byte at a
+// time in 16 bits, which vectorises twice as wide as the packed form.
+void BlendRow(uint32_t* row, size_t n, uint32_t src, uint32_t a) {
+  uint32_t s = src | 0xff000000u;
+  uint8_t channels[4];
+  std::memcpy(channels, &s, 4);
+  const auto inv = static_cast<uint16_t>(255 - a);
+  uint16_t add[4];
+  for (int c = 0; c < 4; ++c) add[c] = static_cast<uint16_t>(channels[c] * a + 128);
+  auto* bytes = reinterpret_cast<uint8_t*>(row);
+  for (size_t i = 0; i < n; ++i) {
+    uint8_t* p = bytes + 4 * i;
+    for (int c = 0; c < 4; ++c) {
+      auto t = static_cast<uint16_t>(p[c] * inv + add[c]);
+      p[c] = static_cast<uint8_t>((t + (t >> 8)) >> 8);
+    }
+  }
+}
+
 }  // namespace
 
 Rasterizer::Rasterizer(PixelBuffer& target) : _target(target) {
-  _clips.push_back({0, 0, target.Width(), target.Height()});
+  Reset();
+}
+
+void Rasterizer::Reset() {
+  while (!_masks.empty()) PopMask();
+  _writingMask = false;
+  _clips.clear();
+  _clips.push_back({0, 0, _target.Width(), _target.Height()});
 }
 
 void Rasterizer::PushClip(RasterClip clip) {
@@ -34,7 +85,15 @@ void Rasterizer::PopClip() {
 
 void Rasterizer::BeginMask() {
   // The new mask starts empty; geometry drawn now writes its coverage into it.
-  _masks.emplace_back(static_cast<size_t>(_target.Width()) * _target.Height(), 0);
+  // Its buffer is a spare one from an earlier mask when there is one.
+  size_t size = static_cast<size_t>(_target.Width()) * _target.Height();
+  if (_spareMasks.empty()) {
+    _masks.emplace_back(size, 0);
+  } else {
+    _masks.push_back(std::move(_spareMasks.back()));
+    _spareMasks.pop_back();
+    _masks.back().assign(size, 0);
+  }
   _writingMask = true;
 }
 
@@ -43,7 +102,10 @@ void Rasterizer::EndMask() {
 }
 
 void Rasterizer::PopMask() {
-  if (!_masks.empty()) _masks.pop_back();
+  if (!_masks.empty()) {
+    _spareMasks.push_back(std::move(_masks.back()));
+    _masks.pop_back();
+  }
   _writingMask = false;
 }
 
@@ -87,7 +149,9 @@ inline void Rasterizer::Shade(int x, int y, float r, float g, float b, float a, 
         float ry = hole.radius * w / h;
         float dx = (vx - hole.x) / hole.radius;
         float dy = (vy - hole.y) / ry;
-        float d = std::sqrt(dx * dx + dy * dy);
+        float d2 = dx * dx + dy * dy;
+        if (d2 >= 1.0f) continue;  // outside: no root needed
+        float d = std::sqrt(d2);
         if (d < 1.0f) {
           // One pixel of soft edge on the inside of the rim.
           float edge = (1.0f - d) * hole.radius * w;
@@ -102,7 +166,9 @@ inline void Rasterizer::Shade(int x, int y, float r, float g, float b, float a, 
       if (rad > 0.0f) {
         float cx = std::clamp(px, rad, effect.width - rad);
         float cy = std::clamp(py, rad, effect.height - rad);
-        float dist = std::hypot(px - cx, py - cy);
+        // Away from the corners one of the two is zero and the distance is the other.
+        float ox = px - cx, oy = py - cy;
+        float dist = ox == 0.0f ? std::fabs(oy) : (oy == 0.0f ? std::fabs(ox) : std::hypot(ox, oy));
         ca *= Clamp01(rad - dist + 0.5f);
       }
       break;
@@ -117,28 +183,12 @@ inline void Rasterizer::Shade(int x, int y, float r, float g, float b, float a, 
     return;
   }
   if (!_masks.empty()) ca *= _masks.back()[index] * (1.0f / 255.0f);
-  int a8 = static_cast<int>(Clamp01(ca) * 255.0f + 0.5f);
+  int a8 = ToByte(ca);
   if (a8 == 0) return;
   ++_shaded;
   uint32_t& dst = _target.Data()[index];
-  int sr = static_cast<int>(Clamp01(cr) * 255.0f + 0.5f);
-  int sg = static_cast<int>(Clamp01(cg) * 255.0f + 0.5f);
-  int sb = static_cast<int>(Clamp01(cb) * 255.0f + 0.5f);
-  if (a8 == 255) {
-    dst = static_cast<uint32_t>(sr) | (static_cast<uint32_t>(sg) << 8) | (static_cast<uint32_t>(sb) << 16) |
-          0xff000000u;
-    return;
-  }
-  int inv = 255 - a8;
-  uint32_t d = dst;
-  int dr = static_cast<int>(d & 0xff), dg = static_cast<int>((d >> 8) & 0xff),
-      db = static_cast<int>((d >> 16) & 0xff), da = static_cast<int>(d >> 24);
-  int orr = (sr * a8 + dr * inv + 127) / 255;
-  int og = (sg * a8 + dg * inv + 127) / 255;
-  int ob = (sb * a8 + db * inv + 127) / 255;
-  int oa = a8 + (da * inv + 127) / 255;
-  dst = static_cast<uint32_t>(orr) | (static_cast<uint32_t>(og) << 8) | (static_cast<uint32_t>(ob) << 16) |
-        (static_cast<uint32_t>(std::min(oa, 255)) << 24);
+  uint32_t src = PackRgb(ToByte(cr), ToByte(cg), ToByte(cb));
+  dst = a8 == 255 ? src | 0xff000000u : Blend(src, static_cast<uint32_t>(a8), dst);
 }
 
 void Rasterizer::Mosaic(RasterClip area, float tile) {
@@ -196,37 +246,12 @@ bool Rasterizer::TryDrawAxisQuad(const RasterVertex* q, const PixelBuffer* textu
   if (xs >= xe || ys >= ye) return true;
   float du = (u1 - u0) / (x1 - x0), dv = (v1 - v0) / (y1 - y0);
   float dlx = (lx1 - lx0) / (x1 - x0), dly = (ly1 - ly0) / (y1 - y0);
-  if (effect.kind == PixelEffectKind::None && _masks.empty() && !_writingMask && texture) {
-    // The common case (a textured quad, no effect, no mask) in integer arithmetic.
-    auto k = [](float c) { return static_cast<uint32_t>(Clamp01(c) * 256.0f + 0.5f); };
-    uint32_t kr = k(tl.r), kg = k(tl.g), kb = k(tl.b), ka = k(tl.a);
-    int tw = texture->Width(), th = texture->Height();
-    for (int y = ys; y < ye; ++y) {
-      float v = v0 + dv * (static_cast<float>(y) + 0.5f - y0);
-      int ty = std::clamp(static_cast<int>(v * th), 0, th - 1);
-      const uint32_t* row = texture->Row(ty);
-      uint32_t* dst = _target.Row(y);
-      float u = u0 + du * (static_cast<float>(xs) + 0.5f - x0);
-      for (int x = xs; x < xe; ++x, u += du) {
-        int tx = std::clamp(static_cast<int>(u * tw), 0, tw - 1);
-        uint32_t p = row[tx];
-        uint32_t a = ((p >> 24) * ka) >> 8;
-        if (a == 0) continue;
-        uint32_t r = ((p & 0xff) * kr) >> 8, g = (((p >> 8) & 0xff) * kg) >> 8,
-                 b = (((p >> 16) & 0xff) * kb) >> 8;
-        ++_shaded;
-        if (a >= 255) {
-          dst[x] = r | (g << 8) | (b << 16) | 0xff000000u;
-          continue;
-        }
-        uint32_t d = dst[x], inv = 255 - a;
-        uint32_t orr = (r * a + (d & 0xff) * inv + 127) / 255;
-        uint32_t og = (g * a + ((d >> 8) & 0xff) * inv + 127) / 255;
-        uint32_t ob = (b * a + ((d >> 16) & 0xff) * inv + 127) / 255;
-        uint32_t oa = std::min<uint32_t>(255, a + ((d >> 24) * inv + 127) / 255);
-        dst[x] = orr | (og << 8) | (ob << 16) | (oa << 24);
-      }
-    }
+  if (effect.kind == PixelEffectKind::None && _masks.empty() && !_writingMask) {
+    if (texture)
+      DrawTexturedSpans(xs, xe, ys, ye, u0 + du * (static_cast<float>(xs) + 0.5f - x0), du, v0, dv, y0, tl,
+                        *texture);
+    else
+      DrawColourSpans(xs, xe, ys, ye, tl);
     return true;
   }
   for (int y = ys; y < ye; ++y) {
@@ -241,6 +266,127 @@ bool Rasterizer::TryDrawAxisQuad(const RasterVertex* q, const PixelBuffer* textu
     }
   }
   return true;
+}
+
+void Rasterizer::DrawColourSpans(int xs, int xe, int ys, int ye, const RasterVertex& colour) {
+  // One colour for the whole rectangle, rounded as a single shaded pixel would be.
+  uint32_t a = static_cast<uint32_t>(ToByte(colour.a));
+  if (a == 0) return;
+  uint32_t src = PackRgb(ToByte(colour.r), ToByte(colour.g), ToByte(colour.b));
+  size_t n = static_cast<size_t>(xe - xs);
+  _shaded += n * static_cast<size_t>(ye - ys);
+  if (a == 255) {
+    for (int y = ys; y < ye; ++y) std::fill_n(_target.Row(y) + xs, n, src | 0xff000000u);
+    return;
+  }
+  for (int y = ys; y < ye; ++y) BlendRow(_target.Row(y) + xs, n, src, a);
+}
+
+namespace {
+
+// A texel under a tint given in 1/256ths (all 256: the texel as it is), as
+// colour and coverage.
+struct TintedTexel {
+  uint32_t colour, alpha;
+};
+
+template <bool White>
+inline TintedTexel Tint(uint32_t p, uint32_t kr, uint32_t kg, uint32_t kb, uint32_t ka) {
+  if constexpr (White) {
+    return {p, p >> 24};
+  } else {
+    return {PackRgb(((p & 0xff) * kr) >> 8, (((p >> 8) & 0xff) * kg) >> 8, (((p >> 16) & 0xff) * kb) >> 8),
+            ((p >> 24) * ka) >> 8};
+  }
+}
+
+// One row of a span, pixel by pixel (texels smaller than pixels or about
+// their size). Returns how many pixels were drawn and how many of them opaque.
+template <bool White>
+std::pair<size_t, size_t> TexelRow(uint32_t* dst, const uint32_t* texels, const int* columns, size_t n,
+                                   uint32_t kr, uint32_t kg, uint32_t kb, uint32_t ka) {
+  size_t drawn = 0, opaque = 0;
+  for (size_t i = 0; i < n; ++i) {
+    TintedTexel t = Tint<White>(texels[columns[i]], kr, kg, kb, ka);
+    if (t.alpha == 0) continue;
+    ++drawn;
+    if (t.alpha == 255) {
+      dst[i] = t.colour | 0xff000000u;
+      ++opaque;
+    } else {
+      dst[i] = Blend(t.colour, t.alpha, dst[i]);
+    }
+  }
+  return {drawn, opaque};
+}
+
+// One row of a span, run by run (texels wider than pixels).
+template <bool White>
+std::pair<size_t, size_t> TexelRunRow(uint32_t* dst, const uint32_t* texels, const std::vector<TexelRun>& runs,
+                                      uint32_t kr, uint32_t kg, uint32_t kb, uint32_t ka) {
+  size_t drawn = 0, opaque = 0;
+  for (const TexelRun& run : runs) {
+    TintedTexel t = Tint<White>(texels[run.column], kr, kg, kb, ka);
+    auto length = static_cast<size_t>(run.length);
+    if (t.alpha == 255) {
+      std::fill_n(dst, length, t.colour | 0xff000000u);
+      opaque += length;
+    } else if (t.alpha != 0) {
+      BlendRow(dst, length, t.colour, t.alpha);
+    }
+    if (t.alpha != 0) drawn += length;
+    dst += length;
+  }
+  return {drawn, opaque};
+}
+
+}  // namespace
+
+void Rasterizer::DrawTexturedSpans(int xs, int xe, int ys, int ye, float uStart, float du, float v0, float dv,
+                                   float y0, const RasterVertex& colour, const PixelBuffer& texture) {
+  auto k = [](float c) { return static_cast<uint32_t>(Clamp01(c) * 256.0f + 0.5f); };
+  const uint32_t kr = k(colour.r), kg = k(colour.g), kb = k(colour.b), ka = k(colour.a);
+  const bool white = kr == 256 && kg == 256 && kb == 256 && ka == 256;
+  const int tw = texture.Width(), th = texture.Height();
+  const size_t n = static_cast<size_t>(xe - xs);
+  // Every row samples the same texel columns: worked out once, stepping u as
+  // the rows did, and as runs of pixels that share a texel.
+  _columns.resize(n);
+  _runs.clear();
+  float u = uStart;
+  for (size_t i = 0; i < n; ++i, u += du) {
+    int column = std::clamp(static_cast<int>(u * tw), 0, tw - 1);
+    _columns[i] = column;
+    if (!_runs.empty() && _runs.back().column == column)
+      ++_runs.back().length;
+    else
+      _runs.push_back({column, 1});
+  }
+  const bool byRuns = _runs.size() * 2 <= n;
+  int lastTexelRow = -1;
+  bool lastRowOpaque = false;
+  for (int y = ys; y < ye; ++y) {
+    float v = v0 + dv * (static_cast<float>(y) + 0.5f - y0);
+    int ty = std::clamp(static_cast<int>(v * th), 0, th - 1);
+    uint32_t* dst = _target.Row(y) + xs;
+    if (ty == lastTexelRow && lastRowOpaque) {
+      // The row above covered every pixel from the same texels: the same pixels again.
+      std::copy_n(_target.Row(y - 1) + xs, n, dst);
+      _shaded += n;
+      continue;
+    }
+    const uint32_t* texels = texture.Row(ty);
+    std::pair<size_t, size_t> counts;
+    if (byRuns)
+      counts = white ? TexelRunRow<true>(dst, texels, _runs, kr, kg, kb, ka)
+                     : TexelRunRow<false>(dst, texels, _runs, kr, kg, kb, ka);
+    else
+      counts = white ? TexelRow<true>(dst, texels, _columns.data(), n, kr, kg, kb, ka)
+                     : TexelRow<false>(dst, texels, _columns.data(), n, kr, kg, kb, ka);
+    _shaded += counts.first;
+    lastTexelRow = ty;
+    lastRowOpaque = counts.second == n;
+  }
 }
 
 void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b0, const RasterVertex& c0,

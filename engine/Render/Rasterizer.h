@@ -17,6 +17,11 @@ struct RasterVertex {
   float lx = 0, ly = 0;              // position inside the graphic's own rect, 0..1 (effects)
 };
 
+// Pixels side by side that sample one texel column.
+struct TexelRun {
+  int column = 0, length = 0;
+};
+
 struct RasterClip {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open
   bool Empty() const { return x1 <= x0 || y1 <= y0; }
@@ -25,6 +30,10 @@ struct RasterClip {
 class Rasterizer {
  public:
   explicit Rasterizer(PixelBuffer& target);
+
+  // Starts a new frame on the same target (whatever its size now): the whole
+  // target as the clip, no masks. Buffers are kept for the next frame.
+  void Reset();
 
   PixelBuffer& Target() { return _target; }
   void Clear(Rgba8 colour) { _target.Fill(colour); }
@@ -48,6 +57,10 @@ class Rasterizer {
   void DrawQuads(const RasterVertex* vertices, size_t vertexCount, const PixelBuffer* texture,
                  const PixelEffect& effect = {});
 
+  // A vertex buffer for callers that turn meshes into raster vertices, kept
+  // between draws and frames.
+  std::vector<RasterVertex>& VertexScratch() { return _vertexScratch; }
+
   // Pixels drawn since construction (for diagnostics and the benchmark).
   uint64_t PixelsShaded() const { return _shaded; }
 
@@ -55,6 +68,11 @@ class Rasterizer {
   void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                     const PixelBuffer* texture, const PixelEffect& effect);
   bool TryDrawAxisQuad(const RasterVertex* q, const PixelBuffer* texture, const PixelEffect& effect);
+  // The axis-aligned rectangle [xs, xe) x [ys, ye) (already clipped) without
+  // effect or mask: one colour, or a texture sampled at the nearest texel.
+  void DrawColourSpans(int xs, int xe, int ys, int ye, const RasterVertex& colour);
+  void DrawTexturedSpans(int xs, int xe, int ys, int ye, float uStart, float du, float v0, float dv, float y0,
+                         const RasterVertex& colour, const PixelBuffer& texture);
   void Mosaic(RasterClip area, float tile);
   inline void Shade(int x, int y, float r, float g, float b, float a, float u, float v, float lx, float ly,
                     const PixelBuffer* texture, const PixelEffect& effect);
@@ -62,7 +80,13 @@ class Rasterizer {
   PixelBuffer& _target;
   std::vector<RasterClip> _clips;
   std::vector<std::vector<uint8_t>> _masks;
+  std::vector<std::vector<uint8_t>> _spareMasks;  // popped masks' buffers, for the next ones
   bool _writingMask = false;
+  // The texel column of each pixel column of the span being drawn, and the
+  // same as runs of pixels that share a column.
+  std::vector<int> _columns;
+  std::vector<TexelRun> _runs;
+  std::vector<RasterVertex> _vertexScratch;
   uint64_t _shaded = 0;
 };
 

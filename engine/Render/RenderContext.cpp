@@ -28,11 +28,13 @@ void RenderContext::DrawMesh(const Matrix4x4& m, const VertexHelper& mesh, const
   if (verts.empty() || mesh.Indices().empty()) return;
   Color mc = material ? material->MainColor() : Color::White();
   Color k = tint * mc;
-  _scratch.resize(verts.size());
+  // The rasteriser's vertex buffer lives as long as it does: no frame allocates one.
+  std::vector<RasterVertex>& scratch = _raster.VertexScratch();
+  scratch.resize(verts.size());
   for (size_t i = 0; i < verts.size(); ++i) {
     const UIVertex& v = verts[i];
     Vector2 p = ToPixel(m.MultiplyPoint3x4(v.position));
-    RasterVertex& r = _scratch[i];
+    RasterVertex& r = scratch[i];
     // Snap to 1/64 pixel so equal edges meet exactly.
     r.x = std::round(p.x * 64.0f) / 64.0f;
     r.y = std::round(p.y * 64.0f) / 64.0f;
@@ -47,7 +49,7 @@ void RenderContext::DrawMesh(const Matrix4x4& m, const VertexHelper& mesh, const
   }
   PixelEffect effect = material ? material->Effect() : PixelEffect{};
   ++_drawCalls;
-  _raster.DrawTriangles(_scratch.data(), _scratch.size(), mesh.Indices().data(), mesh.Indices().size(),
+  _raster.DrawTriangles(scratch.data(), scratch.size(), mesh.Indices().data(), mesh.Indices().size(),
                         texture, effect);
 }
 

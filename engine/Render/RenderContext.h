@@ -36,7 +36,6 @@ class RenderContext {
   Rasterizer& _raster;
   const Camera* _camera;
   int _height;
-  std::vector<RasterVertex> _scratch;
   int64_t _drawCalls = 0;
 };
 

@@ -165,6 +165,18 @@ void DrawItemNow(const DrawItem& item, RenderContext& ctx) {
   DrawCanvasTree(item.canvas->GetTransform(), ctx, alpha, item.canvas);
 }
 
+RasterClip CameraClip(const Camera& cam, int frameHeight) {
+  Rect pr = cam.PixelRect();
+  return {static_cast<int>(pr.x), frameHeight - static_cast<int>(pr.y + pr.height),
+          static_cast<int>(pr.x + pr.width), frameHeight - static_cast<int>(pr.y)};
+}
+
+bool CoversFrameWithColour(const std::vector<Camera*>& cameras, int w, int h) {
+  if (cameras.empty() || cameras.front()->ClearFlags() != CameraClearFlags::SolidColor) return false;
+  RasterClip c = CameraClip(*cameras.front(), h);
+  return c.x0 <= 0 && c.y0 <= 0 && c.x1 >= w && c.y1 >= h;
+}
+
 Camera* CanvasCamera(Canvas* canvas) {
   Canvas* root = canvas->IsRootCanvas() ? canvas : canvas->RootCanvas();
   return root->RenderCamera();
@@ -172,7 +184,7 @@ Camera* CanvasCamera(Canvas* canvas) {
 
 }  // namespace
 
-RenderSystem::RenderSystem(Platform* platform) {
+RenderSystem::RenderSystem(Platform* platform) : _raster(std::make_unique<Rasterizer>(_frame)) {
   if (!platform) platform = Platform::Current();
   _window = platform && !platform->IsHeadless() ? platform->Window() : nullptr;
   if (_window) {
@@ -234,15 +246,14 @@ void RenderSystem::RenderFrame() {
   Collector collector;
   for (Scene* scene : Scene::Loaded())
     for (Transform* root : scene->Roots()) collector.Visit(root, {});
-  Rasterizer raster(_frame);
-  raster.Clear({0, 0, 0, 255});
+  Rasterizer& raster = *_raster;
+  raster.Reset();
   _stats = {};
   std::vector<Camera*> cameras = Camera::AllCameras();
+  // Black under everything, unless the first camera paints the whole frame anyway.
+  if (!CoversFrameWithColour(cameras, w, h)) raster.Clear({0, 0, 0, 255});
   for (Camera* cam : cameras) {
-    Rect pr = cam->PixelRect();
-    RasterClip clip{static_cast<int>(pr.x), h - static_cast<int>(pr.y + pr.height),
-                    static_cast<int>(pr.x + pr.width), h - static_cast<int>(pr.y)};
-    raster.PushClip(clip);
+    raster.PushClip(CameraClip(*cam, h));
     if (cam->ClearFlags() == CameraClearFlags::SolidColor) {
       Color bg = cam->BackgroundColor();
       RasterClip c = raster.CurrentClip();

@@ -10,6 +10,7 @@
 //   renderer.Attach(loop);             // draws in the loop's Render phase
 //   renderer.RequestScreenshot("shot.png", 60);
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/Render/PixelBuffer.h"
@@ -22,6 +23,7 @@ struct SDL_Window;
 namespace engine {
 
 class Platform;
+class Rasterizer;
 
 struct RenderStats {
   int64_t drawCalls = 0;
@@ -57,6 +59,7 @@ class RenderSystem {
  private:
   void Present();
   PixelBuffer _frame;
+  std::unique_ptr<Rasterizer> _raster;  // draws into _frame, its buffers kept from frame to frame
   SDL_Window* _window = nullptr;
   SDL_Renderer* _sdlRenderer = nullptr;
   SDL_Texture* _texture = nullptr;
