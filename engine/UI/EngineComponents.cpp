@@ -1,6 +1,7 @@
 // The engine's own component types, registered by the names templates use.
 #include "engine/Render/Camera.h"
 #include "engine/Render/LineRenderer.h"
+#include "engine/Render/SplinePath.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Render/SortingGroup.h"
 #include "engine/Render/SpriteRenderer.h"
@@ -33,6 +34,7 @@ void RegisterEngineComponents() {
   ComponentRegistry::Register<Camera>("Camera");
   ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
   ComponentRegistry::Register<LineRenderer>("LineRenderer");
+  ComponentRegistry::Register<SplinePath>("SplinePath");
   ComponentRegistry::Register<SortingGroup>("SortingGroup");
   ComponentRegistry::Register<Canvas>("Canvas");
   ComponentRegistry::Register<CanvasScaler>("CanvasScaler");

@@ -5,7 +5,13 @@
 
 namespace game {
 
-class PurchaseDealManager final : public PendingManager {};
+class PurchaseDealManager final : public PendingManager {
+ public:
+  bool IsPurchaseDealAvailable() const {
+    LogPending("IsPurchaseDealAvailable");
+    return false;
+  }
+};
 
 }  // namespace game
 

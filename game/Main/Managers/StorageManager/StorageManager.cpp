@@ -7,12 +7,17 @@
 #include <utility>
 
 #include "LogLib/Log.h"
+#include "Main/Core/ActionManager.h"
 #include "Main/Core/Channel.h"
 #include "Main/Core/NotSupportedError.h"
+#include "Main/Managers/EffectManager/Effects/SequenceActions/FlyGiftsAction.h"
+#include "Main/Managers/EffectManager/Effects/SequenceActions/OpenGiftWindowAction.h"
 #include "Main/Managers/LivesManager/LivesManager.h"
+#include "Main/Managers/SpriteManager/ICoinsConverter.h"
 #include "Main/Managers/StorageManager/EntityExtension.h"
 #include "Main/Managers/StorageManager/SavedEntity.h"
 #include "Main/Managers/UserManager/UserManager.h"
+#include "Main/Managers/WindowManager/WindowPopUp.h"
 #include "engine/Core/EnumNames.h"
 
 namespace game {
@@ -41,7 +46,7 @@ void StorageManager::CollectInjectFields(Inject& inject) const {
   Manager::CollectInjectFields(inject);
   inject.Fields(&StorageManager::_dataManager, &StorageManager::_livesManager,
                 &StorageManager::_gameStateManager, &StorageManager::_userManager,
-                &StorageManager::_mapManager);
+                &StorageManager::_mapManager, &StorageManager::_coinsConverter, &StorageManager::_actionManager);
 }
 
 void StorageManager::Initialize(const GameConfig* gameConfig) {
@@ -369,6 +374,33 @@ void StorageManager::PrintAllEntity() const {
     if (entity)
       Log::Info(Channel::Storage, engine::EnumName(entity->Id) + ": " + std::to_string(entity->Count));
   }
+}
+
+void StorageManager::ShowEntities(const EntityList& entities, std::shared_ptr<ActionBase> flyAction,
+                                  bool isSimultaneously) {
+  RunShown(std::make_shared<OpenGiftWindowAction>(WindowPopUp::RewardsCollectPopup, entities, isSimultaneously,
+                                                  this, _coinsConverter, std::move(flyAction)));
+}
+
+void StorageManager::ShowEntitiesAsGift(const EntityList& entities) {
+  RunShown(std::make_shared<OpenGiftWindowAction>(WindowPopUp::GiftCollectPopup, entities, true, this,
+                                                  _coinsConverter, nullptr));
+}
+
+std::shared_ptr<ActionBase> StorageManager::ShowEntitiesAction(const EntityList& entities) {
+  return std::make_shared<OpenGiftWindowAction>(WindowPopUp::RewardsCollectPopup, entities, true, this,
+                                                _coinsConverter, nullptr);
+}
+
+std::shared_ptr<ActionBase> StorageManager::FlyEntities(const EntityList& entities) {
+  auto action = std::make_shared<FlyGiftsAction>(entities, true);
+  RunShown(action);
+  return action;
+}
+
+void StorageManager::RunShown(const std::shared_ptr<ActionBase>& action) {
+  if (_actionManager != nullptr) _actionManager->AddAction(action);
+  ADD_IN_SESSION.Invoke(action);
 }
 
 }  // namespace game

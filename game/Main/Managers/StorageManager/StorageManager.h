@@ -46,6 +46,9 @@
 
 namespace game {
 
+class ActionBase;
+class ActionManager;
+class ICoinsConverter;
 class LivesManager;
 class UserManager;
 
@@ -58,6 +61,9 @@ class StorageManager : public Manager, public IUnlockedLevelProvider, public IRe
   // (kind, new count − previous count), just before ENTITY_CHANGED.
   OneListener<EntityType, int> ENTITY_CHANGED_WITH_DELTA;
   OneListener<EntityType> ENTITY_CHANGED;
+  // A reward window or reward flight was just started (the lobby's popup
+  // steps wait for it).
+  OneListener<std::shared_ptr<ActionBase>> ADD_IN_SESSION;
 
   // Loads both slots (an unreadable one is logged with the copy the profile
   // service kept of it), builds the chest tables, grants the StartCurrency
@@ -103,6 +109,17 @@ class StorageManager : public Manager, public IUnlockedLevelProvider, public IRe
   bool SpendGems(int count) { return SpendEntity(EntityType::Gems, count); }
   bool SpendFameBucks(int count) { return SpendEntity(EntityType::FameBucks, count); }
 
+  // Grants shown to the player, each run at once and announced with
+  // ADD_IN_SESSION: a reward window (coins converted to the current map's,
+  // journalled until it closes, then flown by flyAction or by a reward
+  // flight over the shown list), a gift window, and a flight without window
+  // (granted at once). ShowEntitiesAction builds the reward window without
+  // running or announcing it, for a sequence to queue.
+  void ShowEntities(const EntityList& entities, std::shared_ptr<ActionBase> flyAction, bool isSimultaneously);
+  void ShowEntitiesAsGift(const EntityList& entities);
+  std::shared_ptr<ActionBase> ShowEntitiesAction(const EntityList& entities);
+  std::shared_ptr<ActionBase> FlyEntities(const EntityList& entities);
+
   // The journal of pending grants.
   void BeginTransaction(const EntityList& entities);
   void RevertTransaction(const EntityList& entities);
@@ -140,8 +157,12 @@ class StorageManager : public Manager, public IUnlockedLevelProvider, public IRe
   GameStateManager* _gameStateManager = nullptr;
   UserManager* _userManager = nullptr;
   ICurrentCoinsProvider* _mapManager = nullptr;
+  ICoinsConverter* _coinsConverter = nullptr;
+  ActionManager* _actionManager = nullptr;
 
  private:
+  // Runs the action and announces it with ADD_IN_SESSION.
+  void RunShown(const std::shared_ptr<ActionBase>& action);
   void SetModel(EntityType kind, int count);
   void SetCurrencyModelValue(EntityType kind, int count);
   void LoadStorage();
