@@ -66,13 +66,20 @@ Scene* SceneLoader::Load(const std::string& name, bool additive) {
 }
 
 void SceneLoader::Unload(Scene* scene) {
+  // Taken off the list before it is torn down: a component's teardown may
+  // unload another scene (a state leaving its additive scene).
   auto& owned = Owned();
-  owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& s) { return s.get() == scene; }),
-              owned.end());
+  auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& s) { return s.get() == scene; });
+  if (it == owned.end()) return;
+  std::unique_ptr<Scene> gone = std::move(*it);
+  owned.erase(it);
+  gone.reset();
 }
 
 void SceneLoader::UnloadAll() {
-  Owned().clear();
+  // In load order; a scene that a teardown unloads meanwhile is no longer
+  // listed, so nothing is torn down twice.
+  while (!Owned().empty()) Unload(Owned().front().get());
 }
 
 std::vector<Scene*> SceneLoader::LoadedScenes() {

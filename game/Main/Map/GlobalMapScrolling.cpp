@@ -26,8 +26,8 @@ engine::Transform* GlobalMapScrolling::GetIsland(int index) const {
 }
 
 void GlobalMapScrolling::Init() {
-  if (!engine::Object::IsAlive(TargetCamera)) return;
-  PixelPerUnit = static_cast<float>(engine::Screen::Height()) / TargetCamera->OrthographicSize() * 0.5f;
+  if (TargetCamera() == nullptr) return;
+  PixelPerUnit = static_cast<float>(engine::Screen::Height()) / TargetCamera()->OrthographicSize() * 0.5f;
   const engine::Bounds bounds = GetMapBounds();
   SetLimits(bounds);
   if (engine::Object::IsAlive(DragHandler)) {
@@ -51,7 +51,7 @@ void GlobalMapScrolling::OnDrag(engine::Vector2 delta) {
 }
 
 void GlobalMapScrolling::Step() {
-  if (!engine::Object::IsAlive(TargetCamera)) return;
+  if (TargetCamera() == nullptr) return;
   if (std::fabs(CameraSpeed) > kSpeedMin) {
     MoveCamera(CameraSpeed);
     CameraSpeed *= kCameraDrag;
@@ -76,8 +76,8 @@ void GlobalMapScrolling::SwitchPage(float speed) {
   const int next = std::min(_indexPage + 1, count - 1);
   if (speed != 0.0f) {
     _indexPage = speed > 0.0f ? previous : next;
-  } else if (engine::Object::IsAlive(TargetCamera)) {
-    const engine::Vector3 camera = TargetCamera->GetTransform()->Position();
+  } else if (TargetCamera() != nullptr) {
+    const engine::Vector3 camera = TargetCamera()->GetTransform()->Position();
     auto distance = [&](int index) {
       engine::Transform* island = GetIsland(index);
       return island != nullptr ? (island->Position() - camera).Magnitude() : 1e30f;
@@ -100,11 +100,11 @@ void GlobalMapScrolling::MovePage() {
   _isChangeIndex = false;
   _timeToSwap = 0.0f;
   engine::Transform* island = GetIsland(_indexPage);
-  if (island == nullptr || !engine::Object::IsAlive(TargetCamera)) {
+  if (island == nullptr || TargetCamera() == nullptr) {
     _isChangeIndex = true;
     return;
   }
-  engine::Transform* camera = TargetCamera->GetTransform();
+  engine::Transform* camera = TargetCamera()->GetTransform();
   engine::Tweens::To([camera] { return camera->Position().x; },
                      [camera](float x) {
                        engine::Vector3 position = camera->Position();

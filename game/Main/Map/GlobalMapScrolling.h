@@ -5,6 +5,7 @@
 // the nearest of the previous, current and next islands (ties: previous,
 // then next). The snap is one 0.2 s in-cubic tween of the camera's x; a
 // release during it turns nothing. It raises no scrolling event.
+#include <utility>
 #include <vector>
 
 #include "Main/Map/MapScrolling.h"
@@ -22,6 +23,8 @@ class GlobalMapScrolling : public MapScrolling, public engine::TweenHandle {
   static constexpr float kDuration = 0.2f;
 
   engine::Transform* GetIsland(int index) const;
+  // The islands, left to right (the template sets them).
+  void SetIslands(std::vector<engine::Transform*> islands) { _transforms = std::move(islands); }
   // The current page, without moving.
   void SetIndex(int index) { _indexPage = index; }
   int IndexPage() const { return _indexPage; }

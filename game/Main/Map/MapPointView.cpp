@@ -56,6 +56,7 @@ engine::Vector3 MapPointView::RewardsPosition() const {
 void MapPointView::OnApplyModel(MapPointModel* model) {
   if (_observedCounter) _observedCounter->RemoveObserver(this);
   _observedCounter.reset();
+  _isChestReadyShown = false;
   if (model == nullptr) return;
   _observedCounter = model->CountToUnlockModel;
   _observedCounter->AddObserver(this);
@@ -170,7 +171,9 @@ void MapPointView::AnimateFindKey() {
 }
 
 void MapPointView::TryToPlayAnimationBeforeComplete() {
-  if (engine::Object::IsAlive(_particleBeforeCollect) && _particleBeforeCollect->ActiveSelf()) return;
+  if (_isChestReadyShown || (engine::Object::IsAlive(_particleBeforeCollect) && _particleBeforeCollect->ActiveSelf()))
+    return;
+  _isChestReadyShown = true;
   Show(_particleBeforeCollect, true);
   Show(_particleAfterCollect, true);
   if (!engine::Object::IsAlive(_pointTransform)) return;
@@ -201,6 +204,7 @@ void MapPointView::SetLevelMaterial(const std::shared_ptr<engine::Material>& mat
 }
 
 void MapPointView::KillTweens() {
+  _isChestReadyShown = false;
   engine::Tweens::Kill(this);
   if (engine::Object::IsAlive(_goRewards)) engine::Tweens::Kill(_goRewards->GetTransform());
   if (engine::Object::IsAlive(_pointTransform)) engine::Tweens::Kill(_pointTransform);

@@ -108,6 +108,7 @@ class MapPointView : public BehaviourWithModel<MapPointModel>, public virtual ID
 
   engine::Vector3 _rewardsStartPosition;
   std::shared_ptr<CountToUnlockMapPointModel> _observedCounter;
+  bool _isChestReadyShown = false;
 };
 
 }  // namespace game

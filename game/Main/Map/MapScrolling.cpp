@@ -22,13 +22,13 @@ void MapScrolling::DeclareFields(engine::FieldList& f) {
 }
 
 void MapScrolling::Initialize(engine::Camera* camera) {
-  TargetCamera = camera;
+  _targetCamera = camera;
   Init();
 }
 
 void MapScrolling::Init() {
-  if (!engine::Object::IsAlive(TargetCamera)) return;
-  PixelPerUnit = static_cast<float>(engine::Screen::Height()) / TargetCamera->OrthographicSize() * 0.5f;
+  if (TargetCamera() == nullptr) return;
+  PixelPerUnit = static_cast<float>(engine::Screen::Height()) / TargetCamera()->OrthographicSize() * 0.5f;
   const engine::Bounds bounds = GetMapBounds();
   SetLimits(bounds);
   if (engine::Object::IsAlive(DragHandler)) {
@@ -63,7 +63,7 @@ engine::Bounds MapScrolling::GetMapBounds() const {
 void MapScrolling::SetLimits(const engine::Bounds& mapBounds) {
   _viewBounds = mapBounds;
   const float halfWidth =
-      engine::Object::IsAlive(TargetCamera) ? TargetCamera->OrthographicSize() * TargetCamera->Aspect() : 0.0f;
+      TargetCamera() != nullptr ? TargetCamera()->OrthographicSize() * TargetCamera()->Aspect() : 0.0f;
   CameraPositionBounds = {mapBounds.center.x - mapBounds.extents.x + halfWidth,
                           mapBounds.center.x + mapBounds.extents.x - halfWidth};
   SetCameraX(CameraPositionBounds.first);
@@ -76,8 +76,8 @@ float MapScrolling::Clamp(float x) const {
 }
 
 void MapScrolling::SetCameraX(float x) {
-  if (!engine::Object::IsAlive(TargetCamera)) return;
-  engine::Transform* transform = TargetCamera->GetTransform();
+  if (TargetCamera() == nullptr) return;
+  engine::Transform* transform = TargetCamera()->GetTransform();
   engine::Vector3 position = transform->Position();
   position.x = x;
   transform->SetPosition(position);
@@ -88,7 +88,7 @@ void MapScrolling::SetPosition(float xPosition) {
 }
 
 float MapScrolling::GetPosition() const {
-  return engine::Object::IsAlive(TargetCamera) ? TargetCamera->GetTransform()->Position().x : 0.0f;
+  return TargetCamera() != nullptr ? TargetCamera()->GetTransform()->Position().x : 0.0f;
 }
 
 void MapScrolling::OnDrag(engine::Vector2 delta) {
@@ -102,7 +102,7 @@ void MapScrolling::MoveCamera(float speed) {
 }
 
 void MapScrolling::Step() {
-  if (!engine::Object::IsAlive(TargetCamera)) return;
+  if (TargetCamera() == nullptr) return;
   if (std::fabs(CameraSpeed) > kSpeedMin) {
     MoveCamera(CameraSpeed);
     _isCameraStop = true;
@@ -118,7 +118,7 @@ void MapScrolling::Step() {
 void MapScrolling::Dispose() {
   if (_isDragSubscribed && engine::Object::IsAlive(DragHandler)) DragHandler->ON_MAP_DRAG.Remove({this, &MapScrolling::OnDrag});
   _isDragSubscribed = false;
-  TargetCamera = nullptr;
+  _targetCamera = engine::WeakRef<engine::Camera>();
 }
 
 }  // namespace game

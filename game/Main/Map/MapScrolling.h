@@ -19,6 +19,8 @@
 #include "Main/Core/OneListener.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Physics2D/Bounds.h"
+#include "engine/Render/Camera.h"
+#include "engine/Scene/Object.h"
 
 namespace engine {
 class Camera;
@@ -38,7 +40,8 @@ class MapScrolling : public BehaviourComponent, public virtual IDisposable {
   OneListener<bool> MAP_SCROLLING;
 
   MapDragHandler* DragHandler = nullptr;
-  engine::Camera* TargetCamera = nullptr;
+  // The orthographic camera being moved; none once it is gone.
+  engine::Camera* TargetCamera() const { return _targetCamera.Get(); }
   float CameraSpeed = 0.0f;
   // Minimum and maximum camera x.
   std::pair<float, float> CameraPositionBounds{0.0f, 0.0f};
@@ -77,6 +80,7 @@ class MapScrolling : public BehaviourComponent, public virtual IDisposable {
   engine::Bounds _viewBounds;
   bool _isCameraStop = false;
   bool _isDragSubscribed = false;
+  engine::WeakRef<engine::Camera> _targetCamera;
 };
 
 }  // namespace game

@@ -7,10 +7,10 @@
 #include "Main/Core/Channel.h"
 #include "Main/Core/Manager.h"
 #include "Main/Lobby/LobbyOpenState.h"
-#include "Main/Lobby/LobbyState.h"
 #include "Main/Managers/AnalyticManager/InitializeAnalyticModule.h"
 #include "Main/Managers/PrefabManager/PrefabPriority.h"
 #include "Main/States/GamePlayState.h"
+#include "Main/States/LobbyState.h"
 #include "engine/Core/TypeNames.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Resources/Template.h"
@@ -43,9 +43,7 @@ engine::Routine GameInitializeState::SwitchToLobby() {
   if (_sessionManager->IsFirstSession() && engine::Time::TimeScale() <= 1.0f) {
     _gameStateManager->SwitchToState(std::make_shared<GamePlayState>());
   } else {
-    auto lobby = std::make_shared<LobbyState>();
-    lobby->lobbyOpenState = LobbyOpenState::FirstOpen;
-    _gameStateManager->SwitchToState(lobby);
+    _gameStateManager->SwitchToState(std::make_shared<LobbyState>(LobbyOpenState::FirstOpen));
   }
 }
 

@@ -14,7 +14,6 @@
 #include "Main/Core/Callback.h"
 #include "Main/Core/Manager.h"
 #include "Main/Lobby/LobbyOpenState.h"
-#include "Main/Lobby/LobbyState.h"
 #include "Main/Managers/AdsManager/AdsManager.h"
 #include "Main/Managers/LoadingManager/LoadingManager.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
@@ -31,6 +30,7 @@
 #include "Main/States/GameInitializeState.h"
 #include "Main/States/GameInterstitialState.h"
 #include "Main/States/GamePlayState.h"
+#include "Main/States/LobbyState.h"
 #include "Main/UI/Popups/OfflineMode/OfflineModePopupMediator.h"
 #include "Main/UI/TextOverride.h"
 #include "engine/Consent/ConsentScript.h"
@@ -268,8 +268,7 @@ TEST_F(FlowStates, AFirstSessionGoesStraightIntoTheFirstLevelAndLaterOnesToTheLo
   EXPECT_EQ(StateName(), "GameAuthorizationState") << "the cover waits for the player";
   ASSERT_TRUE(Tap(kCoverPlay));
   ASSERT_TRUE(FramesUntil([this] { return StateName() == "LobbyState"; }, 120));
-  EXPECT_EQ(dynamic_cast<game::LobbyState*>(State())->lobbyOpenState, game::LobbyOpenState::FirstOpen);
-  EXPECT_TRUE(Logged("LobbyState is not built yet"));
+  EXPECT_EQ(dynamic_cast<game::LobbyState*>(State())->OpenState(), game::LobbyOpenState::FirstOpen);
 }
 
 TEST_F(FlowStates, TheCoverAlsoClosesFromItsScreenWideButtonButNotFromTheBackKey) {

@@ -1,5 +1,7 @@
 #include "Main/Managers/EffectManager/Effects/Actions/PointOnMapPointAction.h"
 
+#include <stdexcept>
+
 #include "Main/Config/GameConfig.h"
 #include "Main/Core/Arguments.h"
 #include "Main/Managers/MapManager/MapManager.h"
@@ -55,8 +57,12 @@ void PointOnMapPointAction::OnFindKeyComplete() {
       const int number = levels[static_cast<size_t>(_index)].Number;
       for (const LevelInfo& row : levels) {
         if (row.Number != number) continue;
-        _windowManager->Open(WindowPopUp::LevelStartPopup,
-                             Arguments(row.Index, _mapManager->GetUncompleteSubLevelIndex(number)));
+        try {
+          _windowManager->Open(WindowPopUp::LevelStartPopup,
+                               Arguments(row.Index, _mapManager->GetUncompleteSubLevelIndex(number)));
+        } catch (const std::out_of_range&) {
+          // The level module is not loaded: nothing to open.
+        }
         break;
       }
     }

@@ -1,6 +1,7 @@
 #include "Main/Managers/EffectManager/Effects/SequenceActions/OpenWindowInSequenceAction.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 
@@ -33,7 +34,11 @@ bool OpenWindowInSequenceAction::Do() {
     if (const int* index = _args.TryGet<int>(0)) _mapManager->FireShowChestOnMap(*index, false, false, true);
   }
   if (_windowManager == nullptr) return true;
-  _windowManager->Open(_windowPopUp, _args);
+  try {
+    _windowManager->Open(_windowPopUp, _args);
+  } catch (const std::out_of_range&) {
+    // Not registered (its module is not loaded): the same as not opened.
+  }
   _windowManager->WINDOW_POPUP_CLOSE.Add({this, &OpenWindowInSequenceAction::OnWindowClosed});
   if (_inputManager != nullptr) _inputManager->UnlockTouches(typeid(OpenWindowInSequenceAction));
   if (_mapManager != nullptr)

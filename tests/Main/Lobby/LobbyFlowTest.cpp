@@ -1,0 +1,276 @@
+// The lobby as the game opens it: the second start on a fresh profile shows
+// the USA map at its first level, drags scroll it, taps open the level
+// start; a won level moves the progress on, grants its rewards once and
+// queues the next start popup.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Main/Config/GameConfig.h"
+#include "Main/Lobby/LobbyManager.h"
+#include "Main/Core/GameStateManager.h"
+#include "Main/Managers/DataManager/DataManager.h"
+#include "Main/Managers/InputManager/InputManager.h"
+#include "Main/Managers/StorageManager/EntityType.h"
+#include "Main/Managers/MapManager/MapManager.h"
+#include "Main/Managers/StorageManager/StorageManager.h"
+#include "Main/Managers/UserManager/UserManager.h"
+#include "Main/Managers/WindowManager/WindowManager.h"
+#include "Main/Map/MapDragHandler.h"
+#include "Main/Map/MapPointView.h"
+#include "Main/Map/MapScrolling.h"
+#include "Main/Map/MapView.h"
+#include "Main/Start/StartFixture.h"
+#include "Main/States/LobbyState.h"
+#include "Main/UI/Text3DOverride.h"
+#include "engine/Render/SplinePath.h"
+#include "engine/Render/WorldText.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Transform.h"
+
+namespace {
+
+class LobbyFlow : public starttest::StartFixture {
+ protected:
+  static constexpr const char* kOfflineClose = "CanvasUI/WindowLayer/OfflineMode(Clone)/Content/Close_button";
+  static constexpr const char* kCoverPlay = "CanvasUI/WindowLayer/Cover(Clone)/Content/PlayButton";
+  static constexpr const char* kPointZero = "Lobby/Map/USA(Clone)/LevelDots/FastFood_1/PointTransform/Current(Clone)";
+
+  game::WindowManager* Windows() const { return Get<game::WindowManager>(); }
+  bool WaitForWindow(game::WindowPopUp window) {
+    if (!FramesUntil([this, window] { return Windows()->IsOpen(window); }, 120)) return false;
+    Frames(40);
+    return true;
+  }
+  void PassTheOfflinePopup() {
+    ASSERT_TRUE(WaitForWindow(game::WindowPopUp::OfflineModePopup));
+    ASSERT_TRUE(Tap(kOfflineClose));
+    ASSERT_TRUE(FramesUntil([this] { return StateName() != "GameErrorState"; }, 60));
+  }
+  game::LobbyState* Lobby() const { return dynamic_cast<game::LobbyState*>(State()); }
+  // A first start (into the first level), then a second start on the same
+  // profile up to the lobby; the queue's reports are recorded from the
+  // lobby's first frame.
+  void ReachTheSecondStartLobby() {
+    Launch();
+    Frame();
+    PassTheOfflinePopup();
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "GamePlayState"; }, 240));
+    Restart();
+    PassTheOfflinePopup();
+    ASSERT_TRUE(WaitForWindow(game::WindowPopUp::CoverWindow));
+    ASSERT_TRUE(Tap(kCoverPlay));
+    ASSERT_TRUE(FramesUntil([this] { return StateName() == "LobbyState"; }, 240));
+    Lobby()->Lobby()->LOBBY_ACTION_ENDED.Add({this, &LobbyFlow::OnEnded});
+    ASSERT_TRUE(FramesUntil([this] { return Lobby()->IsActionsAdded(); }, 240));
+  }
+  void OnEnded(int count) { ended.push_back(count); }
+  std::vector<game::MapPointView*> Points() const {
+    std::vector<game::MapPointView*> views;
+    for (const auto& ref : Get<game::MapManager>()->MapPointViews) views.push_back(ref.Get());
+    return views;
+  }
+  std::string Number(game::MapPointView* view) const {
+    auto* text = view->GetGameObject()->GetTransform()->Find("LevelNumber")->GetGameObject()->GetComponent<game::Text3DOverride>();
+    return text->GetText();
+  }
+  std::string Count(game::MapPointView* view) const {
+    auto* text = view->GetGameObject()->GetTransform()->Find("Chest/Count")->GetGameObject()->GetComponent<engine::WorldText>();
+    return text->GetText();
+  }
+
+  std::vector<int> ended;
+};
+
+// A lobby after a won level whose feature generators include one that throws.
+class LobbyWithABrokenFeature : public game::LobbyState {
+ public:
+  using LobbyState::LobbyState;
+
+ protected:
+  std::vector<Generator> Generators() override {
+    auto generators = LobbyState::Generators();
+    generators.insert(generators.begin() + 1,
+                      {"BrokenFeature.GenerateAutoOpenWinActions", [](ActionList&) {
+                         throw std::runtime_error("the feature's slot is broken");
+                       }});
+    return generators;
+  }
+};
+
+class WonLevelLobby : public LobbyFlow {
+ protected:
+  // The first level's first row is won; the lobby after it gets 50 coins.
+  template <class T = game::LobbyState>
+  void OpenTheLobbyAfterTheFirstWin() {
+    Get<game::UserManager>()->AddCompletedSubLevel(0);
+    coinsBefore = Get<game::StorageManager>()->GetCoins(game::EntityType::CoinsUSA);
+    game::LobbyState::EntityList rewards{std::make_shared<game::Entity>(game::EntityType::CoinsUSA, 50)};
+    const game::LevelInfo row = Get<game::GameConfig>()->Levels()[0];
+    Clear();
+    Get<game::GameStateManager>()->SwitchToState(std::make_shared<T>(
+        rewards, game::WindowPopUp::None, game::LobbyOpenState::Win, true, row, game::MapType::USA));
+  }
+  std::string Slot(game::DataType type) {
+    const auto& slots = Get<game::DataManager>()->CurrentUser().Datas;
+    const auto index = static_cast<size_t>(type);
+    return index < slots.size() ? slots[index].value_or(std::string()) : std::string();
+  }
+  int Coins() const { return Get<game::StorageManager>()->GetCoins(game::EntityType::CoinsUSA); }
+  int coinsBefore = 0;
+};
+
+TEST_F(WonLevelLobby, AWinMovesTheProgressGrantsTheRewardsAndQueuesTheNextStartPopup) {
+  ReachTheSecondStartLobby();
+  OpenTheLobbyAfterTheFirstWin();
+  EXPECT_EQ(Slot(game::DataType::Level), "3");
+  EXPECT_EQ(Slot(game::DataType::CompletedSublevels), "[0]");
+  EXPECT_EQ(Coins(), coinsBefore) << "not before the flight";
+  ASSERT_TRUE(FramesUntil([this] { return Lobby()->IsActionsAdded(); }, 240));
+  EXPECT_EQ(Coins(), coinsBefore + 50);
+  EXPECT_TRUE(Get<game::StorageManager>()->TransactionItems().empty()) << "the journal copy went with the flight";
+  ASSERT_TRUE(FramesUntil([this] { return Logged("Open LevelStartPopup"); }, 120));
+  auto* view = Get<game::MapManager>()->MapView.Get();
+  ASSERT_NE(view, nullptr);
+  auto points = Points();
+  EXPECT_EQ(points[1]->Model()->MapPointType, game::MapPointType::Current);
+  Frames(90);
+  EXPECT_NEAR(view->GetMapPosition(), std::max(points[1]->GetTransform()->Position().x,
+                                               view->Scrolling()->CameraPositionBounds.first), 0.01f)
+      << "the map went to the next level";
+  EXPECT_FALSE(Lobby()->Lobby()->IsProcessStartActions()) << "a popup that did not open does not hold the queue";
+}
+
+TEST_F(WonLevelLobby, ABrokenFeatureIsLoggedAndTheFlightAndTheStartPopupStillCome) {
+  ReachTheSecondStartLobby();
+  OpenTheLobbyAfterTheFirstWin<LobbyWithABrokenFeature>();
+  ASSERT_TRUE(FramesUntil([this] { return Lobby()->IsActionsAdded(); }, 240));
+  EXPECT_TRUE(Logged("the feature's slot is broken"));
+  EXPECT_TRUE(Logged("BrokenFeature.GenerateAutoOpenWinActions failed"));
+  EXPECT_EQ(Coins(), coinsBefore + 50);
+  EXPECT_TRUE(FramesUntil([this] { return Logged("Open LevelStartPopup"); }, 120));
+}
+
+TEST_F(WonLevelLobby, AGameEndedBeforeTheFlightGrantsTheRewardsOnceAtTheNextStart) {
+  ReachTheSecondStartLobby();
+  OpenTheLobbyAfterTheFirstWin();
+  EXPECT_EQ(Get<game::StorageManager>()->TransactionItems().size(), 1u);
+  Restart();  // the game goes while the lobby still loads
+  PassTheOfflinePopup();
+  ASSERT_TRUE(WaitForWindow(game::WindowPopUp::CoverWindow));
+  ASSERT_TRUE(Tap(kCoverPlay));
+  ASSERT_TRUE(FramesUntil([this] { return StateName() == "LobbyState" && Lobby()->IsActionsAdded(); }, 240));
+  EXPECT_EQ(Coins(), coinsBefore + 50);
+  EXPECT_TRUE(Get<game::StorageManager>()->TransactionItems().empty());
+}
+
+TEST_F(LobbyFlow, TheSecondStartShowsTheUsaMapAtTheFirstLevel) {
+  ReachTheSecondStartLobby();
+  EXPECT_EQ(Lobby()->OpenState(), game::LobbyOpenState::FirstOpen);
+  EXPECT_EQ(Get<game::MapManager>()->CurrentMap(), game::MapType::USA);
+  ASSERT_NE(engine::GameObject::Find("Lobby/Map/USA(Clone)"), nullptr);
+  const auto points = Points();
+  ASSERT_EQ(points.size(), 9u);
+  EXPECT_EQ(points[0]->Model()->MapPointType, game::MapPointType::Current);
+  EXPECT_EQ(Number(points[0]), "1");
+  EXPECT_TRUE(points[0]->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(points[1]->Model()->MapPointType, game::MapPointType::Inactive);
+  EXPECT_TRUE(points[1]->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(points[2]->Model()->MapPointType, game::MapPointType::Chest);
+  EXPECT_EQ(Count(points[2]), "0 / 2");
+  for (size_t i = 3; i < points.size(); ++i) EXPECT_FALSE(points[i]->GetGameObject()->ActiveSelf()) << i;
+  auto* view = Get<game::MapManager>()->MapView.Get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->Path()->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(view->Path()->GetSpline().GetPointCount(), 3) << "the path runs through the three shown points";
+  Frames(10);
+  EXPECT_EQ(ended, (std::vector<int>{0})) << "the queue reports once that it is idle";
+  EXPECT_FALSE(Logged("Exception"));
+}
+
+TEST_F(LobbyFlow, ADragScrollsATapWhileGlidingOpensNothingAndAStillTapOpensTheLevelStart) {
+  ReachTheSecondStartLobby();
+  auto* view = Get<game::MapManager>()->MapView.Get();
+  ASSERT_NE(view, nullptr);
+  std::vector<bool> scrolling;
+  auto record = [&scrolling](bool value) { scrolling.push_back(value); };
+  game::Callback<bool> recorder = game::Callback<bool>::Keyed(this, "record", record);
+  Get<game::MapManager>()->MAP_SCROLLING.Add(recorder);
+  const float before = view->GetMapPosition();
+  game::MapScrolling* scroller = view->Scrolling();
+  ASSERT_NE(scroller, nullptr);
+  scroller->DragHandler->ON_MAP_DRAG.Invoke({-120.0f, 0.0f});
+  Frames(3);
+  EXPECT_GT(view->GetMapPosition(), before) << "the map follows the finger to the left";
+  Clear();
+  ASSERT_TRUE(Tap(kPointZero));
+  EXPECT_FALSE(Logged("Open LevelStartPopup")) << "a tap while gliding opens nothing";
+  ASSERT_TRUE(FramesUntil([&scrolling] { return !scrolling.empty() && !scrolling.back(); }, 300));
+  EXPECT_EQ(std::count(scrolling.begin(), scrolling.end(), false), 1);
+  Get<game::MapManager>()->MAP_SCROLLING.Remove(recorder);
+  view->SetMapPosition(before);
+  Clear();
+  ASSERT_TRUE(Tap(kPointZero));
+  Frames(2);
+  EXPECT_TRUE(Logged("Open LevelStartPopup"));
+}
+
+class ChestLobby : public WonLevelLobby {
+ protected:
+  static constexpr const char* kChest = "Lobby/Map/USA(Clone)/LevelDots/FastFood_3/PointTransform/Chest(Clone)";
+  // The first two main levels won (their keys fill chest 1), the player on
+  // the second; the lobby opened again from the world map.
+  void OpenTheLobbyBeforeAFullChest() {
+    auto* user = Get<game::UserManager>();
+    for (int row = 0; row < 6; ++row) user->AddCompletedSubLevel(row);
+    user->SetLevelIndex(3);
+    Get<game::GameStateManager>()->SwitchToState(std::make_shared<game::LobbyState>(game::LobbyOpenState::None));
+    ASSERT_TRUE(FramesUntil([this] { return Lobby()->IsActionsAdded(); }, 240));
+    Frames(5);
+  }
+  game::InputManager* Input() const { return Get<game::InputManager>(); }
+};
+
+TEST_F(ChestLobby, AClickOnAFullChestOpensItAndQueuesTheNewCurrentLevel) {
+  ReachTheSecondStartLobby();
+  OpenTheLobbyBeforeAFullChest();
+  auto points = Points();
+  ASSERT_EQ(points[2]->Model()->MapPointType, game::MapPointType::Chest);
+  EXPECT_EQ(Count(points[2]), "2 / 2");
+  const int gems = Get<game::StorageManager>()->Gems();
+  const int reward = Get<game::GameConfig>()->Levels()[6].CountGemsUnlocksChest;
+  std::vector<bool> lastInGroup;
+  auto onChest = [&lastInGroup](int, int, bool last) { lastInGroup.push_back(last); };
+  game::Callback<int, int, bool> recorder = game::Callback<int, int, bool>::Keyed(this, "chest", onChest);
+  Get<game::MapManager>()->OPEN_CHEST.Add(recorder);
+  Clear();
+  ASSERT_TRUE(Tap(kChest));
+  EXPECT_EQ(Get<game::UserManager>()->GetLevelIndex(), 6);
+  EXPECT_EQ(lastInGroup, (std::vector<bool>{false})) << "chest 1 is not the last that the first restaurant's keys fill";
+  ASSERT_TRUE(FramesUntil([this] { return Logged("Open LevelStartPopup"); }, 600));
+  EXPECT_EQ(Get<game::StorageManager>()->Gems(), gems + reward);
+  EXPECT_TRUE(Get<game::StorageManager>()->TransactionItems().empty());
+  EXPECT_EQ(Input()->CountLocks(), 0) << "the sequence gave its locks back";
+  points = Points();
+  EXPECT_EQ(points[2]->Model()->MapPointType, game::MapPointType::Current) << "the map was rebuilt";
+  EXPECT_TRUE(points[2]->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(points[2]->GetTransform()->LocalScale(), engine::Vector3::One());
+  Get<game::MapManager>()->OPEN_CHEST.Remove(recorder);
+}
+
+TEST_F(ChestLobby, ALobbyLeftDuringTheChestSequenceLeavesTouchesUnlocked) {
+  ReachTheSecondStartLobby();
+  OpenTheLobbyBeforeAFullChest();
+  ASSERT_TRUE(Tap(kChest));
+  EXPECT_TRUE(Lobby()->Lobby()->IsProcessStartActions());
+  Get<game::GameStateManager>()->SwitchToState(std::make_shared<game::LobbyState>(game::LobbyOpenState::None));
+  EXPECT_EQ(Input()->CountLocks(), 0);
+  ASSERT_TRUE(FramesUntil([this] { return Lobby()->IsActionsAdded(); }, 240));
+  EXPECT_EQ(Input()->CountLocks(), 0);
+}
+
+}  // namespace
