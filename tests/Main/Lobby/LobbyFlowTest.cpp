@@ -233,6 +233,12 @@ class ChestLobby : public WonLevelLobby {
     Frames(5);
   }
   game::InputManager* Input() const { return Get<game::InputManager>(); }
+  // A click on the chest's body, as the input service delivers it.
+  void ClickTheChest() {
+    engine::GameObject* chest = engine::GameObject::Find(kChest);
+    ASSERT_NE(chest, nullptr);
+    Input()->EmulateClick(chest->GetTransform()->Position());
+  }
 };
 
 TEST_F(ChestLobby, AClickOnAFullChestOpensItAndQueuesTheNewCurrentLevel) {
@@ -248,7 +254,7 @@ TEST_F(ChestLobby, AClickOnAFullChestOpensItAndQueuesTheNewCurrentLevel) {
   game::Callback<int, int, bool> recorder = game::Callback<int, int, bool>::Keyed(this, "chest", onChest);
   Get<game::MapManager>()->OPEN_CHEST.Add(recorder);
   Clear();
-  ASSERT_TRUE(Tap(kChest));
+  ClickTheChest();
   EXPECT_EQ(Get<game::UserManager>()->GetLevelIndex(), 6);
   EXPECT_EQ(lastInGroup, (std::vector<bool>{false})) << "chest 1 is not the last that the first restaurant's keys fill";
   ASSERT_TRUE(FramesUntil([this] { return Logged("Open LevelStartPopup"); }, 600));
@@ -265,7 +271,7 @@ TEST_F(ChestLobby, AClickOnAFullChestOpensItAndQueuesTheNewCurrentLevel) {
 TEST_F(ChestLobby, ALobbyLeftDuringTheChestSequenceLeavesTouchesUnlocked) {
   ReachTheSecondStartLobby();
   OpenTheLobbyBeforeAFullChest();
-  ASSERT_TRUE(Tap(kChest));
+  ClickTheChest();
   EXPECT_TRUE(Lobby()->Lobby()->IsProcessStartActions());
   Get<game::GameStateManager>()->SwitchToState(std::make_shared<game::LobbyState>(game::LobbyOpenState::None));
   EXPECT_EQ(Input()->CountLocks(), 0);
