@@ -5,7 +5,6 @@
 
 #include "Main/Map/MapDragHandler.h"
 #include "engine/Render/Camera.h"
-#include "engine/Render/Screen.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/Runtime/Time.h"
 #include "engine/Scene/GameObject.h"
@@ -26,16 +25,8 @@ engine::Transform* GlobalMapScrolling::GetIsland(int index) const {
 }
 
 void GlobalMapScrolling::Init() {
-  if (TargetCamera() == nullptr) return;
-  PixelPerUnit = static_cast<float>(engine::Screen::Height()) / TargetCamera()->OrthographicSize() * 0.5f;
-  const engine::Bounds bounds = GetMapBounds();
-  SetLimits(bounds);
+  if (!SetupCamera()) return;
   if (engine::Object::IsAlive(DragHandler)) {
-    DragHandler->SetupDragZone(bounds);
-    if (!_isDragSubscribed) {
-      DragHandler->ON_MAP_DRAG.Add({this, &GlobalMapScrolling::OnDrag});
-      _isDragSubscribed = true;
-    }
     if (!_isEndSubscribed) {
       DragHandler->ON_MAP_END_DRAG.Add({this, &GlobalMapScrolling::OnEndDrag});
       _isEndSubscribed = true;

@@ -27,7 +27,12 @@ void MapScrolling::Initialize(engine::Camera* camera) {
 }
 
 void MapScrolling::Init() {
-  if (TargetCamera() == nullptr) return;
+  if (!SetupCamera()) return;
+  SetPosition(kStartPosition);
+}
+
+bool MapScrolling::SetupCamera() {
+  if (TargetCamera() == nullptr) return false;
   PixelPerUnit = static_cast<float>(engine::Screen::Height()) / TargetCamera()->OrthographicSize() * 0.5f;
   const engine::Bounds bounds = GetMapBounds();
   SetLimits(bounds);
@@ -38,7 +43,7 @@ void MapScrolling::Init() {
       _isDragSubscribed = true;
     }
   }
-  SetPosition(kStartPosition);
+  return true;
 }
 
 engine::Bounds MapScrolling::GetMapBounds() const {

@@ -71,6 +71,9 @@ class MapScrolling : public BehaviourComponent, public virtual IDisposable {
 
  protected:
   virtual void Init();
+  // The pixels per unit, the limits, the drag zone and the drag listener
+  // from the camera; false without one.
+  bool SetupCamera();
   virtual void OnDrag(engine::Vector2 delta);
   void LateUpdate() override { Step(); }
   float Clamp(float x) const;
