@@ -18,3 +18,5 @@ void LobbyView::Awake() {
 }
 
 }  // namespace game
+
+PD_COMPONENT(game::LobbyView, "LobbyView")

@@ -122,3 +122,5 @@ void GlobalMapScrolling::Dispose() {
 }
 
 }  // namespace game
+
+PD_COMPONENT(game::GlobalMapScrolling, "GlobalMapScrolling")

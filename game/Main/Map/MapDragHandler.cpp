@@ -28,3 +28,5 @@ void MapDragHandler::OnEndDrag(engine::PointerEventData& eventData) {
 }
 
 }  // namespace game
+
+PD_COMPONENT(game::MapDragHandler, "MapDragHandler")

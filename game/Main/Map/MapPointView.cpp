@@ -153,20 +153,20 @@ void MapPointView::SetCurrent(bool isCurrent) {
 
 void MapPointView::AnimateFindKey() {
   engine::Tweens::Kill(this);
-  if (engine::Object::IsAlive(_goRewards)) {
-    engine::Transform* marker = _goRewards->GetTransform();
-    marker->SetLocalScale(engine::Vector3::One());
-    engine::TransformTweens::Scale(marker, kMaxScale, kDuration)
-        .SetLoops(kCountLoops, engine::LoopType::Yoyo)
-        .SetId(this)
-        .OnComplete([this] { COMPLETE_FIND_KEY_ANIMATION.Invoke(); });
-  } else {
-    // Nothing to highlight: the highlight ends in its own time.
-    engine::Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, kDuration * kCountLoops)
-        .SetId(this)
-        .SetTarget(this)
-        .OnComplete([this] { COMPLETE_FIND_KEY_ANIMATION.Invoke(); });
-  }
+  // The pulse is driven by value and tagged with the view, so redrawing the
+  // reward marker (which kills the marker's own tweens) cannot swallow its end.
+  engine::WeakRef<engine::GameObject> marker(_goRewards);
+  if (engine::GameObject* rewards = marker.Get()) rewards->GetTransform()->SetLocalScale(engine::Vector3::One());
+  float scale = 1.0f;
+  engine::Tweens::To([scale] { return scale; },
+                     [marker](float value) {
+                       if (engine::GameObject* rewards = marker.Get())
+                         rewards->GetTransform()->SetLocalScale(engine::Vector3(value, value, value));
+                     },
+                     kMaxScale, kDuration)
+      .SetLoops(kCountLoops, engine::LoopType::Yoyo)
+      .SetId(this)
+      .OnComplete([this] { COMPLETE_FIND_KEY_ANIMATION.Invoke(); });
   if (engine::Object::IsAlive(_findParticle)) _findParticle->Play();
 }
 
@@ -219,3 +219,5 @@ void MapPointView::Dispose() {
 }
 
 }  // namespace game
+
+PD_COMPONENT(game::MapPointView, "MapPointView")

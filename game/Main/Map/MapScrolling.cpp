@@ -127,3 +127,5 @@ void MapScrolling::Dispose() {
 }
 
 }  // namespace game
+
+PD_COMPONENT(game::MapScrolling, "MapScrolling")

@@ -103,3 +103,5 @@ float MapView::GetLastPointPosition() const {
 }
 
 }  // namespace game
+
+PD_COMPONENT(game::MapView, "MapView")

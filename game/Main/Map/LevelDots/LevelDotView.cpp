@@ -92,3 +92,5 @@ void LevelDotView::OnComponentDestroyed() {
 }
 
 }  // namespace game
+
+PD_COMPONENT(game::LevelDotView, "LevelDotView")

@@ -1,5 +1,6 @@
 #include "Main/Managers/EffectManager/Effects/SequenceActions/OpenBank.h"
 
+#include <stdexcept>
 #include <typeindex>
 
 #include "Main/Managers/InputManager/InputManager.h"
@@ -16,7 +17,11 @@ bool OpenBank::Do() {
   if (_purchaseDealManager == nullptr || !_purchaseDealManager->IsPurchaseDealAvailable() ||
       _windowManager == nullptr)
     return true;
-  _windowManager->Open(WindowPopUp::BankPopUp, _args);
+  try {
+    _windowManager->Open(WindowPopUp::BankPopUp, _args);
+  } catch (const std::out_of_range&) {
+    // Not registered yet: the same as not opened.
+  }
   _windowManager->WINDOW_POPUP_CLOSE.Add({this, &OpenBank::OnWindowClosed});
   _isSubscribed = true;
   if (_inputManager != nullptr) _inputManager->UnlockTouches(typeid(OpenBank));

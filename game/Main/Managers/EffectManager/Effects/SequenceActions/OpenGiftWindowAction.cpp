@@ -1,5 +1,6 @@
 #include "Main/Managers/EffectManager/Effects/SequenceActions/OpenGiftWindowAction.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "Main/Core/Arguments.h"
@@ -28,7 +29,11 @@ void OpenGiftWindowAction::CollectInjectFields(Inject& inject) const {
 
 bool OpenGiftWindowAction::Do() {
   if (_windowManager != nullptr) {
-    _windowManager->Open(_window, Arguments(_entities));
+    try {
+      _windowManager->Open(_window, Arguments(_entities));
+    } catch (const std::out_of_range&) {
+      // Not registered (its module is not loaded): the same as not opened.
+    }
     _windowManager->WINDOW_POPUP_CLOSE.Add({this, &OpenGiftWindowAction::OnWindowClosed});
     _isSubscribed = true;
   }
