@@ -291,7 +291,7 @@ TEST_F(StartRoot, ListsTheServicesThatAreStillStandIns) {
   std::cout << "Stand-ins installed (" << pending.size() << "):";
   for (const std::string& name : pending) std::cout << " " << name;
   std::cout << "\n";
-  for (const char* name : {"NotificationHintManager", "EventsManager", "LobbySteps", "AdsManager"}) {
+  for (const char* name : {"NotificationHintManager", "TournamentManager", "LobbySteps", "AdsManager"}) {
     EXPECT_NE(std::find(pending.begin(), pending.end(), name), pending.end()) << name;
   }
   // The services already built are installed themselves, never behind a stand-in.

@@ -229,10 +229,6 @@ void StorageManager::ImmediateAddEntities(const EntityList& entities) {
   }
 }
 
-void StorageManager::ShowEntities(const EntityList&, std::shared_ptr<ActionBase>, bool) {
-  Log::Error(Channel::Core, "StorageManager.ShowEntities is not built yet: nothing is done");
-}
-
 bool StorageManager::SpendEntity(EntityType id, int count) {
   if (count < 0) throw NotSupportedError("Use AddEntityInternal instead");
   const int have = GetEntityCount(id);

@@ -96,10 +96,6 @@ class StorageManager : public Manager, public IUnlockedLevelProvider, public IRe
   void AddFameBucks(int count);
   // Each entry in order, at once: no window, no animation, no journal.
   void ImmediateAddEntities(const EntityList& entities);
-  // The reward window that shows and grants entities. Not built yet: logs
-  // that it is missing on Core and grants nothing.
-  void ShowEntities(const EntityList& entities, std::shared_ptr<ActionBase> flyAction,
-                    bool isSimultaneously) override;
 
   // Spending: false, and nothing deducted, when the balance is short; saves
   // and refreshes the model either way (a negative count raises
@@ -115,7 +111,8 @@ class StorageManager : public Manager, public IUnlockedLevelProvider, public IRe
   // flight over the shown list), a gift window, and a flight without window
   // (granted at once). ShowEntitiesAction builds the reward window without
   // running or announcing it, for a sequence to queue.
-  void ShowEntities(const EntityList& entities, std::shared_ptr<ActionBase> flyAction, bool isSimultaneously);
+  void ShowEntities(const EntityList& entities, std::shared_ptr<ActionBase> flyAction,
+                    bool isSimultaneously) override;
   void ShowEntitiesAsGift(const EntityList& entities);
   std::shared_ptr<ActionBase> ShowEntitiesAction(const EntityList& entities);
   std::shared_ptr<ActionBase> FlyEntities(const EntityList& entities);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CollectRewardFixture.h"
+#include "Main/Managers/EventsManager/EventsManager.h"
 #include "Main/UI/ComponentPoolFactory.h"
 #include "Main/UI/Popups/CollectReward/GiftCollectPopupMediator.h"
 #include "Main/UI/Popups/CollectReward/RewardsCollectPopupMediator.h"
@@ -192,11 +193,13 @@ TEST_F(CollectRewardPopupTest, WelcomeBackShowsEveryRewardAtOneTapAndItsCloseCol
   EXPECT_FALSE(ConfettiAt(*view, tapped, 2.15f));
   EXPECT_TRUE(ConfettiAt(*view, tapped, 2.25f));
   Take();
+  auto* events = context->Get<game::EventsManager>();
+  events->AddEvent(WindowPopUp::WelcomeBackPopup2);
   view->CloseButton()->Press();
   Frame(40);
   EXPECT_NE(Take().find("CLOSE:WelcomeBackPopup2"), std::string::npos);
   EXPECT_TRUE(audio->IsPlay(game::SoundType::RewardCollectClosingPopup));
-  EXPECT_EQ(CountLogged("EventsManager.CollectEvent is not built yet"), 1);
+  EXPECT_FALSE(events->HasEvent(WindowPopUp::WelcomeBackPopup2)) << "the close collected the event";
 }
 
 TEST_F(CollectRewardPopupTest, AGiftWithoutItsRewardsSaysSoOpensToNothingAndCanBeClosed) {
