@@ -10,7 +10,7 @@
 #include "Main/Core/GameStateManager.h"
 #include "Main/Core/Timer.h"
 #include "Main/Lobby/LobbyOpenState.h"
-#include "Main/Lobby/LobbyState.h"
+#include "Main/States/LobbyState.h"
 #include "Main/Managers/AudioManager/AudioManager.h"
 #include "Main/Managers/BoosterManager/ISelectedBoosterModel.h"
 #include "Main/Managers/DDA/DDAManager.h"

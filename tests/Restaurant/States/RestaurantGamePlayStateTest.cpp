@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Main/Lobby/LobbyState.h"
+#include "Main/States/LobbyState.h"
 #include "Main/Managers/LiveOpsManager/LiveOpsGameManager.h"
 #include "Main/States/GameInterstitialState.h"
 #include "Restaurant/Level/Client/ClientModule.h"
