@@ -15,6 +15,9 @@
 #include "Main/Managers/BoosterManager/ISelectedBoosterModel.h"
 #include "Main/Managers/DDA/DDAManager.h"
 #include "Main/Managers/DateTimeManager/DateTimeManager.h"
+#include "Main/Managers/EffectManager/EffectsModule.h"
+#include "Main/Managers/EffectManager/EffectsView.h"
+#include "Main/Managers/EffectManager/FlyItemsModule.h"
 #include "Main/Managers/HudManager/HudManager.h"
 #include "Main/Managers/InputManager/InputManager.h"
 #include "Main/Managers/LiveOpsManager/LiveOpsGameManager.h"
@@ -95,6 +98,17 @@ void RestaurantGamePlayState::Pending(const char* name) {
   _pendingSlots.emplace_back(name);
 }
 
+template <class TModule>
+void RestaurantGamePlayState::AddEffectsModule(const char* name) {
+  EffectsView* layer = _gameView != nullptr ? _gameView->EffectsView() : nullptr;
+  std::shared_ptr<TModule> module = layer != nullptr ? AddModule<TModule, EffectsView>(layer) : nullptr;
+  if (module != nullptr) {
+    Added(module.get());
+  } else {
+    Pending(name);
+  }
+}
+
 void RestaurantGamePlayState::Initialize() {
   // The level's random numbers.
   const int seed = _dateTimeManager->Now().Millisecond();
@@ -140,7 +154,8 @@ void RestaurantGamePlayState::StartLoading(const LevelInfo& levelInfo) {
   _gameAudiBehavior->Initialize();
 
   // The early modules.
-  for (const char* name : {"EffectsModule", "DailyAchievementsLevelModule", "LoseDetectorModule",
+  AddEffectsModule<EffectsModule>("EffectsModule");
+  for (const char* name : {"DailyAchievementsLevelModule", "LoseDetectorModule",
                            "MoreDiamondsModule", "TapEffectRestaurantModule", "NotificationLivesModule",
                            "NotificationDailyBonusModule", "GameAnalyticModule"})
     Pending(name);
@@ -218,8 +233,11 @@ engine::Routine RestaurantGamePlayState::StartLevel() {
 void RestaurantGamePlayState::InitLevelModules() {
   for (const char* name : {"RecycleModule", "EffectUpgradeToolsModule", "InProgressModule", "OilAnimationModule",
                            "DrinkMakerUpgradeToolsModule", "GlassUpgradeToolModule", "CookerUpgradeToolsModule",
-                           "AdditionalEffectsModule", "FlyItemsModule", "UpgradeToolsModule",
-                           "UnlockedToolsModule", "AppleAndIceCreamEffectsModule", "ItemUpgradeToolsModule"})
+                           "AdditionalEffectsModule"})
+    Pending(name);
+  AddEffectsModule<FlyItemsModule>("FlyItemsModule");
+  for (const char* name :
+       {"UpgradeToolsModule", "UnlockedToolsModule", "AppleAndIceCreamEffectsModule", "ItemUpgradeToolsModule"})
     Pending(name);
   AddToolModules();
   Pending("SpotColliderEnablerModule");

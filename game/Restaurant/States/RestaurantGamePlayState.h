@@ -113,6 +113,10 @@ class RestaurantGamePlayState : public CoreModule {
   // A slot of the fixed order: a module the level added, or one it does not have yet.
   void Added(const Module<>* module);
   void Pending(const char* name);
+  // A module that runs on the game view's effects layer (the effect actions,
+  // the kitchen items' flights); without that layer it stays a pending slot.
+  template <class TModule>
+  void AddEffectsModule(const char* name);
   // The level cannot be played: back to the lobby as on quitting.
   void LeaveToLobby();
 
