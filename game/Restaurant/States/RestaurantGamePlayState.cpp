@@ -336,8 +336,7 @@ void RestaurantGamePlayState::OnBoosterSelect(BoosterType) {}
 void RestaurantGamePlayState::OnCompleteLevelAndOrders() {}
 
 void RestaurantGamePlayState::LeaveToLobby() {
-  auto lobby = std::make_shared<LobbyState>();
-  lobby->lobbyOpenState = LobbyOpenState::Lose;
+  auto lobby = std::make_shared<LobbyState>(LobbyOpenState::Lose);
   _gameStateManager->SwitchToState(std::make_shared<GameInterstitialState>(lobby));
 }
 
