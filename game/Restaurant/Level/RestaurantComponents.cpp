@@ -8,6 +8,11 @@
 #include "Restaurant/Level/Modules/Tools/Cooker/CookerTool1View.h"
 #include "Restaurant/Level/Modules/Tools/Cooker/MixerCookerFoodView.h"
 #include "Restaurant/Level/Modules/Tools/Cooker/OneAfterAnotherCookerTool1View.h"
+#include "Restaurant/Level/Modules/Tools/Cooker/CookerPizzaView.h"
+#include "Restaurant/Level/Modules/Tools/Cooker/CookerTool3View.h"
+#include "Restaurant/Level/Modules/Tools/Cooker/PizzaFoodView.h"
+#include "Restaurant/Level/Modules/Tools/Raw/RawPizzaView.h"
+#include "Restaurant/Level/Modules/Tools/Spot/SpotPizzaView.h"
 #include "Restaurant/Level/Modules/Tools/Drink/BaseGlassView.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic1View.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerView.h"
@@ -55,6 +60,11 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<DrinkMakerView>("DrinkMakerView");
   engine::ComponentRegistry::Register<BaseGlassView>("BaseGlassView");
   engine::ComponentRegistry::Register<GlassView>("GlassView");
+  engine::ComponentRegistry::Register<CookerTool3View>("CookerTool3View");
+  engine::ComponentRegistry::Register<RawPizzaView>("RawPizzaView");
+  engine::ComponentRegistry::Register<SpotPizzaView>("SpotPizzaView");
+  engine::ComponentRegistry::Register<CookerPizzaView>("CookerPizzaView");
+  engine::ComponentRegistry::Register<PizzaFoodView>("PizzaFoodView");
 }
 
 }  // namespace game

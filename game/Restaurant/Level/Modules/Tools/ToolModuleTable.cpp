@@ -4,10 +4,14 @@
 #include "LogLib/Log.h"
 #include "Main/Core/Channel.h"
 #include "Restaurant/Level/Modules/Tools/Cooker/CookerTool1Module.h"
+#include "Restaurant/Level/Modules/Tools/Cooker/CookerPizzaModule.h"
+#include "Restaurant/Level/Modules/Tools/Cooker/CookerTool3Module.h"
 #include "Restaurant/Level/Modules/Tools/Cooker/OneAfterAnotherCookerTool1Module.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic1Module.h"
 #include "Restaurant/Level/Modules/Tools/Raw/RawMainFoodLogic1Module.h"
+#include "Restaurant/Level/Modules/Tools/Raw/RawPizzaModule.h"
 #include "Restaurant/Level/Modules/Tools/Spot/Spot2Module.h"
+#include "Restaurant/Level/Modules/Tools/Spot/SpotPizzaModule.h"
 #include "Restaurant/Level/Modules/Tools/Spot/SpotModule.h"
 #include "Restaurant/Level/Modules/Tools/ToolView.h"
 #include "Restaurant/Managers/GameManager.h"
@@ -40,6 +44,10 @@ const std::vector<ToolModuleTable::Entry>& ToolModuleTable::Entries() {
       Line<SpotModule>(),
       Line<Spot2Module>(),
       Line<DrinkMakerLogic1Module>(),
+      Line<CookerTool3Module>(),
+      Line<RawPizzaModule>(),
+      Line<SpotPizzaModule>(),
+      Line<CookerPizzaModule>(),
   };
   return table;
 }
