@@ -11,6 +11,7 @@
 #include "Main/Managers/UILinkManager/UILinkManager.h"
 #include "Restaurant/Domain/BaseCookerModel.h"
 #include "Restaurant/Level/Modules/Tools/Cooker/CookerTimerView.h"
+#include "Restaurant/Level/Modules/Tools/Cooker/CookerTool3Module.h"
 #include "Restaurant/Level/Modules/Tools/Cooker/CookerTool3View.h"
 #include "Restaurant/Level/Modules/Tools/ToolModuleTable.h"
 #include "Restaurant/Support/HubRecorder.h"
@@ -38,7 +39,10 @@ class BatchCookerTest : public LevelHarness {
 
   void StartKitchen(RestaurantType kind, const Prepare& prepare = nullptr) {
     StartLevel(Level(kind, {}), false, prepare);
-    for (const auto& module : ToolModuleTable::CreateModules(*levelView->GetGameObject(), *hub)) AddModule(module);
+    for (const auto& module : ToolModuleTable::CreateModules(*levelView->GetGameObject(), *hub)) {
+      AddModule(module);
+      if (auto batch = std::dynamic_pointer_cast<CookerTool3Module>(module); batch && !grill) grill = batch;
+    }
     events = std::make_unique<HubRecorder>(hub);
     hub->FireStartBarEnded();
   }
@@ -51,6 +55,7 @@ class BatchCookerTest : public LevelHarness {
   int Bells() { return audio->Count("PlaySound BellCookedPrepared"); }
 
   std::unique_ptr<HubRecorder> events;
+  std::shared_ptr<CookerTool3Module> grill;
 };
 
 TEST_F(BatchCookerTest, ATapStartsABatchThatSetsOutAContainerOnEveryPlateAndRingsOnce) {
@@ -69,7 +74,6 @@ TEST_F(BatchCookerTest, ATapStartsABatchThatSetsOutAContainerOnEveryPlateAndRing
   EXPECT_NEAR(Machine().Duration, 6 - 0.02f, 0.03f);
   EXPECT_EQ(events->Count("COLLECT_INGREDIENT"), 0);
   EXPECT_TRUE(Shown("Level/Table/SkewersModule/GrillModule/Timer"));
-  EXPECT_TRUE(Shown(kWorking));
   // A tap on the running machine only pulses it.
   engine::Tweens::KillAll();
   const float running = Machine().Duration;
@@ -86,7 +90,6 @@ TEST_F(BatchCookerTest, ATapStartsABatchThatSetsOutAContainerOnEveryPlateAndRing
   EXPECT_EQ(Skewer().Spots[1]->LastIngredient(), Ingredient::FishChickenSkewers);
   EXPECT_EQ(Bells(), bells + 1);
   EXPECT_FALSE(Shown("Level/Table/SkewersModule/GrillModule/Timer"));
-  EXPECT_FALSE(Shown(kWorking));
   Seconds(1);
   EXPECT_EQ(Bells(), bells + 1);
 }
@@ -115,6 +118,26 @@ TEST_F(BatchCookerTest, AContainerStillOutKeepsItsPlateAndAThrownAwayPlateIsRefi
   EXPECT_EQ(Bells(), bells + 2);
   EXPECT_EQ(Skewer().Spots[0]->Dish().Count(), 1u);
   EXPECT_EQ(Skewer().Spots[1]->Dish().Count(), 2u);
+}
+
+TEST_F(BatchCookerTest, TheRunningLookFollowsTheTimerOneStepLate) {
+  StartKitchen(RestaurantType::FishChicken);
+  ASSERT_NE(grill, nullptr);
+  auto shown = [] {
+    engine::GameObject* working = engine::GameObject::Find(kWorking);
+    return working != nullptr && working->ActiveSelf();
+  };
+  Frame(2);
+  grill->OnMachineClicked(nullptr);  // runs the batch's first step at once
+  EXPECT_FALSE(shown());
+  grill->OnFIXED_TICK();
+  EXPECT_TRUE(shown());
+  Machine().Duration = 0.001f;
+  grill->OnFIXED_TICK();  // completes: the timer hides
+  EXPECT_TRUE(Machine().IsEmpty());
+  EXPECT_TRUE(shown());
+  grill->OnFIXED_TICK();
+  EXPECT_FALSE(shown());
 }
 
 TEST_F(BatchCookerTest, InstantCookCompletesTheBatchWithinTheTap) {

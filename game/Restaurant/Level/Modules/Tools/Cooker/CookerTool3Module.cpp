@@ -112,10 +112,13 @@ void CookerTool3Module::OnFIXED_TICK() {
     audio.StopSoupBoiling(_view->Kitchen());
   }
   machine.SetChanged();
+  _timerShown = _view->Timer != nullptr && _view->Timer->GetGameObject()->ActiveSelf();
 }
 
 void CookerTool3Module::ShowRunState() {
-  const bool running = _view->Timer != nullptr && _view->Timer->GetGameObject()->ActiveSelf();
+  // The timer as this step found it drawn at the end of the last one: the
+  // run objects follow it one step late.
+  const bool running = _timerShown;
   bool missing = false;
   for (engine::GameObject* object : _view->GoActives) {
     if (object == nullptr) {

@@ -57,13 +57,14 @@ class CookerTool3Module : public KitchenToolModule<CookerTool3View> {
  private:
   // The containers a batch sets out; none without the shop rows.
   int Amount() const;
-  // The run objects follow the timer as it was last drawn.
+  // The run objects follow the timer as the last step left it.
   void ShowRunState();
 
   Ingredient _ingredient;
   std::shared_ptr<CookerModel> _model;
   bool _hasShopRows = false;
   bool _warnedMissing = false;
+  bool _timerShown = false;
 };
 
 }  // namespace game
