@@ -12,11 +12,10 @@
 #include "Main/Managers/UILinkManager/UILinkManager.h"
 #include "Restaurant/Domain/PizzaCookerModel.h"
 #include "Restaurant/Level/LevelTweens.h"
-#include "Restaurant/Level/Modules/Tools/Cooker/CookerTimerView.h"
+#include "Restaurant/Level/Modules/Tools/Cooker/CookerSlots.h"
 #include "Restaurant/Level/Modules/Tools/Cooker/PizzaFoodView.h"
 #include "Restaurant/Level/Modules/Tools/ToolLinks.h"
 #include "Restaurant/Level/Modules/Tools/ToolObjects.h"
-#include "Restaurant/Level/Modules/Tools/ToolShop.h"
 #include "Restaurant/Managers/GameManager.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Runtime/Time.h"
@@ -32,27 +31,11 @@ void CookerPizzaModule::CollectInjectFields(Inject& inject) const {
 }
 
 void CookerPizzaModule::Initialize() {
-  const GameModel& model = _gameManager->Model();
-  const RestaurantType restaurant = model.Info.Type;
-  const bool listed = ToolShop::HasRow(*_shopManager, _view->ToolType, restaurant, *_view);
-  const int amount = std::min(listed ? _shopManager->GetAmount(_view->ToolType, restaurant) : 0,
-                              static_cast<int>(_view->SrCookers.size()));
-  for (size_t i = 0; i < _view->SrCookers.size(); ++i) {
-    const bool working = static_cast<int>(i) < amount;
-    ToolObjects::SetActive(_view->SrCookers[i]->GetGameObject(), working);
-    if (i < _view->CookerTimers.size() && _view->CookerTimers[i] != nullptr)
-      ToolObjects::SetActive(_view->CookerTimers[i]->GetGameObject(), working);
-  }
-  const float fried = (listed ? _shopManager->GetTime(_view->ToolType, restaurant) : 0.0f) *
-                      static_cast<float>(model.CookingFactor);
-  const auto burnt = static_cast<float>(model.RedTimerValue());
-  const float fire = _config->GetValue(GameParam::FireTimerTime);
-  _kitchen->Cookers.clear();
+  const int amount = CookerSlots::Create<PizzaCookerModel>(*_kitchen, *_view, _view->ToolType, _view->SrCookers,
+                                                           _view->CookerTimers, _gameManager->Model(),
+                                                           *_shopManager, *_config);
   for (int i = 0; i < amount; ++i) {
-    _kitchen->Cookers.push_back(std::make_shared<PizzaCookerModel>(fried, burnt, fire, model));
     const auto index = static_cast<size_t>(i);
-    if (index < _view->CookerTimers.size() && _view->CookerTimers[index] != nullptr)
-      _view->CookerTimers[index]->SetModel(_kitchen->Cookers[index]);
     if (index < _view->CookerFoodViews.size() && _view->CookerFoodViews[index] != nullptr)
       _view->CookerFoodViews[index]->SetModel(_kitchen->Cookers[index]);
     _inputManager->Register(_view->SrCookers[index], {this, &CookerPizzaModule::OnCookerClicked});
@@ -134,17 +117,12 @@ void CookerPizzaModule::Dispose() {
   for (const auto& [kitchen, key] : ToolLinks::kCookedKeys) UnlinkComponents(kitchen, key);
   _uiLinkManager->Unlink(_view->ToolType);
   for (size_t i = 0; i < _kitchen->Cookers.size(); ++i) {
-    LevelTweens::Kill(*_view->SrCookers[i]);
-    if (i < _view->CookerTimers.size() && _view->CookerTimers[i] != nullptr) {
-      _view->CookerTimers[i]->SetModel(nullptr);
-      ToolObjects::SetActive(_view->CookerTimers[i]->GetGameObject(), false);
-    }
     if (i < _view->CookerFoodViews.size() && _view->CookerFoodViews[i] != nullptr)
       _view->CookerFoodViews[i]->SetModel(nullptr);
     _inputManager->Unregister(_view->SrCookers[i]);
     _inputManager->UnregisterDoubleClick(_view->SrCookers[i]);
   }
-  _kitchen->Cookers.clear();
+  CookerSlots::Clear(*_kitchen, _view->SrCookers, _view->CookerTimers);
   _gameManager->AUTO_COMPLETE_DISH.Remove({this, &CookerPizzaModule::OnAutoCompleteDish});
   _timer->FIXED_TICK.Remove({this, &CookerPizzaModule::OnFIXED_TICK});
 }

@@ -13,6 +13,7 @@
 #include "Main/Managers/UILinkManager/UILinkManager.h"
 #include "Restaurant/Domain/CookerModel.h"
 #include "Restaurant/Level/LevelTweens.h"
+#include "Restaurant/Level/Modules/Tools/Cooker/CookerSlots.h"
 #include "Restaurant/Level/Modules/Tools/Cooker/CookerTimerView.h"
 #include "Restaurant/Level/Modules/Tools/ToolLinks.h"
 #include "Restaurant/Level/Modules/Tools/ToolObjects.h"
@@ -36,26 +37,10 @@ void CookerTool1Module::CollectInjectFields(Inject& inject) const {
 }
 
 void CookerTool1Module::Initialize() {
-  const GameModel& model = _gameManager->Model();
-  const RestaurantType restaurant = model.Info.Type;
-  const bool listed = ToolShop::HasRow(*_shopManager, _view->ToolType, restaurant, *_view);
-  const int amount = std::min(listed ? _shopManager->GetAmount(_view->ToolType, restaurant) : 0,
-                              static_cast<int>(_view->SrCookers.size()));
-  for (size_t i = 0; i < _view->SrCookers.size(); ++i) {
-    const bool working = static_cast<int>(i) < amount;
-    ToolObjects::SetActive(_view->SrCookers[i]->GetGameObject(), working);
-    if (i < _view->CookerTimers.size() && _view->CookerTimers[i] != nullptr)
-      ToolObjects::SetActive(_view->CookerTimers[i]->GetGameObject(), working);
-  }
-  const float fried = (listed ? _shopManager->GetTime(_view->ToolType, restaurant) : 0.0f) *
-                      static_cast<float>(model.CookingFactor);
-  const auto burnt = static_cast<float>(model.RedTimerValue());
-  const float fire = _config->GetValue(GameParam::FireTimerTime);
-  _kitchen->Cookers.clear();
+  const int amount = CookerSlots::Create<CookerModel>(*_kitchen, *_view, _view->ToolType, _view->SrCookers,
+                                                      _view->CookerTimers, _gameManager->Model(), *_shopManager,
+                                                      *_config);
   for (int i = 0; i < amount; ++i) {
-    _kitchen->Cookers.push_back(std::make_shared<CookerModel>(fried, burnt, fire, model));
-    if (i < static_cast<int>(_view->CookerTimers.size()) && _view->CookerTimers[i] != nullptr)
-      _view->CookerTimers[i]->SetModel(_kitchen->Cookers[i]);
     _inputManager->Register(_view->SrCookers[i], {this, &CookerTool1Module::OnCookerClicked});
     _inputManager->RegisterDoubleClick(_view->SrCookers[i], {this, &CookerTool1Module::RemoveBurntMeatFromPan});
   }
@@ -144,15 +129,10 @@ void CookerTool1Module::Dispose() {
   _uiLinkManager->UnlinkComponentList(UILinkKey::CookerView, _view);
   for (const auto& [kitchen, key] : ToolLinks::kCookedKeys) UnlinkComponents(kitchen, key);
   for (size_t i = 0; i < _kitchen->Cookers.size(); ++i) {
-    LevelTweens::Kill(*_view->SrCookers[i]);
-    if (i < _view->CookerTimers.size() && _view->CookerTimers[i] != nullptr) {
-      _view->CookerTimers[i]->SetModel(nullptr);
-      ToolObjects::SetActive(_view->CookerTimers[i]->GetGameObject(), false);
-    }
     _inputManager->UnregisterDoubleClick(_view->SrCookers[i]);
     _inputManager->Unregister(_view->SrCookers[i]);
   }
-  _kitchen->Cookers.clear();
+  CookerSlots::Clear(*_kitchen, _view->SrCookers, _view->CookerTimers);
   _gameManager->SPOT_CLEAR.Remove({this, &CookerTool1Module::OnSpotClear});
   _timer->FIXED_TICK.Remove({this, &CookerTool1Module::OnFIXED_TICK});
 }

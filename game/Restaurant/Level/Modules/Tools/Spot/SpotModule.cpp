@@ -9,8 +9,8 @@
 #include "Restaurant/Domain/SpotModel.h"
 #include "Restaurant/Level/LevelTweens.h"
 #include "Restaurant/Level/Modules/Tools/ToolLinks.h"
+#include "Restaurant/Level/Modules/Tools/Spot/SpotRow.h"
 #include "Restaurant/Level/Modules/Tools/ToolObjects.h"
-#include "Restaurant/Level/Modules/Tools/ToolShop.h"
 #include "Restaurant/Managers/GameManager.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Scene/GameObject.h"
@@ -25,22 +25,13 @@ void SpotModule::CollectInjectFields(Inject& inject) const {
 }
 
 void SpotModule::Initialize() {
-  const RestaurantType restaurant = _gameManager->Model().Info.Type;
-  int amount = ToolShop::HasRow(*_shopManager, _view->ToolType, restaurant, *_view)
-                   ? _shopManager->GetAmount(_view->ToolType, restaurant)
-                   : 0;
-  amount = std::min(amount, static_cast<int>(std::min(_view->SrPlates.size(), _view->GoDishes.size())));
-  _kitchen->Spots.assign(amount, nullptr);
-  _startPositions.assign(amount, engine::Vector3());
+  const int amount = SpotRow::Create(*_kitchen, *_view, _view->Kitchen(), _view->ToolType, _view->SrPlates,
+                                     _view->GoDishes, _gameManager->Model().Info.Type, *_shopManager, this,
+                                     _startPositions);
   for (int i = 0; i < amount; ++i) {
     _inputManager->Register(_view->SrPlates[i], {this, &SpotModule::OnSpotClicked});
     _inputManager->RegisterDoubleClick(_view->SrPlates[i], {this, &SpotModule::OnSpotDoubleClicked});
-    _kitchen->Spots[i] = std::make_shared<SpotModel>(_view->Kitchen());
-    _startPositions[i] = _view->GoDishes[i]->GetTransform()->LocalPosition();
-    _kitchen->Spots[i]->AddObserver(this);
   }
-  for (size_t i = 0; i < _view->SrPlates.size(); ++i)
-    ToolObjects::SetActive(_view->SrPlates[i]->GetGameObject(), static_cast<int>(i) < amount);
   _gameManager->AUTO_COMPLETE_DISH.Add({this, &SpotModule::OnAutoCompleteDish});
   if (!_view->SrPlates.empty()) _uiLinkManager->Link(_view->ToolType, _view->SrPlates[0]);
   for (const auto& [kitchen, key] : ToolLinks::kSpotKeys) LinkComponents(kitchen, key);
@@ -110,14 +101,11 @@ void SpotModule::Dispose() {
   for (const auto& [kitchen, key] : ToolLinks::kSpotKeys) UnlinkComponents(kitchen, key);
   _uiLinkManager->Unlink(_view->ToolType);
   for (size_t i = 0; i < _kitchen->Spots.size(); ++i) {
-    LevelTweens::Kill(*_view->GoDishes[i]->GetTransform());
-    LevelTweens::Kill(*_view->SrPlates[i]);
-    _kitchen->Spots[i]->RemoveObserver(this);
     _inputManager->Unregister(_view->SrPlates[i]);
     _inputManager->UnregisterDoubleClick(_view->SrPlates[i]);
   }
   _gameManager->AUTO_COMPLETE_DISH.Remove({this, &SpotModule::OnAutoCompleteDish});
-  _kitchen->Spots.clear();
+  SpotRow::Clear(*_kitchen, _view->SrPlates, _view->GoDishes, this);
 }
 
 }  // namespace game

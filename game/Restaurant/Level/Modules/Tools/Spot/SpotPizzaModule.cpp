@@ -1,6 +1,5 @@
 #include "Restaurant/Level/Modules/Tools/Spot/SpotPizzaModule.h"
 
-#include <algorithm>
 
 #include "Main/Managers/AudioManager/VibrationManager.h"
 #include "Main/Managers/InputManager/InputManager.h"
@@ -10,7 +9,7 @@
 #include "Restaurant/Domain/SpotModel.h"
 #include "Restaurant/Level/LevelTweens.h"
 #include "Restaurant/Level/Modules/Tools/ToolObjects.h"
-#include "Restaurant/Level/Modules/Tools/ToolShop.h"
+#include "Restaurant/Level/Modules/Tools/Spot/SpotRow.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
 #include "Restaurant/Managers/GameManager.h"
 #include "engine/Render/SpriteRenderer.h"
@@ -26,21 +25,11 @@ void SpotPizzaModule::CollectInjectFields(Inject& inject) const {
 }
 
 void SpotPizzaModule::Initialize() {
-  const RestaurantType restaurant = _gameManager->Model().Info.Type;
-  int amount = ToolShop::HasRow(*_shopManager, _view->ToolType, restaurant, *_view)
-                   ? _shopManager->GetAmount(_view->ToolType, restaurant)
-                   : 0;
-  amount = std::min(amount, static_cast<int>(std::min(_view->SrPlates.size(), _view->GoDishes.size())));
-  _kitchen->Spots.assign(amount, nullptr);
-  _startPositions.assign(amount, engine::Vector3());
-  for (int i = 0; i < amount; ++i) {
+  const int amount = SpotRow::Create(*_kitchen, *_view, _view->Kitchen(), _view->ToolType, _view->SrPlates,
+                                     _view->GoDishes, _gameManager->Model().Info.Type, *_shopManager, this,
+                                     _startPositions);
+  for (int i = 0; i < amount; ++i)
     _inputManager->Register(_view->SrPlates[i], {this, &SpotPizzaModule::TryToSendCooker});
-    _kitchen->Spots[i] = std::make_shared<SpotModel>(_view->Kitchen());
-    _startPositions[i] = _view->GoDishes[i]->GetTransform()->LocalPosition();
-    _kitchen->Spots[i]->AddObserver(this);
-  }
-  for (size_t i = 0; i < _view->SrPlates.size(); ++i)
-    ToolObjects::SetActive(_view->SrPlates[i]->GetGameObject(), static_cast<int>(i) < amount);
   if (!_view->SrPlates.empty()) _uiLinkManager->Link(_view->ToolType, _view->SrPlates[0]);
 }
 
@@ -79,13 +68,8 @@ void SpotPizzaModule::OnObjectChanged(Observable* plate) {
 
 void SpotPizzaModule::Dispose() {
   _uiLinkManager->Unlink(_view->ToolType);
-  for (size_t i = 0; i < _kitchen->Spots.size(); ++i) {
-    LevelTweens::Kill(*_view->GoDishes[i]->GetTransform());
-    LevelTweens::Kill(*_view->SrPlates[i]);
-    _kitchen->Spots[i]->RemoveObserver(this);
-    _inputManager->Unregister(_view->SrPlates[i]);
-  }
-  _kitchen->Spots.clear();
+  for (size_t i = 0; i < _kitchen->Spots.size(); ++i) _inputManager->Unregister(_view->SrPlates[i]);
+  SpotRow::Clear(*_kitchen, _view->SrPlates, _view->GoDishes, this);
 }
 
 }  // namespace game
