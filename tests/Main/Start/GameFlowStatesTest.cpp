@@ -119,7 +119,7 @@ TEST_F(FlowStates, AuthorizationStartsItsServicesOnTheShippedConfiguration) {
   EXPECT_TRUE(Get<game::OfflineModeManager>()->IsOffline());
   EXPECT_TRUE(Get<game::GameConfig>()->IsLoaded());
   EXPECT_TRUE(Get<game::PerformanceManager>()->IsInitialized());
-  EXPECT_TRUE(Logged("AuthorizationAnalyticModule is not built yet"));
+  EXPECT_FALSE(Logged("AuthorizationAnalyticModule is not built yet"));
   EXPECT_TRUE(Logged("<b>[Window]</b>: Open CoverWindow"));
   EXPECT_FALSE(Get<game::LoadingManager>()->IsFirstLoading()) << "the cover closed";
 }
@@ -256,7 +256,8 @@ TEST_F(FlowStates, InitialisationWalksTheUninitialisedManagersInInstallOrder) {
 TEST_F(FlowStates, AFirstSessionGoesStraightIntoTheFirstLevelAndLaterOnesToTheLobby) {
   ReachInitialisation();
   ASSERT_TRUE(FramesUntil([this] { return StateName() == "GamePlayState"; }, 120));
-  EXPECT_TRUE(Logged("InitializeAnalyticModule is not built yet"));
+  EXPECT_FALSE(Logged("InitializeAnalyticModule is not built yet"));
+  EXPECT_TRUE(Logged("day_0\nParams:\nParam: current_level Value: 0\n"));
   EXPECT_EQ(StateChanges().back(), "GamePlayState");
 
   // A second start on the same profile: the offline popup and the cover are
