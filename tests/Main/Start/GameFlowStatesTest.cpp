@@ -17,10 +17,10 @@
 #include "Main/Core/Manager.h"
 #include "Main/Lobby/LobbyOpenState.h"
 #include "Main/Managers/AdsManager/AdsManager.h"
-#include "Main/Managers/PaymentManager/PaymentManager.h"
 #include "Main/Managers/LoadingManager/LoadingManager.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
 #include "Main/Managers/OfflineModeManager/OfflineModeManager.h"
+#include "Main/Managers/PaymentManager/PaymentManager.h"
 #include "Main/Managers/PerformanceManager/PerformanceManager.h"
 #include "Main/Managers/SessionManager/SessionManager.h"
 #include "Main/Managers/SpriteManager/SpriteManager.h"
@@ -293,7 +293,8 @@ long Occurrences(const std::vector<std::string>& names, const std::string& name)
   return std::count(names.begin(), names.end(), name);
 }
 long Prefixed(const std::vector<std::string>& names, const std::string& prefix) {
-  return std::count_if(names.begin(), names.end(), [&](const std::string& n) { return n.starts_with(prefix); });
+  return std::count_if(names.begin(), names.end(),
+                       [&](const std::string& n) { return n.starts_with(prefix); });
 }
 
 TEST_F(FlowStates, EachStartWritesItsPlayDateAndSessionAndOneAnalyticsModuleHearsAtATime) {

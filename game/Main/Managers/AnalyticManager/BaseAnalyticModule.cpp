@@ -38,7 +38,8 @@ BaseAnalyticModule::BaseAnalyticModule()
       _purchaserDollarsSingularCount{5, 10, 15, 30, 50},
       _bankPackId{PackId::BestDealPack, PackId::ApprenticePack, PackId::ChefHelperPack, PackId::Gems100,
                   PackId::Gems1300,     PackId::Gems3400,       PackId::Gems600,        PackId::Gems14400,
-                  PackId::Gems7000,     PackId::MasterChefPack, PackId::StarterPack,    PackId::TopChefPack} {}
+                  PackId::Gems7000,     PackId::MasterChefPack, PackId::StarterPack,    PackId::TopChefPack} {
+}
 
 void BaseAnalyticModule::CollectInjectFields(Inject& inject) const {
   IInjectable::CollectInjectFields(inject);
@@ -52,7 +53,8 @@ void BaseAnalyticModule::CollectInjectFields(Inject& inject) const {
 }
 
 void BaseAnalyticModule::Initialize() {
-  if (_facebookManager != nullptr) _facebookManager->LOGEDIN_SUCCESSFULLY.Add({this, &BaseAnalyticModule::OnLoggedIn});
+  if (_facebookManager != nullptr)
+    _facebookManager->LOGEDIN_SUCCESSFULLY.Add({this, &BaseAnalyticModule::OnLoggedIn});
   if (_paymentManager != nullptr) {
     _paymentManager->PAYMENT_SUCCEEDED.Add({this, &BaseAnalyticModule::OnPaymentSucceeded});
     _paymentManager->PAYMENT_FIRST_SUCCEEDED.Add({this, &BaseAnalyticModule::OnPaymentFirstSucceeded});
@@ -63,12 +65,14 @@ void BaseAnalyticModule::Initialize() {
   if (_liveOpsManager != nullptr) {
     _liveOpsManager->FOOD_RUSH_COLLECTED.Add({this, &BaseAnalyticModule::OnFoodRushCollected});
   }
-  if (_windowManager != nullptr) _windowManager->WINDOW_POPUP_OPEN.Add({this, &BaseAnalyticModule::OnWindowPopupOpen});
+  if (_windowManager != nullptr)
+    _windowManager->WINDOW_POPUP_OPEN.Add({this, &BaseAnalyticModule::OnWindowPopupOpen});
   if (_adsManager != nullptr) {
     _adsManager->REWARDED_ADS_WATCHED.Add({this, &BaseAnalyticModule::OnRewardedAdsWatched});
     _adsManager->REWARDED_ADS_CLICK.Add({this, &BaseAnalyticModule::OnRewardedAdsClick});
   }
-  if (_sessionManager != nullptr) _sessionManager->SESSION_MINUTES.Add({this, &BaseAnalyticModule::OnSessionMinutes});
+  if (_sessionManager != nullptr)
+    _sessionManager->SESSION_MINUTES.Add({this, &BaseAnalyticModule::OnSessionMinutes});
   if (_adsManager != nullptr) {
     _adsManager->REWARDED_AD_REVENUE_PAID.Add({this, &BaseAnalyticModule::OnRewardedAdRevenuePaid});
     _adsManager->INTERSTITIAL_AD_REVENUE_PAID.Add({this, &BaseAnalyticModule::OnInterstitialAdRevenuePaid});
@@ -101,7 +105,8 @@ void BaseAnalyticModule::Dispose() {
   }
   if (_adsManager != nullptr) {
     _adsManager->REWARDED_AD_REVENUE_PAID.Remove({this, &BaseAnalyticModule::OnRewardedAdRevenuePaid});
-    _adsManager->INTERSTITIAL_AD_REVENUE_PAID.Remove({this, &BaseAnalyticModule::OnInterstitialAdRevenuePaid});
+    _adsManager->INTERSTITIAL_AD_REVENUE_PAID.Remove(
+        {this, &BaseAnalyticModule::OnInterstitialAdRevenuePaid});
   }
 }
 
@@ -116,7 +121,8 @@ void BaseAnalyticModule::OnLoggedIn(const LoginFacebookUserData&) {
 
 void BaseAnalyticModule::OnPaymentFirstSucceeded(const PaymentResult& result) {
   if (_analyticManager == nullptr || _paymentManager == nullptr) return;
-  if (!_paymentManager->IsFirstPurchasedOccurred()) _analyticManager->EventFirstPurchase(Level(), result.StoreId);
+  if (!_paymentManager->IsFirstPurchasedOccurred())
+    _analyticManager->EventFirstPurchase(Level(), result.StoreId);
 }
 
 void BaseAnalyticModule::RaisePackEvent(const PaymentResult& result, int level, int gems) {
@@ -212,8 +218,12 @@ void BaseAnalyticModule::OnFoodRushCollected(int step) {
 void BaseAnalyticModule::OnWindowPopupOpen(WindowPopUp window) {
   if (_sessionManager == nullptr) return;
   switch (window) {
-    case WindowPopUp::ShopWindow: _sessionManager->GemsSpent = GemsSpent::KitchenUpgradeConversion; break;
-    case WindowPopUp::MoreLives: _sessionManager->GemsSpent = GemsSpent::Lives; break;
+    case WindowPopUp::ShopWindow:
+      _sessionManager->GemsSpent = GemsSpent::KitchenUpgradeConversion;
+      break;
+    case WindowPopUp::MoreLives:
+      _sessionManager->GemsSpent = GemsSpent::Lives;
+      break;
     case WindowPopUp::BankPopUp: {
       GameState* state = _gameStateManager != nullptr ? _gameStateManager->Current() : nullptr;
       if (dynamic_cast<LobbyState*>(state) != nullptr) {
@@ -223,7 +233,8 @@ void BaseAnalyticModule::OnWindowPopupOpen(WindowPopUp window) {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -251,7 +262,8 @@ void BaseAnalyticModule::OnRewardedAdRevenuePaid(const std::string&, const AdRev
 }
 
 void BaseAnalyticModule::OnInterstitialAdRevenuePaid(const std::string&, const AdRevenueInfo& information) {
-  if (_analyticManager != nullptr) _analyticManager->EventAdImpression(kAdImpressionInterstitial, information);
+  if (_analyticManager != nullptr)
+    _analyticManager->EventAdImpression(kAdImpressionInterstitial, information);
 }
 
 }  // namespace game

@@ -11,7 +11,9 @@ void CheckSlowAnalyticModule::Initialize() {
   if (_timer != nullptr) _timer->FIXED_TICK.Add({this, &CheckSlowAnalyticModule::OnFixedTick});
 }
 
-void CheckSlowAnalyticModule::Dispose() { StopSlowStartCheck(); }
+void CheckSlowAnalyticModule::Dispose() {
+  StopSlowStartCheck();
+}
 
 void CheckSlowAnalyticModule::StopSlowStartCheck() {
   if (_timer != nullptr) _timer->FIXED_TICK.Remove({this, &CheckSlowAnalyticModule::OnFixedTick});

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Main/Core/Entity.h"
 #include "Main/Config/PackId.h"
+#include "Main/Core/Entity.h"
 
 namespace game {
 

@@ -66,7 +66,8 @@ class IdlePlayState : public game::GamePlayState {
   void Dispose() override {}
 };
 
-inline game::PaymentResult Purchase(game::PackId pack, float value, std::string storeId = "com.pantrydash.pack") {
+inline game::PaymentResult Purchase(game::PackId pack, float value,
+                                    std::string storeId = "com.pantrydash.pack") {
   game::PaymentResult result;
   result.PackId = pack;
   result.Value = value;
@@ -107,8 +108,8 @@ class AnalyticModuleFixture : public economytest::EconomyFixture {
     achievements = std::make_shared<game::AchievementsManager>();
     likeUs = std::make_shared<game::FacebookLikeUsManager>();
     performance = std::make_shared<game::PerformanceManager>();
-    _context->Install(loading, analytics, dateTime, session, windows, facebook, liveOps, ads, singular, rateUs,
-                      achievements, likeUs, performance);
+    _context->Install(loading, analytics, dateTime, session, windows, facebook, liveOps, ads, singular,
+                      rateUs, achievements, likeUs, performance);
     _context->InstallByType<game::PaymentManager>(payments);
     _context->InstallByType<game::ICurrentLevelProvider>(user);
     // The shipped configuration is shared by the tests: the context only borrows it.

@@ -86,8 +86,8 @@ TEST_F(AnalyticModulesTest, TheAuthorizationModuleStopsItsMarksWhenTheCoverOpens
 
 TEST_F(AnalyticModulesTest, TheInitialisationModuleRaisesThePlayDateAndTheSessionAtEveryStart) {
   struct Row {
-    double wait;     // before this start
-    Names_ events;   // of the module's creation
+    double wait;    // before this start
+    Names_ events;  // of the module's creation
   };
   // Sessions 1 to 11; from the third on, a new date each.
   const std::vector<Row> rows = {
@@ -121,9 +121,9 @@ TEST_F(AnalyticModulesTest, PurchasesRaiseTheirPackEventTheDollarMarksAndTheReve
   Add<game::LobbyAnalyticModule>();
   const std::string n = RestaurantNumber();
   payments->Complete(Purchase(PackId::PurchaseDeal, 4.99f, "com.pantrydash.deal"));
-  EXPECT_EQ(Names(), (Names_{"first_purchase", "purchase_deal_main", "purchaser_2dollars", "purchase_completed",
-                             "total_revenue_event_purchase_restaurant_" + n, "total_revenue_event",
-                             "total_revenue_restaurant" + n}));
+  EXPECT_EQ(Names(), (Names_{"first_purchase", "purchase_deal_main", "purchaser_2dollars",
+                             "purchase_completed", "total_revenue_event_purchase_restaurant_" + n,
+                             "total_revenue_event", "total_revenue_restaurant" + n}));
   EXPECT_EQ(Text("first_purchase", "package_id"), "com.pantrydash.deal");
   EXPECT_EQ(Text("purchase_deal_main", "time_spent_in_the_game_in_minutes"), "0");
 
@@ -168,7 +168,8 @@ TEST_F(AnalyticModulesTest, OnePurchaseCrossingSeveralMarksRaisesEachSmallestFir
 TEST_F(AnalyticModulesTest, AdRevenueAndRewardedAdsAreCounted) {
   StartAll();
   Add<game::InterstitialAnalyticModule>();
-  ads->REWARDED_AD_REVENUE_PAID.Invoke("unit-7", game::AdRevenueInfo{"NetworkA", "unit-7", "REWARDED", 0.1234567});
+  ads->REWARDED_AD_REVENUE_PAID.Invoke("unit-7",
+                                       game::AdRevenueInfo{"NetworkA", "unit-7", "REWARDED", 0.1234567});
   const std::string n = RestaurantNumber();
   EXPECT_EQ(Names(), (Names_{"total_revenue_event", "total_revenue_restaurant" + n, "ad_impression"}));
   EXPECT_EQ(Number("total_revenue_event", "value"), 0.12346);
@@ -181,9 +182,9 @@ TEST_F(AnalyticModulesTest, AdRevenueAndRewardedAdsAreCounted) {
   ads->INTERSTITAL_ADS_CLICK.Invoke();
   ads->INTERSTITAL_ADS_WATCHED.Invoke("interstitial");
   ads->REWARDED_ADS_CLICK.Invoke();
-  EXPECT_EQ(Names(), (Names_{"total_revenue_event", "total_revenue_restaurant" + n, "ad_impression",
-                             "interstitial_called_by_game",
-                             "interstitial_ad_watched", "reward_button_clicked"}));
+  EXPECT_EQ(Names(),
+            (Names_{"total_revenue_event", "total_revenue_restaurant" + n, "ad_impression",
+                    "interstitial_called_by_game", "interstitial_ad_watched", "reward_button_clicked"}));
 
   for (int i = 1; i <= 9; ++i) ads->REWARDED_ADS_WATCHED.Invoke("level_failed");
   Clear();
@@ -260,17 +261,21 @@ TEST_F(AnalyticModulesTest, TheLobbyModuleReportsTheLobbysEventsAndStartsAFreshC
 
   Clear();
   const int maxLives = static_cast<int>(_config->GetValue(game::GameParam::MaxLives));
-  lives->LIVES_COUNT_CHANGED.Invoke(maxLives - 1);
-  lives->LIVES_COUNT_CHANGED.Invoke(maxLives);
-  achievements->COLLECT_TASK.Invoke("CompleteLevelsTask");
-  rateUs->LIKE_CLICK.Invoke();
-  rateUs->DONT_LIKE_CLICK.Invoke();
-  rateUs->CLOSE_CLICK.Invoke();
-  likeUs->LIKE_CLICK.Invoke();
-  map->OPEN_CHEST.Invoke(1, 2, false);
-  map->OPEN_CHEST.Invoke(1, 3, true);
-  liveOps->FOOD_RUSH_COLLECTED.Invoke(3);
-  facebook->LOGEDIN_SUCCESSFULLY.Invoke(game::LoginFacebookUserData{"fb-1", "A B", nullptr});
+  // The lobby's own sources, a few of the base's.
+  const auto raiseLobbyEvents = [&] {
+    lives->LIVES_COUNT_CHANGED.Invoke(maxLives - 1);
+    lives->LIVES_COUNT_CHANGED.Invoke(maxLives);
+    achievements->COLLECT_TASK.Invoke("CompleteLevelsTask");
+    rateUs->LIKE_CLICK.Invoke();
+    rateUs->DONT_LIKE_CLICK.Invoke();
+    rateUs->CLOSE_CLICK.Invoke();
+    likeUs->LIKE_CLICK.Invoke();
+    map->OPEN_CHEST.Invoke(1, 2, false);
+    map->OPEN_CHEST.Invoke(1, 3, true);
+    liveOps->FOOD_RUSH_COLLECTED.Invoke(3);
+    facebook->LOGEDIN_SUCCESSFULLY.Invoke(game::LoginFacebookUserData{"fb-1", "A B", nullptr});
+  };
+  raiseLobbyEvents();
   EXPECT_EQ(Names(), (Names_{"lives_refilled_with_gems", "achievement_completed", "feedback_like_click",
                              "feedback_dont_like_click", "feedback_close_click", "social_sharing",
                              "r1_group_2_completed", "r1_group_3_completed", "restaurant_1_completed",
@@ -279,15 +284,7 @@ TEST_F(AnalyticModulesTest, TheLobbyModuleReportsTheLobbysEventsAndStartsAFreshC
   // Leaving the lobby leaves nothing subscribed.
   host.DisposeAll();
   Clear();
-  lives->LIVES_COUNT_CHANGED.Invoke(maxLives);
-  achievements->COLLECT_TASK.Invoke("CompleteLevelsTask");
-  rateUs->LIKE_CLICK.Invoke();
-  rateUs->DONT_LIKE_CLICK.Invoke();
-  rateUs->CLOSE_CLICK.Invoke();
-  likeUs->LIKE_CLICK.Invoke();
-  map->OPEN_CHEST.Invoke(1, 2, true);
-  liveOps->FOOD_RUSH_COLLECTED.Invoke(3);
-  facebook->LOGEDIN_SUCCESSFULLY.Invoke(game::LoginFacebookUserData{"fb-1", "A B", nullptr});
+  raiseLobbyEvents();
   store->AddEntity(game::Entity(EntityType::Kylie, 1));
   store->AddCoins(EntityType::CoinsUSA, 40);
   payments->Complete(Purchase(PackId::NoAds, 1.0f));
@@ -308,7 +305,8 @@ TEST_F(AnalyticModulesTest, TheOutputCarriesNoPersonalData) {
   _data->CurrentUser().Id = "PROFILE-ID-5150";
   _data->CurrentUser().AuthKey = "ACCOUNT-KEY-8086";
   Add<game::LobbyAnalyticModule>();
-  facebook->LOGEDIN_SUCCESSFULLY.Invoke(game::LoginFacebookUserData{"SOCIAL-KEY-6502", "Zebulon Quartermaine", nullptr});
+  facebook->LOGEDIN_SUCCESSFULLY.Invoke(
+      game::LoginFacebookUserData{"SOCIAL-KEY-6502", "Zebulon Quartermaine", nullptr});
   payments->Complete(Purchase(PackId::StarterPack, 2.99f));
   ads->REWARDED_AD_REVENUE_PAID.Invoke("unit", game::AdRevenueInfo{"NetworkA", "unit", "REWARDED", 0.01});
   ads->REWARDED_ADS_WATCHED.Invoke("level_failed");

@@ -78,10 +78,15 @@ void GameAnalyticModule::OnStartBarEnded() {
 
 void GameAnalyticModule::OnLevelWindowOpen(WindowPopUp window) {
   switch (window) {
-    case WindowPopUp::SecondChancePopup: _endReason = GameEndReason::FailSecondGoal; break;
+    case WindowPopUp::SecondChancePopup:
+      _endReason = GameEndReason::FailSecondGoal;
+      break;
     case WindowPopUp::ThirtySecondsPopup:
-    case WindowPopUp::ThreeCustomersPopup: _endReason = GameEndReason::FailMainGoal; break;
-    default: break;
+    case WindowPopUp::ThreeCustomersPopup:
+      _endReason = GameEndReason::FailMainGoal;
+      break;
+    default:
+      break;
   }
 }
 

@@ -102,11 +102,12 @@ TEST_F(GameAnalyticModuleTest, AFailureCarriesTheGoalOfTheContinueOfferAndCounts
     std::vector<WindowPopUp> windows;  // opened before the failure
     std::string reason;
   };
-  const std::vector<Row> rows = {{{WindowPopUp::ThirtySecondsPopup}, "Dishes"},
-                                 {{WindowPopUp::ThreeCustomersPopup}, "Dishes"},
-                                 {{WindowPopUp::SecondChancePopup}, "DontBurn"},
-                                 {{WindowPopUp::SecondChancePopup, WindowPopUp::ThirtySecondsPopup}, "Dishes"},
-                                 {{WindowPopUp::BankPopUp}, ""}};
+  const std::vector<Row> rows = {
+      {{WindowPopUp::ThirtySecondsPopup}, "Dishes"},
+      {{WindowPopUp::ThreeCustomersPopup}, "Dishes"},
+      {{WindowPopUp::SecondChancePopup}, "DontBurn"},
+      {{WindowPopUp::SecondChancePopup, WindowPopUp::ThirtySecondsPopup}, "Dishes"},
+      {{WindowPopUp::BankPopUp}, ""}};
   int attempts = 0;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.reason);
