@@ -16,6 +16,7 @@
 #include "Main/Lobby/LobbyManager.h"
 #include "Main/Lobby/LobbyView.h"
 #include "Main/Lobby/Modules/DDALobbyModule.h"
+#include "Main/Managers/AnalyticManager/LobbyAnalyticModule.h"
 #include "Main/Managers/AudioManager/AudioManager.h"
 #include "Main/Managers/EffectManager/Effects/SequenceActions/FlyGiftsAction.h"
 #include "Main/Managers/EffectManager/Effects/SequenceActions/OpenWindowInSequenceAction.h"
@@ -44,7 +45,7 @@ namespace {
 
 // The parts of a lobby visit that later work brings; named once a visit.
 constexpr const char* kPendingParts =
-    "MoreCoinsModule, MoreDiamondsModule, TapEffectLobbyModule, LobbyAnalyticModule, NotificationLivesModule, "
+    "MoreCoinsModule, MoreDiamondsModule, TapEffectLobbyModule, NotificationLivesModule, "
     "NotificationDailyBonusModule, LobbyAudioBehaviour, EffectsModule, DailyAchievementsLobbyModule, "
     "WelcomeBackGiftModule, ChefMapModule, RestaurantsMapModule, UpgradeButtonMapModule, the lobby HUD buttons, "
     "and the lobby actions of the tournament, purchase deals, live-ops, welcome-back gift, social rewards, "
@@ -109,6 +110,7 @@ void LobbyState::Initialize() {
   if (_injector != nullptr) _injector->Inject(_lobbyManager.get());
   _lobbyManager->Initialize();
   AddModule<DDALobbyModule>();
+  AddModule<LobbyAnalyticModule>();
   if (_audioManager != nullptr) {
     _audioManager->SetVolumeMusic(1.0f);
     _audioManager->SetVolumeSounds(1.0f);

@@ -33,6 +33,7 @@
 #include "Main/Utils/TemporaryBoosterHelper.h"
 #include "Restaurant/Level/Client/ClientModule.h"
 #include "Restaurant/Level/LevelView.h"
+#include "Restaurant/Level/Modules/Analytics/GameAnalyticModule.h"
 #include "Restaurant/Level/Modules/DDA/DDAGamePlayModule.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
@@ -157,8 +158,9 @@ void RestaurantGamePlayState::StartLoading(const LevelInfo& levelInfo) {
   AddEffectsModule<EffectsModule>("EffectsModule");
   for (const char* name : {"DailyAchievementsLevelModule", "LoseDetectorModule",
                            "MoreDiamondsModule", "TapEffectRestaurantModule", "NotificationLivesModule",
-                           "NotificationDailyBonusModule", "GameAnalyticModule"})
+                           "NotificationDailyBonusModule"})
     Pending(name);
+  Added(AddModule<GameAnalyticModule>(_gameManager.get()).get());
   Added(AddModule<DDAGamePlayModule>(levelInfo).get());
 
   _liveOpsGameManager = std::make_shared<LiveOpsGameManager>(_executedLiveOps);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "Main/Managers/LoadingManager/LoadingManager.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
 #include "Main/Managers/OfflineModeManager/OfflineModeManager.h"
+#include "Main/Managers/PaymentManager/PaymentManager.h"
 #include "Main/Managers/PerformanceManager/PerformanceManager.h"
 #include "Main/Managers/SessionManager/SessionManager.h"
 #include "Main/Managers/SpriteManager/SpriteManager.h"
@@ -33,7 +36,9 @@
 #include "Main/States/LobbyState.h"
 #include "Main/UI/Popups/OfflineMode/OfflineModePopupMediator.h"
 #include "Main/UI/TextOverride.h"
+#include "engine/Analytics/AnalyticsService.h"
 #include "engine/Consent/ConsentScript.h"
+#include "engine/Core/Files.h"
 #include "engine/Core/TypeNames.h"
 #include "engine/Input/Input.h"
 #include "engine/Input/KeyCode.h"
@@ -119,7 +124,7 @@ TEST_F(FlowStates, AuthorizationStartsItsServicesOnTheShippedConfiguration) {
   EXPECT_TRUE(Get<game::OfflineModeManager>()->IsOffline());
   EXPECT_TRUE(Get<game::GameConfig>()->IsLoaded());
   EXPECT_TRUE(Get<game::PerformanceManager>()->IsInitialized());
-  EXPECT_TRUE(Logged("AuthorizationAnalyticModule is not built yet"));
+  EXPECT_FALSE(Logged("AuthorizationAnalyticModule is not built yet"));
   EXPECT_TRUE(Logged("<b>[Window]</b>: Open CoverWindow"));
   EXPECT_FALSE(Get<game::LoadingManager>()->IsFirstLoading()) << "the cover closed";
 }
@@ -256,7 +261,8 @@ TEST_F(FlowStates, InitialisationWalksTheUninitialisedManagersInInstallOrder) {
 TEST_F(FlowStates, AFirstSessionGoesStraightIntoTheFirstLevelAndLaterOnesToTheLobby) {
   ReachInitialisation();
   ASSERT_TRUE(FramesUntil([this] { return StateName() == "GamePlayState"; }, 120));
-  EXPECT_TRUE(Logged("InitializeAnalyticModule is not built yet"));
+  EXPECT_FALSE(Logged("InitializeAnalyticModule is not built yet"));
+  EXPECT_TRUE(Logged("day_0\nParams:\nParam: current_level Value: 0\n"));
   EXPECT_EQ(StateChanges().back(), "GamePlayState");
 
   // A second start on the same profile: the offline popup and the cover are
@@ -269,6 +275,52 @@ TEST_F(FlowStates, AFirstSessionGoesStraightIntoTheFirstLevelAndLaterOnesToTheLo
   ASSERT_TRUE(Tap(kCoverPlay));
   ASSERT_TRUE(FramesUntil([this] { return StateName() == "LobbyState"; }, 120));
   EXPECT_EQ(dynamic_cast<game::LobbyState*>(State())->OpenState(), game::LobbyOpenState::FirstOpen);
+}
+
+// The events file's names, in order; "day_0" with its level.
+std::vector<std::string> EventsFileNames() {
+  std::vector<std::string> names;
+  std::istringstream text(engine::Files::ReadText(engine::AnalyticsService::FilePath()).value_or(""));
+  for (std::string line; std::getline(text, line);) {
+    const auto event = nlohmann::json::parse(line);
+    std::string name = event["name"].get<std::string>();
+    if (name == "day_0") name += "@" + event["params"][0]["text"].get<std::string>();
+    names.push_back(name);
+  }
+  return names;
+}
+long Occurrences(const std::vector<std::string>& names, const std::string& name) {
+  return std::count(names.begin(), names.end(), name);
+}
+long Prefixed(const std::vector<std::string>& names, const std::string& prefix) {
+  return std::count_if(names.begin(), names.end(),
+                       [&](const std::string& n) { return n.starts_with(prefix); });
+}
+
+TEST_F(FlowStates, EachStartWritesItsPlayDateAndSessionAndOneAnalyticsModuleHearsAtATime) {
+  ReachInitialisation();
+  ASSERT_TRUE(FramesUntil([this] { return StateName() == "GamePlayState"; }, 120));
+  std::vector<std::string> names = EventsFileNames();
+  EXPECT_EQ(Occurrences(names, "day_0@0"), 1);
+  EXPECT_EQ(Prefixed(names, "session_nr_"), 0);
+
+  Restart();
+  PassTheOfflinePopup();
+  ASSERT_TRUE(WaitForWindow(game::WindowPopUp::CoverWindow));
+  ASSERT_TRUE(Tap(kCoverPlay));
+  ASSERT_TRUE(FramesUntil([this] { return StateName() == "LobbyState"; }, 120));
+  names = EventsFileNames();
+  EXPECT_EQ(Occurrences(names, "day_0@0"), 2);
+  EXPECT_EQ(Occurrences(names, "session_nr_2"), 1);
+  // In the lobby only the lobby's module hears a purchase or an ad.
+  game::PaymentResult result;
+  result.PackId = game::PackId::Gems100;
+  result.Value = 0.99f;
+  Get<game::PaymentManager>()->PAYMENT_SUCCEEDED.Invoke(result);
+  Get<game::AdsManager>()->REWARDED_ADS_WATCHED.Invoke("level_failed");
+  names = EventsFileNames();
+  EXPECT_EQ(Occurrences(names, "purchase_completed"), 1);
+  EXPECT_EQ(Occurrences(names, "rewarded_ad_watched"), 1);
 }
 
 TEST_F(FlowStates, TheCoverAlsoClosesFromItsScreenWideButtonButNotFromTheBackKey) {

@@ -115,7 +115,7 @@ TEST_F(StartupStates, WithoutNetworkTheUpdateCheckLeadsToTheErrorState) {
   EXPECT_EQ(StateChanges(),
             (std::vector<std::string>{"GameAgreementState", "GameUpdateState", "GameErrorState"}));
   EXPECT_TRUE(Logged("<b>[Config]</b>: \"\" is not a version of two to four parts"));
-  EXPECT_TRUE(Logged("UpdateAnalyticModule is not built yet"));
+  EXPECT_FALSE(Logged("UpdateAnalyticModule is not built yet"));
 }
 
 class UpdatePrompt : public starttest::StartFixture {

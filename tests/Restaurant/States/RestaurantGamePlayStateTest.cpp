@@ -10,6 +10,7 @@
 #include "Main/States/GameInterstitialState.h"
 #include "Main/States/LobbyState.h"
 #include "Restaurant/Level/Client/ClientModule.h"
+#include "Restaurant/Level/Modules/Analytics/GameAnalyticModule.h"
 #include "Restaurant/Level/Modules/DDA/DDAGamePlayModule.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
@@ -115,15 +116,17 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
   const std::vector<std::string> order = GoldenOrder(info);
   EXPECT_EQ(level->ModuleOrder(), order);
   // The built modules in their places; every other slot named once, in order.
-  ASSERT_EQ(level->LevelModules().size(), 5u);
+  ASSERT_EQ(level->LevelModules().size(), 6u);
   EXPECT_NE(dynamic_cast<EffectsModule*>(level->LevelModules()[0].get()), nullptr);
-  EXPECT_NE(dynamic_cast<DDAGamePlayModule*>(level->LevelModules()[1].get()), nullptr);
-  EXPECT_NE(dynamic_cast<FlyItemsModule*>(level->LevelModules()[2].get()), nullptr);
-  EXPECT_NE(dynamic_cast<OrdersModule*>(level->LevelModules()[3].get()), nullptr);
-  EXPECT_NE(dynamic_cast<ClientModule*>(level->LevelModules()[4].get()), nullptr);
+  EXPECT_NE(dynamic_cast<GameAnalyticModule*>(level->LevelModules()[1].get()), nullptr);
+  EXPECT_NE(dynamic_cast<DDAGamePlayModule*>(level->LevelModules()[2].get()), nullptr);
+  EXPECT_NE(dynamic_cast<FlyItemsModule*>(level->LevelModules()[3].get()), nullptr);
+  EXPECT_NE(dynamic_cast<OrdersModule*>(level->LevelModules()[4].get()), nullptr);
+  EXPECT_NE(dynamic_cast<ClientModule*>(level->LevelModules()[5].get()), nullptr);
   std::string pending;
   for (const std::string& name : order) {
-    if (name == "EffectsModule" || name == "DDAGamePlayModule" || name == "FlyItemsModule" ||
+    if (name == "EffectsModule" || name == "GameAnalyticModule" || name == "DDAGamePlayModule" ||
+        name == "FlyItemsModule" ||
         name == "OrdersModule" || name == "ClientModule" || name == "PauseHudMediator")
       continue;
     pending += (pending.empty() ? "" : ", ") + name;
@@ -341,7 +344,7 @@ TEST_F(RestaurantGamePlayStateTest, EveryActiveViewOfALinkedToolClassGetsItsModu
   ASSERT_NE(level, nullptr);
   for (int i = 0; i < 10 && level->GetLevelView() == nullptr; ++i) Frame();
   ASSERT_NE(level->GetLevelView(), nullptr);
-  ASSERT_TRUE(level->LevelModules().size() <= 2u);  // the level modules come a frame later
+  ASSERT_TRUE(level->LevelModules().size() <= 3u);  // the level modules come a frame later
   engine::GameObject* table = level->GetLevelView()->GetTransform()->Find("Table")->GetGameObject();
   engine::GameObject* first = engine::GameObject::Create("ToolA");
   first->GetTransform()->SetParent(table->GetTransform());

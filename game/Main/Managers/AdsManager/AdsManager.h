@@ -8,6 +8,7 @@
 
 #include "Main/Core/OneListener.h"
 #include "Main/Core/PendingManager.h"
+#include "Main/Managers/AnalyticManager/AdRevenueInfo.h"
 
 namespace game {
 
@@ -15,6 +16,16 @@ class AdsManager : public PendingManager {
  public:
   // An interstitial was shown to its end (the placement name).
   OneListener<std::string> INTERSTITAL_ADS_WATCHED;
+  // An interstitial starts to show.
+  OneListener<> INTERSTITAL_ADS_CLICK;
+  // A rewarded ad paid its reward (the placement name).
+  OneListener<std::string> REWARDED_ADS_WATCHED;
+  // A rewarded ad starts to show.
+  OneListener<> REWARDED_ADS_CLICK;
+  // The mediation's revenue report of a shown rewarded or interstitial ad
+  // (the ad unit id and what it paid).
+  OneListener<const std::string&, const AdRevenueInfo&> REWARDED_AD_REVENUE_PAID;
+  OneListener<const std::string&, const AdRevenueInfo&> INTERSTITIAL_AD_REVENUE_PAID;
 
   virtual bool IsAdsAvailable(const std::string& name) {
     (void)name;

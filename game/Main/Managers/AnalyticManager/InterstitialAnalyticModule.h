@@ -1,11 +1,22 @@
 #pragma once
-// The analytics events of the interstitial state. Not built yet: adding it logs
-// one warning and it does nothing else (PendingModule.h).
-#include "Main/Core/PendingModule.h"
+// The analytics of the interstitial state: the base module's events, and the
+// interstitial shown ("interstitial_called_by_game" when it starts) and
+// watched (when it is hidden).
+#include <string>
+
+#include "Main/Managers/AnalyticManager/BaseAnalyticModule.h"
 
 namespace game {
 
-class InterstitialAnalyticModule final : public PendingModule {};
+class InterstitialAnalyticModule final : public BaseAnalyticModule {
+ public:
+  void Initialize() override;
+  void Dispose() override;
+
+ private:
+  void OnInterstitialWatched(std::string placement);
+  void OnInterstitialClick();
+};
 
 }  // namespace game
 

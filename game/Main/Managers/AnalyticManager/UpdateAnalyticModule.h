@@ -1,11 +1,10 @@
 #pragma once
-// The analytics events of the update-check state. Not built yet: adding it logs
-// one warning and it does nothing else (PendingModule.h).
-#include "Main/Core/PendingModule.h"
+// The analytics of the update-check state: its slow-start marks.
+#include "Main/Managers/AnalyticManager/CheckSlowAnalyticModule.h"
 
 namespace game {
 
-class UpdateAnalyticModule final : public PendingModule {};
+class UpdateAnalyticModule final : public CheckSlowAnalyticModule {};
 
 }  // namespace game
 
