@@ -10,8 +10,13 @@
 #include "Restaurant/Level/Modules/Tools/Cooker/OneAfterAnotherCookerTool1View.h"
 #include "Restaurant/Level/Modules/Tools/Drink/BaseGlassView.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic1View.h"
+#include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic2View.h"
+#include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic3View.h"
+#include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic4View.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerView.h"
+#include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerWithTimerView.h"
 #include "Restaurant/Level/Modules/Tools/Drink/GlassView.h"
+#include "Restaurant/Level/Modules/Tools/Drink/GlassView4.h"
 #include "Restaurant/Level/Modules/Tools/Raw/RawMainFoodLogic1View.h"
 #include "Restaurant/Level/Modules/Tools/Spot/Spot2View.h"
 #include "Restaurant/Level/Modules/Tools/Spot/SpotDishView.h"
@@ -55,6 +60,11 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<DrinkMakerView>("DrinkMakerView");
   engine::ComponentRegistry::Register<BaseGlassView>("BaseGlassView");
   engine::ComponentRegistry::Register<GlassView>("GlassView");
+  engine::ComponentRegistry::Register<DrinkMakerLogic2View>("DrinkMakerLogic2View");
+  engine::ComponentRegistry::Register<DrinkMakerLogic3View>("DrinkMakerLogic3View");
+  engine::ComponentRegistry::Register<DrinkMakerLogic4View>("DrinkMakerLogic4View");
+  engine::ComponentRegistry::Register<DrinkMakerWithTimerView>("DrinkMakerWithTimerView");
+  engine::ComponentRegistry::Register<GlassView4>("GlassView4");
 }
 
 }  // namespace game

@@ -6,6 +6,9 @@
 #include "Restaurant/Level/Modules/Tools/Cooker/CookerTool1Module.h"
 #include "Restaurant/Level/Modules/Tools/Cooker/OneAfterAnotherCookerTool1Module.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic1Module.h"
+#include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic2Module.h"
+#include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic3Module.h"
+#include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic4Module.h"
 #include "Restaurant/Level/Modules/Tools/Raw/RawMainFoodLogic1Module.h"
 #include "Restaurant/Level/Modules/Tools/Spot/Spot2Module.h"
 #include "Restaurant/Level/Modules/Tools/Spot/SpotModule.h"
@@ -40,6 +43,9 @@ const std::vector<ToolModuleTable::Entry>& ToolModuleTable::Entries() {
       Line<SpotModule>(),
       Line<Spot2Module>(),
       Line<DrinkMakerLogic1Module>(),
+      Line<DrinkMakerLogic2Module>(),
+      Line<DrinkMakerLogic3Module>(),
+      Line<DrinkMakerLogic4Module>(),
   };
   return table;
 }
