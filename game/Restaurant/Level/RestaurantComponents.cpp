@@ -18,6 +18,7 @@
 #include "Restaurant/Level/Modules/Tools/Drink/GlassView.h"
 #include "Restaurant/Level/Modules/Tools/Drink/GlassView4.h"
 #include "Restaurant/Level/Modules/Tools/Raw/RawMainFoodLogic1View.h"
+#include "Restaurant/Level/Modules/Tools/Soup/SoupLogicView.h"
 #include "Restaurant/Level/Modules/Tools/Spot/Spot2View.h"
 #include "Restaurant/Level/Modules/Tools/Spot/SpotDishView.h"
 #include "Restaurant/Level/Modules/Tools/Spot/SpotView.h"
@@ -65,6 +66,7 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<DrinkMakerLogic4View>("DrinkMakerLogic4View");
   engine::ComponentRegistry::Register<DrinkMakerWithTimerView>("DrinkMakerWithTimerView");
   engine::ComponentRegistry::Register<GlassView4>("GlassView4");
+  engine::ComponentRegistry::Register<SoupLogicView>("SoupLogicView");
 }
 
 }  // namespace game

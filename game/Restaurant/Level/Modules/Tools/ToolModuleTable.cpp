@@ -10,6 +10,7 @@
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic3Module.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic4Module.h"
 #include "Restaurant/Level/Modules/Tools/Raw/RawMainFoodLogic1Module.h"
+#include "Restaurant/Level/Modules/Tools/Soup/SoupLogicModule.h"
 #include "Restaurant/Level/Modules/Tools/Spot/Spot2Module.h"
 #include "Restaurant/Level/Modules/Tools/Spot/SpotModule.h"
 #include "Restaurant/Level/Modules/Tools/ToolView.h"
@@ -46,6 +47,7 @@ const std::vector<ToolModuleTable::Entry>& ToolModuleTable::Entries() {
       Line<DrinkMakerLogic2Module>(),
       Line<DrinkMakerLogic3Module>(),
       Line<DrinkMakerLogic4Module>(),
+      Line<SoupLogicModule>(),
   };
   return table;
 }

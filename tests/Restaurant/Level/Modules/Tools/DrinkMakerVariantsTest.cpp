@@ -29,6 +29,8 @@ namespace {
 constexpr float kStep = 0.021f;
 
 // Juice bar station 2: the watermelon machine and its glasses.
+// The machine pumps; its picture (the tap target) lies on its child of the same name.
+constexpr const char* kWatermelonPump = "Level/Table/Watermelon/WatermelonMakerModule/WatermelonMaker";
 constexpr const char* kWatermelonMachine = "Level/Table/Watermelon/WatermelonMakerModule/WatermelonMaker/WatermelonMaker";
 std::string WatermelonGlass(int number) {
   return "Level/Table/Watermelon/WatermelonPlateSpotsModule/WatermelonPlateSpot_" + std::to_string(number) +
@@ -133,11 +135,11 @@ TEST_F(DrinkMakerVariantsTest, TheWatermelonGlassesFillTogetherAndMachineTapsSer
   DrinkMakerModel& machine = *Makers(KitchenType::Kitchen2)[2];
   auto* glass1 = ComponentAt<GlassView4>(WatermelonGlass(1));
   auto* glass2 = ComponentAt<GlassView4>(WatermelonGlass(2));
-  auto* timer = ComponentAt<engine::Image>(std::string(kWatermelonMachine) + "/Timer/Fill");
+  auto* timer = ComponentAt<engine::Image>(std::string(kWatermelonPump) + "/Timer/Fill");
   ASSERT_NE(glass1, nullptr);
   ASSERT_NE(timer, nullptr);
   Seconds(3);
-  EXPECT_TRUE(Shown(std::string(kWatermelonMachine) + "/Timer"));
+  EXPECT_TRUE(Shown(std::string(kWatermelonPump) + "/Timer"));
   EXPECT_NEAR(timer->FillAmount(), 0.5f, 0.02f);
   EXPECT_TRUE(Shown(WatermelonGlass(1) + "/Pouring"));
   Seconds(3.1);
@@ -145,7 +147,7 @@ TEST_F(DrinkMakerVariantsTest, TheWatermelonGlassesFillTogetherAndMachineTapsSer
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(Makers(KitchenType::Kitchen2)[i]->IsReady) << i;
   EXPECT_EQ(glass1->SrFillStage->GetSprite(), glass1->FillStages().back());
   EXPECT_FALSE(Shown(WatermelonGlass(1) + "/Pouring"));
-  EXPECT_FALSE(Shown(std::string(kWatermelonMachine) + "/Timer"));
+  EXPECT_FALSE(Shown(std::string(kWatermelonPump) + "/Timer"));
 
   // Nobody wants a drink: a machine tap changes nothing.
   Tap(kWatermelonMachine);
