@@ -17,6 +17,8 @@
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerWithTimerView.h"
 #include "Restaurant/Level/Modules/Tools/Drink/GlassView.h"
 #include "Restaurant/Level/Modules/Tools/Drink/GlassView4.h"
+#include "Restaurant/Level/Modules/Tools/Garnish/GarnishLogic1View.h"
+#include "Restaurant/Level/Modules/Tools/Garnish/GarnishLogic2View.h"
 #include "Restaurant/Level/Modules/Tools/Raw/RawMainFoodLogic1View.h"
 #include "Restaurant/Level/Modules/Tools/Soup/SoupLogicView.h"
 #include "Restaurant/Level/Modules/Tools/Spot/Spot2View.h"
@@ -67,6 +69,8 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<DrinkMakerWithTimerView>("DrinkMakerWithTimerView");
   engine::ComponentRegistry::Register<GlassView4>("GlassView4");
   engine::ComponentRegistry::Register<SoupLogicView>("SoupLogicView");
+  engine::ComponentRegistry::Register<GarnishLogic1View>("GarnishLogic1View");
+  engine::ComponentRegistry::Register<GarnishLogic2View>("GarnishLogic2View");
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic2Module.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic3Module.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic4Module.h"
+#include "Restaurant/Level/Modules/Tools/Garnish/GarnishLogic1Module.h"
+#include "Restaurant/Level/Modules/Tools/Garnish/GarnishLogic2Module.h"
 #include "Restaurant/Level/Modules/Tools/Raw/RawMainFoodLogic1Module.h"
 #include "Restaurant/Level/Modules/Tools/Soup/SoupLogicModule.h"
 #include "Restaurant/Level/Modules/Tools/Spot/Spot2Module.h"
@@ -48,6 +50,8 @@ const std::vector<ToolModuleTable::Entry>& ToolModuleTable::Entries() {
       Line<DrinkMakerLogic3Module>(),
       Line<DrinkMakerLogic4Module>(),
       Line<SoupLogicModule>(),
+      Line<GarnishLogic1Module>(),
+      Line<GarnishLogic2Module>(),
   };
   return table;
 }

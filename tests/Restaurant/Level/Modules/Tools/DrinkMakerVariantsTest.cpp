@@ -31,7 +31,8 @@ constexpr float kStep = 0.021f;
 // Juice bar station 2: the watermelon machine and its glasses.
 // The machine pumps; its picture (the tap target) lies on its child of the same name.
 constexpr const char* kWatermelonPump = "Level/Table/Watermelon/WatermelonMakerModule/WatermelonMaker";
-constexpr const char* kWatermelonMachine = "Level/Table/Watermelon/WatermelonMakerModule/WatermelonMaker/WatermelonMaker";
+constexpr const char* kWatermelonMachine =
+    "Level/Table/Watermelon/WatermelonMakerModule/WatermelonMaker/WatermelonMaker";
 std::string WatermelonGlass(int number) {
   return "Level/Table/Watermelon/WatermelonPlateSpotsModule/WatermelonPlateSpot_" + std::to_string(number) +
          "/WatermelonPlate";
@@ -39,8 +40,8 @@ std::string WatermelonGlass(int number) {
 // Station 1: the dragon fruit and its plates.
 constexpr const char* kDragonFruit = "Level/Table/DragonFruit/RawDragonFruit";
 std::string DragonPlate(int number) {
-  return "Level/Table/DragonFruit/DragonFruitPlateSpotsModule/DragonFruitPlateSpot_" + std::to_string(number) +
-         "/DragonFruitPlate";
+  return "Level/Table/DragonFruit/DragonFruitPlateSpotsModule/DragonFruitPlateSpot_" +
+         std::to_string(number) + "/DragonFruitPlate";
 }
 // Station 3: the oranges and their cups.
 constexpr const char* kOranges = "Level/Table/Orange/RawOrangesTrayModule/RawOrangesJuiceTray";
@@ -53,7 +54,9 @@ std::string AppleGlass(int number) {
   return "Level/Table/JuiceGlassesModule/Glass_" + std::to_string(number) + "/JuiceGlass";
 }
 
-CustomerRestaurantInfo Orders(const std::string& dish, Ingredient drink) { return Record({Dish(dish, {drink})}); }
+CustomerRestaurantInfo Orders(const std::string& dish, Ingredient drink) {
+  return Record({Dish(dish, {drink})});
+}
 
 class DrinkMakerVariantsTest : public LevelHarness {
  protected:
@@ -76,8 +79,8 @@ class DrinkMakerVariantsTest : public LevelHarness {
     hub->FireStartBarEnded();
   }
   void StartJuices(Ingredient drink = Ingredient::JuicesWatermelon, const Prepare& prepare = nullptr) {
-    StartKitchen(RestaurantType::Juices, {Orders("Drink", drink), Orders("Drink", drink), Orders("Drink", drink)},
-                 prepare);
+    StartKitchen(RestaurantType::Juices,
+                 {Orders("Drink", drink), Orders("Drink", drink), Orders("Drink", drink)}, prepare);
   }
 
   std::vector<std::shared_ptr<DrinkMakerModel>>& Makers(KitchenType kitchen) {
@@ -187,7 +190,8 @@ TEST_F(DrinkMakerVariantsTest, TheWatermelonGlassesFillTogetherAndMachineTapsSer
 
 TEST_F(DrinkMakerVariantsTest, ATimedMachineWithoutGlassesNeverServesItsOwnEntry) {
   StartJuices(Ingredient::JuicesWatermelon, [](GameModel&, LevelView& view) {
-    for (auto* tool : view.GetGameObject()->GetComponentsInChildren<DrinkMakerLogic4View>()) tool->Glasses.clear();
+    for (auto* tool : view.GetGameObject()->GetComponentsInChildren<DrinkMakerLogic4View>())
+      tool->Glasses.clear();
   });
   ASSERT_EQ(Makers(KitchenType::Kitchen2).size(), 1u);
   Seconds(6.1);
@@ -288,10 +292,9 @@ TEST_F(DrinkMakerVariantsTest, ATapOnAFillingGlassWithNoneReadyServesNothing) {
 }
 
 TEST_F(DrinkMakerVariantsTest, AServedAppleJuiceRestartsItsMachineAndAFillingGlassServesTheLowestFinished) {
-  StartKitchen(RestaurantType::HotdogsMeatballs,
-               {Orders("Drink", Ingredient::HotdogsMeatballsAppleJuice),
-                Orders("Drink", Ingredient::HotdogsMeatballsAppleJuice),
-                Orders("Drink", Ingredient::HotdogsMeatballsAppleJuice)});
+  StartKitchen(RestaurantType::HotdogsMeatballs, {Orders("Drink", Ingredient::HotdogsMeatballsAppleJuice),
+                                                  Orders("Drink", Ingredient::HotdogsMeatballsAppleJuice),
+                                                  Orders("Drink", Ingredient::HotdogsMeatballsAppleJuice)});
   auto& makers = Makers(KitchenType::Kitchen1);
   ASSERT_EQ(makers.size(), 2u);
   EXPECT_TRUE(Shown(AppleGlass(2)));

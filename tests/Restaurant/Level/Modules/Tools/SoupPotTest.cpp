@@ -23,7 +23,9 @@ constexpr const char* kHotdogPot = "Level/Table/Soup/SoupeModule";
 std::string HotdogBowl(int number) {
   return "Level/Table/Soup/SoupSpot/SoupSpot_" + std::to_string(number) + "/SoupBowl";
 }
-std::string SeafoodBowl(int number) { return "Level/Table/SoupSpot/SoupSpot_" + std::to_string(number) + "/SoupBowl"; }
+std::string SeafoodBowl(int number) {
+  return "Level/Table/SoupSpot/SoupSpot_" + std::to_string(number) + "/SoupBowl";
+}
 
 class SoupPotTest : public LevelHarness {
  protected:
@@ -36,7 +38,8 @@ class SoupPotTest : public LevelHarness {
   void StartKitchen(RestaurantType kind, Ingredient soup, const Prepare& prepare = nullptr) {
     std::vector<CustomerRestaurantInfo> records(4, Record({Dish("Soup", {soup})}));
     StartLevel(Level(kind, records), false, prepare);
-    for (const auto& module : ToolModuleTable::CreateModules(*levelView->GetGameObject(), *hub)) AddModule(module);
+    for (const auto& module : ToolModuleTable::CreateModules(*levelView->GetGameObject(), *hub))
+      AddModule(module);
     events = std::make_unique<HubRecorder>(hub);
     hub->FireStartBarEnded();
   }

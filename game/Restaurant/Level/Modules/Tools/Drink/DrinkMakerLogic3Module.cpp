@@ -29,7 +29,8 @@ void DrinkMakerLogic3Module::Initialize() {
     _inputManager->Register(_view->RawRenderer, {this, &DrinkMakerLogic3Module::AddAllJuice});
   for (size_t i = 0; i < _view->DrinkMakers.size(); ++i) {
     const bool shown = static_cast<int>(i) < _count;
-    if (_view->DrinkMakers[i] != nullptr) ToolObjects::SetActive(_view->DrinkMakers[i]->GetGameObject(), shown);
+    if (_view->DrinkMakers[i] != nullptr)
+      ToolObjects::SetActive(_view->DrinkMakers[i]->GetGameObject(), shown);
     if (i < _view->Glasses.size()) ToolObjects::SetActive(_view->Glasses[i]->GetGameObject(), shown);
   }
   _gameManager->PAUSED.Add({this, &DrinkMakerLogic3Module::OnPaused});

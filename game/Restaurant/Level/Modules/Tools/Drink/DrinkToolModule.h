@@ -59,10 +59,13 @@ class DrinkToolModule : public KitchenToolModule<TView> {
   // The shop amount, at most the scene's items.
   int Amount(size_t items) const {
     if (!_hasShopRows) return 0;
-    return std::clamp(_shopManager->GetAmount(this->_view->ToolType, Restaurant()), 0, static_cast<int>(items));
+    return std::clamp(_shopManager->GetAmount(this->_view->ToolType, Restaurant()), 0,
+                      static_cast<int>(items));
   }
 
-  float MakeTime() const { return _hasShopRows ? _shopManager->GetTime(this->_view->ToolType, Restaurant()) : 0; }
+  float MakeTime() const {
+    return _hasShopRows ? _shopManager->GetTime(this->_view->ToolType, Restaurant()) : 0;
+  }
   float FreshDuration() const { return MakeTime() * static_cast<float>(_gameManager->Model().CookingFactor); }
 
   // An order that takes the drink; the tapped glass pulses. False (and
