@@ -26,7 +26,9 @@ constexpr const char* kTomatoes = "Level/Table/Tomatoes";
 std::string Pan(int number) {
   return "Level/Table/CookerModule/Grill_" + std::to_string(number) + "/GrillSteak/GrillSteak";
 }
-std::string Plate(int number) { return "Level/Table/SpotModule/SteakReady_" + std::to_string(number); }
+std::string Plate(int number) {
+  return "Level/Table/SpotModule/SteakReady_" + std::to_string(number);
+}
 
 // The salad tap area turned into a sorted garnish over chicken and tomato sauce.
 void SortedSalad(GameModel&, LevelView& view) {
@@ -54,8 +56,10 @@ class GarnishToolsTest : public LevelHarness {
   // plates hold a cooked chicken when it returns.
   void StartWithChickenOnTwoPlates(const Prepare& prepare = nullptr) {
     const DishInfo salad = Dish("FF_ChickenSalad", {Ingredient::FastFoodChicken, Ingredient::FastFoodSalad});
-    StartLevel(Level(RestaurantType::FastFood, {Record({salad}), Record({salad}), Record({salad})}), false, prepare);
-    for (const auto& module : ToolModuleTable::CreateModules(*levelView->GetGameObject(), *hub)) AddModule(module);
+    StartLevel(Level(RestaurantType::FastFood, {Record({salad}), Record({salad}), Record({salad})}), false,
+               prepare);
+    for (const auto& module : ToolModuleTable::CreateModules(*levelView->GetGameObject(), *hub))
+      AddModule(module);
     events = std::make_unique<HubRecorder>(hub);
     hub->FireStartBarEnded();
     Tap(kRaw);
@@ -84,12 +88,16 @@ TEST_F(GarnishToolsTest, SaladGoesOnTheFirstChickenPlateThenTheNextThenOnlyPulse
   EXPECT_TRUE(Shown(Plate(1) + "/Dishes/Salad"));
   Tap(kSalad);
   EXPECT_EQ(Plates()[1]->LastIngredient(), Ingredient::FastFoodSalad);
-  EXPECT_EQ(events->Starting("COLLECT_INGREDIENT"),
-            (std::vector<std::string>{"COLLECT_INGREDIENT FastFoodSalad 0", "COLLECT_INGREDIENT FastFoodSalad 1"}));
+  EXPECT_EQ(
+      events->Starting("COLLECT_INGREDIENT"),
+      (std::vector<std::string>{"COLLECT_INGREDIENT FastFoodSalad 0", "COLLECT_INGREDIENT FastFoodSalad 1"}));
   // No chicken on top any more: the tap area only pulses.
   Tap(kSalad);
   EXPECT_EQ(events->Count("COLLECT_INGREDIENT"), 2);
-  EXPECT_TRUE(engine::Tweens::IsTweening(engine::GameObject::Find(kSalad)->GetTransform()));
+  engine::Transform* area = engine::GameObject::Find(kSalad)->GetTransform();
+  EXPECT_TRUE(engine::Tweens::IsTweening(area));
+  Seconds(0.5);
+  EXPECT_NEAR(area->LocalScale().x, 0.62f, 0.001f) << "the pulse ends at the tap area's own size";
   // Tomato sauce wants chicken on top, not salad.
   Tap(kTomatoes);
   EXPECT_EQ(events->Count("COLLECT_INGREDIENT"), 2);
@@ -106,7 +114,8 @@ TEST_F(GarnishToolsTest, ASortedGarnishSkipsAPlateThatHasItAndSortsThePlate) {
   StartWithChickenOnTwoPlates(SortedSalad);
   Tap(kTomatoes);  // plate 0: chicken, tomato sauce
   Tap(kSalad);     // the plate is sorted: the higher of the two is on top
-  EXPECT_EQ(Plates()[0]->LastIngredient(), std::max(Ingredient::FastFoodSalad, Ingredient::FastFoodTomatoSauce));
+  EXPECT_EQ(Plates()[0]->LastIngredient(),
+            std::max(Ingredient::FastFoodSalad, Ingredient::FastFoodTomatoSauce));
   EXPECT_TRUE(Plates()[0]->Contains(Ingredient::FastFoodSalad));
   EXPECT_TRUE(Shown(Plate(1) + "/Dishes/Salad"));
   Tap(kSalad);  // plate 0 has it: plate 1
@@ -120,7 +129,8 @@ TEST_F(GarnishToolsTest, ALockedGarnishHidesItsTapArea) {
   StartLevel(Level(RestaurantType::FastFood, {Record({})}), false);
   for (auto* view : levelView->GetGameObject()->GetComponentsInChildren<GarnishLogic1View>())
     view->ToolType = ItemUpgradeType::None;  // no shop row: locked
-  for (const auto& module : ToolModuleTable::CreateModules(*levelView->GetGameObject(), *hub)) AddModule(module);
+  for (const auto& module : ToolModuleTable::CreateModules(*levelView->GetGameObject(), *hub))
+    AddModule(module);
   EXPECT_FALSE(Shown(kSalad));
   EXPECT_FALSE(Shown(kTomatoes));
 }

@@ -6,6 +6,7 @@
 #include "Restaurant/Level/Sound/AudioStrategy.h"
 #include "engine/Runtime/Time.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/Scene/Transform.h"
 
 namespace game {
 
@@ -25,8 +26,10 @@ void DrinkMakerLogic3Module::MakeIdle(DrinkMakerModel& model) {
 void DrinkMakerLogic3Module::Initialize() {
   ReadShop();
   _count = Amount(std::min(_view->DrinkMakers.size(), _view->Glasses.size()));
-  if (_view->RawRenderer != nullptr)
+  if (_view->RawRenderer != nullptr) {
+    _rawScale = _view->RawRenderer->GetTransform()->LocalScale().x;
     _inputManager->Register(_view->RawRenderer, {this, &DrinkMakerLogic3Module::AddAllJuice});
+  }
   for (size_t i = 0; i < _view->DrinkMakers.size(); ++i) {
     const bool shown = static_cast<int>(i) < _count;
     if (_view->DrinkMakers[i] != nullptr)
@@ -63,7 +66,8 @@ void DrinkMakerLogic3Module::OnPaused(bool isPaused) {
 
 void DrinkMakerLogic3Module::AddAllJuice(engine::Renderer* rawSprite) {
   const int count = std::min(Amount(_view->Glasses.size()), _count);
-  if (rawSprite != nullptr) LevelTweens::SelectItem(*rawSprite, 1);
+  // The fruit pulses around its own size (read before any pulse), however the scene scales it.
+  if (rawSprite != nullptr) LevelTweens::SelectItem(*rawSprite, _rawScale);
   for (int i = 0; i < count; ++i) {
     const DrinkMakerModel& old = *_models[i];
     const bool busy = old.Duration > 0 && old.Duration < old.MaxDuration;

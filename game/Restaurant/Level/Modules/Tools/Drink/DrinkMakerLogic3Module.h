@@ -40,6 +40,7 @@ class DrinkMakerLogic3Module : public DrinkToolModule<DrinkMakerLogic3View> {
   static void MakeIdle(DrinkMakerModel& model);
 
   std::vector<std::shared_ptr<DrinkMakerModel>> _models;
+  float _rawScale = 1;
 };
 
 }  // namespace game

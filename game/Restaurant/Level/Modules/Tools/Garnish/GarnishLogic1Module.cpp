@@ -16,6 +16,7 @@ void GarnishLogic1Module::Initialize() {
     ToolObjects::SetActive(_view->SrClickableArea->GetGameObject(), listed && Unlocked());
   _gameManager->SPOT_CLEAR.Add({this, &GarnishLogic1Module::OnSpotClear});
   if (_view->SrClickableArea != nullptr) {
+    RememberTapScale(*_view->SrClickableArea);
     _inputManager->Register(_view->SrClickableArea, {this, &GarnishLogic1Module::OnFoodClicked});
     _uiLinkManager->Link(_view->ToolType, _view->SrClickableArea);
   }

@@ -17,6 +17,7 @@ void GarnishLogic2Module::Initialize() {
     ToolObjects::SetActive(_view->SrClickableArea->GetGameObject(), listed && Unlocked());
   _gameManager->SPOT_CLEAR.Add({this, &GarnishLogic2Module::OnSpotClear});
   if (_view->SrClickableArea != nullptr) {
+    RememberTapScale(*_view->SrClickableArea);
     _inputManager->Register(_view->SrClickableArea, {this, &GarnishLogic2Module::OnFoodClicked});
     _uiLinkManager->Link(_view->ToolType, _view->SrClickableArea);
   }

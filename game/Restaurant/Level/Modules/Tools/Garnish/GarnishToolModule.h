@@ -26,6 +26,7 @@
 #include "Restaurant/Level/Sound/AudioStrategy.h"
 #include "Restaurant/Managers/GameManager.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/Scene/Transform.h"
 
 namespace game {
 
@@ -52,10 +53,14 @@ class GarnishToolModule : public KitchenToolModule<TView> {
     return _shopManager->GetLevel(this->_view->ToolType, _gameManager->Model().Info) >= 0;
   }
 
+  // The tap area's own size, read before any pulse: the pulses swell
+  // around it, however the scene scales the area.
+  void RememberTapScale(const engine::Component& area) { _tapScale = area.GetTransform()->LocalScale().x; }
+
   void Feedback(const engine::Component& tapped) const {
     _gameManager->GetAudioStrategy().PlayClickType();
     VibrationManager::Vibrate(VibrationType::Pop);
-    LevelTweens::SelectItem(tapped, 1);
+    LevelTweens::SelectItem(tapped, _tapScale);
   }
 
   // The first plate of the station, in index order, that the test takes; -1 for none.
@@ -77,6 +82,9 @@ class GarnishToolModule : public KitchenToolModule<TView> {
   UILinkManager* _uiLinkManager = nullptr;
 
   game::Ingredient _ingredient;
+
+ private:
+  float _tapScale = 1;
 };
 
 }  // namespace game
