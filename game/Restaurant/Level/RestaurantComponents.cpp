@@ -18,7 +18,10 @@
 #include "Restaurant/Level/Modules/Tools/Drink/GlassView.h"
 #include "Restaurant/Level/Modules/Tools/Drink/GlassView4.h"
 #include "Restaurant/Level/Modules/Tools/Garnish/GarnishLogic1View.h"
+#include "Restaurant/Level/Modules/Tools/Garnish/Garnish3View.h"
+#include "Restaurant/Level/Modules/Tools/Garnish/Garnish4View.h"
 #include "Restaurant/Level/Modules/Tools/Garnish/GarnishLogic2View.h"
+#include "Restaurant/Level/Modules/Tools/Garnish/GarnishLogic3View.h"
 #include "Restaurant/Level/Modules/Tools/Raw/RawMainFoodLogic1View.h"
 #include "Restaurant/Level/Modules/Tools/Soup/SoupLogicView.h"
 #include "Restaurant/Level/Modules/Tools/Spot/Spot2View.h"
@@ -71,6 +74,9 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<SoupLogicView>("SoupLogicView");
   engine::ComponentRegistry::Register<GarnishLogic1View>("GarnishLogic1View");
   engine::ComponentRegistry::Register<GarnishLogic2View>("GarnishLogic2View");
+  engine::ComponentRegistry::Register<GarnishLogic3View>("GarnishLogic3View");
+  engine::ComponentRegistry::Register<Garnish3View>("Garnish3View");
+  engine::ComponentRegistry::Register<Garnish4View>("Garnish4View");
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic4Module.h"
 #include "Restaurant/Level/Modules/Tools/Garnish/GarnishLogic1Module.h"
 #include "Restaurant/Level/Modules/Tools/Garnish/GarnishLogic2Module.h"
+#include "Restaurant/Level/Modules/Tools/Garnish/GarnishLogic3Module.h"
 #include "Restaurant/Level/Modules/Tools/Raw/RawMainFoodLogic1Module.h"
 #include "Restaurant/Level/Modules/Tools/Soup/SoupLogicModule.h"
 #include "Restaurant/Level/Modules/Tools/Spot/Spot2Module.h"
@@ -52,6 +53,7 @@ const std::vector<ToolModuleTable::Entry>& ToolModuleTable::Entries() {
       Line<SoupLogicModule>(),
       Line<GarnishLogic1Module>(),
       Line<GarnishLogic2Module>(),
+      Line<GarnishLogic3Module>(),
   };
   return table;
 }

@@ -10,12 +10,16 @@
 
 #include "Main/Managers/SessionManager/SessionManager.h"
 #include "Main/Managers/UILinkManager/UILinkManager.h"
+#include "Restaurant/Domain/Garnish3Model.h"
 #include "Restaurant/Domain/SpotModel.h"
+#include "Restaurant/Level/Modules/Tools/Garnish/Garnish3View.h"
 #include "Restaurant/Level/Modules/Tools/Garnish/GarnishLogic1View.h"
 #include "Restaurant/Level/Modules/Tools/Garnish/GarnishLogic2View.h"
+#include "Restaurant/Level/Modules/Tools/Garnish/GarnishLogic3View.h"
 #include "Restaurant/Level/Modules/Tools/ToolModuleTable.h"
 #include "Restaurant/Support/HubRecorder.h"
 #include "Restaurant/Support/LevelHarness.h"
+#include "engine/Render/SpriteRenderer.h"
 
 namespace game::test {
 namespace {
@@ -40,6 +44,34 @@ void SortedSalad(GameModel&, LevelView& view) {
     sorted->GoFoods = old->GoFoods;
     sorted->Ingredient = old->Ingredient;
     sorted->LinkedIngredients = {Ingredient::FastFoodChicken, Ingredient::FastFoodTomatoSauce};
+    engine::Object::DestroyImmediate(old);
+  }
+}
+
+// The tomato sauce tap area turned into a garnish cut into two pieces
+// ("SaucePiece_1", "SaucePiece_2") in six seconds before it goes on chicken.
+void CutSauce(GameModel&, LevelView& view) {
+  for (auto* old : view.GetGameObject()->GetComponentsInChildren<GarnishLogic1View>()) {
+    if (old->Ingredient != Ingredient::FastFoodTomatoSauce) continue;
+    engine::GameObject* area = old->GetGameObject();
+    auto* raw = area->AddComponent<Garnish3View>();
+    for (int i = 1; i <= 2; ++i) {
+      engine::GameObject* piece = engine::GameObject::Create("SaucePiece_" + std::to_string(i));
+      piece->GetTransform()->SetPosition({-3.4f + static_cast<float>(i), -3.3f, 0});
+      auto* renderer = piece->AddComponent<engine::SpriteRenderer>();
+      renderer->SetSprite(old->SrClickableArea->GetSprite());
+      renderer->SetSortingOrder(25);
+      piece->SetActive(false);
+      raw->SprtCookedIngredient.push_back(renderer);
+    }
+    auto* cut = area->AddComponent<GarnishLogic3View>();
+    cut->ToolType = ItemUpgradeType::FastFoodJuiceMaker;  // two pieces, six seconds
+    cut->ToolType2 = old->ToolType;
+    cut->SrClickableArea = old->SrClickableArea;
+    cut->GoFoods = old->GoFoods;
+    cut->Ingredient = old->Ingredient;
+    cut->LinkedIngredients = {Ingredient::FastFoodChicken};
+    cut->RawItem = raw;
     engine::Object::DestroyImmediate(old);
   }
 }
@@ -133,6 +165,52 @@ TEST_F(GarnishToolsTest, ALockedGarnishHidesItsTapArea) {
     AddModule(module);
   EXPECT_FALSE(Shown(kSalad));
   EXPECT_FALSE(Shown(kTomatoes));
+}
+
+TEST_F(GarnishToolsTest, ACutGarnishRefusesRawTapsWhileCuttingThenLaysOutItsPieces) {
+  StartWithChickenOnTwoPlates(CutSauce);
+  Garnish3Model& cut = *hub->GetKitchen(KitchenType::Kitchen1).Garnish3;
+  EXPECT_LT(cut.Duration, 0) << "idle";
+  EXPECT_EQ(hub->Model().PricesMap.at(Ingredient::FastFoodTomatoSauce), 10);
+  Tap(kTomatoes);
+  EXPECT_NEAR(cut.Duration, 6, 0.021f);
+  Seconds(1);
+  const float cutting = cut.Duration;
+  Tap(kTomatoes);  // still cutting: refused
+  EXPECT_LE(cut.Duration, cutting);
+  EXPECT_FALSE(Shown("SaucePiece_1"));
+  Seconds(5.1);
+  EXPECT_TRUE(Shown("SaucePiece_1"));
+  EXPECT_TRUE(Shown("SaucePiece_2"));
+  EXPECT_FALSE(cut.IsReady) << "ready only inside the completing step";
+
+  Tap("SaucePiece_2");
+  EXPECT_TRUE(Plates()[0]->Contains(Ingredient::FastFoodTomatoSauce));
+  EXPECT_FALSE(Shown("SaucePiece_2"));
+  EXPECT_TRUE(Shown(Plate(1) + "/Dishes/TomatoSauce"));
+  // A new cut while piece 1 still lies there: it stays tappable, and the cut lays out both again.
+  Tap(kTomatoes);
+  Tap("SaucePiece_1");
+  EXPECT_TRUE(Plates()[1]->Contains(Ingredient::FastFoodTomatoSauce));
+  EXPECT_EQ(events->Count("COLLECT_INGREDIENT FastFoodTomatoSauce"), 2);
+  Seconds(6.1);
+  EXPECT_TRUE(Shown("SaucePiece_1"));
+  EXPECT_TRUE(Shown("SaucePiece_2"));
+  // No plate takes it: the piece stays.
+  Tap("SaucePiece_1");
+  EXPECT_TRUE(Shown("SaucePiece_1"));
+}
+
+TEST_F(GarnishToolsTest, ALockedCutGarnishStaysUnboundAndTakesNoTaps) {
+  StartWithChickenOnTwoPlates([](GameModel& model, LevelView& view) {
+    CutSauce(model, view);
+    for (auto* cut : view.GetGameObject()->GetComponentsInChildren<GarnishLogic3View>())
+      cut->ToolType = ItemUpgradeType::None;
+  });
+  EXPECT_EQ(hub->GetKitchen(KitchenType::Kitchen1).Garnish3, nullptr);
+  Tap(kTomatoes);
+  Seconds(6.2);
+  EXPECT_FALSE(Shown("SaucePiece_1"));
 }
 
 }  // namespace

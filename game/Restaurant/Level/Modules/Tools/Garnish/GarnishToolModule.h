@@ -56,6 +56,7 @@ class GarnishToolModule : public KitchenToolModule<TView> {
   // The tap area's own size, read before any pulse: the pulses swell
   // around it, however the scene scales the area.
   void RememberTapScale(const engine::Component& area) { _tapScale = area.GetTransform()->LocalScale().x; }
+  float TapScale() const { return _tapScale; }
 
   void Feedback(const engine::Component& tapped) const {
     _gameManager->GetAudioStrategy().PlayClickType();
