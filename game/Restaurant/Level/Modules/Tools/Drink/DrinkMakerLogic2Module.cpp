@@ -67,9 +67,7 @@ void DrinkMakerLogic2Module::OnFIXED_TICK() {
 }
 
 void DrinkMakerLogic2Module::OnJuiceClicked(engine::Renderer* juice) {
-  int index = -1;
-  for (int i = 0; i < _count; ++i)
-    if (_view->Glasses[i]->SrFillStage == juice) index = i;
+  int index = GlassIndexOf(juice);
   if (index < 0) return;
   if (_models[index]->Duration > 0) {
     index = -1;
@@ -94,27 +92,15 @@ void DrinkMakerLogic2Module::OnJuiceClicked(engine::Renderer* juice) {
 
 void DrinkMakerLogic2Module::OnAutoCompleteDish(KitchenType kitchenType, int /*index*/) {
   if (kitchenType != _view->Kitchen()) return;
-  for (int i = 0; i < _count; ++i) {
-    if (_view->Glasses[i]->GetGameObject()->ActiveInHierarchy()) {
-      OnJuiceClicked(_view->Glasses[i]->SrFillStage);
-      return;
-    }
-  }
+  const int shown = FirstShownGlass();
+  if (shown >= 0) OnJuiceClicked(_view->Glasses[shown]->SrFillStage);
 }
 
 void DrinkMakerLogic2Module::Dispose() {
   _uiLinkManager->Unlink(_view->GlassToolType);
   _gameManager->PAUSED.Remove({this, &DrinkMakerLogic2Module::OnPaused});
   _gameManager->START_BAR_ENDED.Remove({this, &DrinkMakerLogic2Module::OnStartBarEnded});
-  for (int i = 0; i < _count; ++i) {
-    GlassView& glass = *_view->Glasses[i];
-    LevelTweens::Kill(glass);
-    LevelTweens::Kill(*glass.SrFillStage);
-    LevelTweens::Kill(*_view->DrinkMakers[i]);
-    glass.SetModel(nullptr);
-    _view->DrinkMakers[i]->SetModel(nullptr);
-    _inputManager->Unregister(glass.SrFillStage);
-  }
+  ReleasePairs();
   _kitchen->DrinkMakers.clear();
   _models.clear();
   _gameManager->AUTO_COMPLETE_DISH.Remove({this, &DrinkMakerLogic2Module::OnAutoCompleteDish});

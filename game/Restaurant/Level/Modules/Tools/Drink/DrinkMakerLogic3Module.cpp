@@ -104,9 +104,7 @@ void DrinkMakerLogic3Module::OnFIXED_TICK() {
 
 void DrinkMakerLogic3Module::OnJuiceClicked(engine::Renderer* juice) {
   _gameManager->GetAudioStrategy().DrinkMakerStop();
-  int index = -1;
-  for (int i = 0; i < _count; ++i)
-    if (_view->Glasses[i]->SrFillStage == juice) index = i;
+  int index = GlassIndexOf(juice);
   if (index < 0) return;
   if (_models[index]->Duration > 0) {
     index = -1;
@@ -128,12 +126,8 @@ void DrinkMakerLogic3Module::OnJuiceClicked(engine::Renderer* juice) {
 
 void DrinkMakerLogic3Module::OnAutoCompleteDish(KitchenType kitchenType, int /*index*/) {
   if (kitchenType != _view->Kitchen()) return;
-  for (int i = 0; i < _count; ++i) {
-    if (_view->Glasses[i]->GetGameObject()->ActiveInHierarchy()) {
-      OnJuiceClicked(_view->Glasses[i]->SrFillStage);
-      return;
-    }
-  }
+  const int shown = FirstShownGlass();
+  if (shown >= 0) OnJuiceClicked(_view->Glasses[shown]->SrFillStage);
 }
 
 void DrinkMakerLogic3Module::Dispose() {
@@ -146,15 +140,7 @@ void DrinkMakerLogic3Module::Dispose() {
   }
   _gameManager->START_BAR_ENDED.Remove({this, &DrinkMakerLogic3Module::OnStartBarEnded});
   _gameManager->AUTO_COMPLETE_DISH.Remove({this, &DrinkMakerLogic3Module::OnAutoCompleteDish});
-  for (int i = 0; i < _count; ++i) {
-    GlassView& glass = *_view->Glasses[i];
-    LevelTweens::Kill(glass);
-    LevelTweens::Kill(*glass.SrFillStage);
-    LevelTweens::Kill(*_view->DrinkMakers[i]);
-    glass.SetModel(nullptr);
-    _view->DrinkMakers[i]->SetModel(nullptr);
-    _inputManager->Unregister(glass.SrFillStage);
-  }
+  ReleasePairs();
   _kitchen->DrinkMakers.clear();
   _models.clear();
   _timer->FIXED_TICK.Remove({this, &DrinkMakerLogic3Module::OnFIXED_TICK});

@@ -28,6 +28,7 @@
 #include "Restaurant/Level/Modules/Tools/ToolShop.h"
 #include "Restaurant/Managers/GameManager.h"
 #include "engine/Render/SpriteRenderer.h"
+#include "engine/Scene/GameObject.h"
 
 namespace game {
 
@@ -85,6 +86,31 @@ class DrinkToolModule : public KitchenToolModule<TView> {
   // The countdown runs out in a step of that length.
   static bool Completes(const DrinkMakerModel& model, float step) {
     return model.Duration >= 0 && model.Duration - step < 0;
+  }
+
+  // Views with a machine over each glass (DrinkMakers[i] fills Glasses[i]):
+  // the glass whose fill renderer is the one given, the first glass shown,
+  // and everything bound or registered for the first _count pairs undone.
+  int GlassIndexOf(const engine::Renderer* fill) const {
+    for (int i = 0; i < _count; ++i)
+      if (this->_view->Glasses[i]->SrFillStage == fill) return i;
+    return -1;
+  }
+  int FirstShownGlass() const {
+    for (int i = 0; i < _count; ++i)
+      if (this->_view->Glasses[i]->GetGameObject()->ActiveInHierarchy()) return i;
+    return -1;
+  }
+  void ReleasePairs() const {
+    for (int i = 0; i < _count; ++i) {
+      auto& glass = *this->_view->Glasses[i];
+      LevelTweens::Kill(glass);
+      LevelTweens::Kill(*glass.SrFillStage);
+      LevelTweens::Kill(*this->_view->DrinkMakers[i]);
+      glass.SetModel(nullptr);
+      this->_view->DrinkMakers[i]->SetModel(nullptr);
+      _inputManager->Unregister(glass.SrFillStage);
+    }
   }
 
   GameManager* _gameManager = nullptr;
