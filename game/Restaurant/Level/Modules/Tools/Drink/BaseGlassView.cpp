@@ -15,9 +15,7 @@ void BaseGlassView::Awake() {
   if (SrFillStage != nullptr) _scale = SrFillStage->GetTransform()->LocalScale().x;
 }
 
-void BaseGlassView::ApplyContent(const GlassContent& content) {
-  _sprtFillStages = content.SprtFillStages;
-}
+void BaseGlassView::ApplyContent(const GlassContent& content) { _sprtFillStages = content.SprtFillStages; }
 
 float BaseGlassView::FillShare(const DrinkMakerModel& model) {
   const float progress = model.Progress();
@@ -27,8 +25,7 @@ float BaseGlassView::FillShare(const DrinkMakerModel& model) {
 void BaseGlassView::OnModelChanged(DrinkMakerModel* model) {
   const size_t count = _sprtFillStages.size();
   if (count == 0) return;
-  if (_sprtFillStages.back() == nullptr && SrFillStage != nullptr)
-    _sprtFillStages.back() = SrFillStage->GetSprite();
+  if (_sprtFillStages.back() == nullptr && SrFillStage != nullptr) _sprtFillStages.back() = SrFillStage->GetSprite();
   const auto index = static_cast<size_t>(std::floor(FillShare(*model) * static_cast<float>(count - 1)));
   ToolObjects::SetSprite(SrFillStage, _sprtFillStages[std::min(index, count - 1)]);
 }

@@ -49,10 +49,8 @@ void DrinkMakerLogic1Module::Initialize() {
   const int count = GlassCount();
   for (int i = 0; i < count && i < static_cast<int>(_view->SrGlasses.size()); ++i)
     _inputManager->Register(_view->SrGlasses[i], {this, &DrinkMakerLogic1Module::OnJuiceClicked});
-  for (engine::SpriteRenderer* glass : _view->SrGlasses)
-    ToolObjects::SetActive(glass->GetGameObject(), false);
-  model.PricesMap[_view->Ingredient] =
-      _hasShopRows ? _shopManager->GetPrice(_view->GlassToolType, restaurant) : 0;
+  for (engine::SpriteRenderer* glass : _view->SrGlasses) ToolObjects::SetActive(glass->GetGameObject(), false);
+  model.PricesMap[_view->Ingredient] = _hasShopRows ? _shopManager->GetPrice(_view->GlassToolType, restaurant) : 0;
 
   const float time = MakeTime();
   _drinkMakerModel = std::make_shared<DrinkMakerModel>(time, _ingredient);
