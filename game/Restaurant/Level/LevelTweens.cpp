@@ -88,4 +88,16 @@ void LevelTweens::MakeDrink(const engine::Component& component, float duration) 
       .SetTarget(transform);
 }
 
+void LevelTweens::MakeSoup(const engine::Component& component, float duration) {
+  engine::Transform* transform = component.GetTransform();
+  engine::Tweens::Kill(transform);
+  transform->SetLocalScale(engine::Vector3::One());
+  if (!(duration > 0.0f)) return;
+  const int loops = static_cast<int>(std::ceil(2.0f * duration));
+  engine::TransformTweens::ScaleX(transform, kMakeDrinkFactor, duration / static_cast<float>(loops))
+      .SetLoops(loops, engine::LoopType::Yoyo)
+      .SetEase(engine::Ease::Linear)
+      .SetTarget(transform);
+}
+
 }  // namespace game

@@ -9,6 +9,7 @@
 //   LevelTweens::ShowGlass(*glass, 0.62f);          // a filled glass shakes
 //   LevelTweens::PutInSpot(*dishes, start);         // a plate's dishes drop into place
 //   LevelTweens::MakeDrink(*machine, 6);            // a machine pumps while it works
+//   LevelTweens::MakeSoup(*pot, 6);                 // a pot swells sideways while it cooks
 //
 // Each tween has the component's transform as its target.
 namespace engine {
@@ -44,6 +45,8 @@ class LevelTweens {
   // to 1.1 and back, ceil(2 x duration) loops over the duration. Nothing for
   // a duration that is not above 0.
   static void MakeDrink(const engine::Component& component, float duration);
+  // The same pulse across the width (a pot that stirs).
+  static void MakeSoup(const engine::Component& component, float duration);
 
   static constexpr float kShowOrderSquash = 0.05f;
   static constexpr float kShowOrderStep = 0.15f;

@@ -15,9 +15,20 @@
 #include "Restaurant/Level/Modules/Tools/Spot/SpotPizzaView.h"
 #include "Restaurant/Level/Modules/Tools/Drink/BaseGlassView.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic1View.h"
+#include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic2View.h"
+#include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic3View.h"
+#include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic4View.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerView.h"
+#include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerWithTimerView.h"
 #include "Restaurant/Level/Modules/Tools/Drink/GlassView.h"
+#include "Restaurant/Level/Modules/Tools/Drink/GlassView4.h"
+#include "Restaurant/Level/Modules/Tools/Garnish/GarnishLogic1View.h"
+#include "Restaurant/Level/Modules/Tools/Garnish/Garnish3View.h"
+#include "Restaurant/Level/Modules/Tools/Garnish/Garnish4View.h"
+#include "Restaurant/Level/Modules/Tools/Garnish/GarnishLogic2View.h"
+#include "Restaurant/Level/Modules/Tools/Garnish/GarnishLogic3View.h"
 #include "Restaurant/Level/Modules/Tools/Raw/RawMainFoodLogic1View.h"
+#include "Restaurant/Level/Modules/Tools/Soup/SoupLogicView.h"
 #include "Restaurant/Level/Modules/Tools/Spot/Spot2View.h"
 #include "Restaurant/Level/Modules/Tools/Spot/SpotDishView.h"
 #include "Restaurant/Level/Modules/Tools/Spot/SpotView.h"
@@ -65,6 +76,17 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<SpotPizzaView>("SpotPizzaView");
   engine::ComponentRegistry::Register<CookerPizzaView>("CookerPizzaView");
   engine::ComponentRegistry::Register<PizzaFoodView>("PizzaFoodView");
+  engine::ComponentRegistry::Register<DrinkMakerLogic2View>("DrinkMakerLogic2View");
+  engine::ComponentRegistry::Register<DrinkMakerLogic3View>("DrinkMakerLogic3View");
+  engine::ComponentRegistry::Register<DrinkMakerLogic4View>("DrinkMakerLogic4View");
+  engine::ComponentRegistry::Register<DrinkMakerWithTimerView>("DrinkMakerWithTimerView");
+  engine::ComponentRegistry::Register<GlassView4>("GlassView4");
+  engine::ComponentRegistry::Register<SoupLogicView>("SoupLogicView");
+  engine::ComponentRegistry::Register<GarnishLogic1View>("GarnishLogic1View");
+  engine::ComponentRegistry::Register<GarnishLogic2View>("GarnishLogic2View");
+  engine::ComponentRegistry::Register<GarnishLogic3View>("GarnishLogic3View");
+  engine::ComponentRegistry::Register<Garnish3View>("Garnish3View");
+  engine::ComponentRegistry::Register<Garnish4View>("Garnish4View");
 }
 
 }  // namespace game

@@ -8,8 +8,15 @@
 #include "Restaurant/Level/Modules/Tools/Cooker/CookerTool3Module.h"
 #include "Restaurant/Level/Modules/Tools/Cooker/OneAfterAnotherCookerTool1Module.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic1Module.h"
+#include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic2Module.h"
+#include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic3Module.h"
+#include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic4Module.h"
+#include "Restaurant/Level/Modules/Tools/Garnish/GarnishLogic1Module.h"
+#include "Restaurant/Level/Modules/Tools/Garnish/GarnishLogic2Module.h"
+#include "Restaurant/Level/Modules/Tools/Garnish/GarnishLogic3Module.h"
 #include "Restaurant/Level/Modules/Tools/Raw/RawMainFoodLogic1Module.h"
 #include "Restaurant/Level/Modules/Tools/Raw/RawPizzaModule.h"
+#include "Restaurant/Level/Modules/Tools/Soup/SoupLogicModule.h"
 #include "Restaurant/Level/Modules/Tools/Spot/Spot2Module.h"
 #include "Restaurant/Level/Modules/Tools/Spot/SpotPizzaModule.h"
 #include "Restaurant/Level/Modules/Tools/Spot/SpotModule.h"
@@ -48,6 +55,13 @@ const std::vector<ToolModuleTable::Entry>& ToolModuleTable::Entries() {
       Line<RawPizzaModule>(),
       Line<SpotPizzaModule>(),
       Line<CookerPizzaModule>(),
+      Line<DrinkMakerLogic2Module>(),
+      Line<DrinkMakerLogic3Module>(),
+      Line<DrinkMakerLogic4Module>(),
+      Line<SoupLogicModule>(),
+      Line<GarnishLogic1Module>(),
+      Line<GarnishLogic2Module>(),
+      Line<GarnishLogic3Module>(),
   };
   return table;
 }

@@ -1,0 +1,12 @@
+#include "Restaurant/Domain/Garnish3Model.h"
+
+#include <algorithm>
+
+namespace game {
+
+float Garnish3Model::Progress() const {
+  if (!(MaxDuration > 0)) return Duration > 0 ? 0.0f : 1.0f;
+  return 1.0f - std::clamp(Duration / MaxDuration, 0.0f, 1.0f);
+}
+
+}  // namespace game
