@@ -22,6 +22,7 @@
 #include "Main/Managers/EffectManager/Effects/Actions/PointOnMapPointAction.h"
 #include "Main/Managers/EffectManager/Effects/Actions/RunTweenAnimation.h"
 #include "Main/Managers/EffectManager/Effects/Actions/ShowChestOnMapAction.h"
+#include "Main/Managers/EffectManager/Effects/GetRewardChestAction.h"
 #include "Main/Managers/EffectManager/Effects/SequenceActions/OpenWindowInSequenceAction.h"
 #include "Main/Managers/InputManager/InputManager.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
@@ -334,11 +335,14 @@ void MapModule::InitializeStartAndEndPosition() {
 }
 
 void MapModule::SubscribeKeyFly() {
-  // The key's flight is reported by the effects service once it flies.
+  if (_isKeyFlySubscribed || _effectManager == nullptr) return;
+  _effectManager->FLY_TO_HUD_ENDED.Add({this, &MapModule::OnFlyToHudEnded});
   _isKeyFlySubscribed = true;
 }
 
 void MapModule::UnsubscribeKeyFly() {
+  if (_isKeyFlySubscribed && _effectManager != nullptr)
+    _effectManager->FLY_TO_HUD_ENDED.Remove({this, &MapModule::OnFlyToHudEnded});
   _isKeyFlySubscribed = false;
 }
 
@@ -447,6 +451,8 @@ void MapModule::RunChestActions(const std::shared_ptr<MapPointModel>& model) {
   const engine::Vector3 position = view != nullptr ? view->GetTransform()->Position() : engine::Vector3::Zero();
   _actionChildren.clear();
   _action = std::make_shared<ShowChestOnMapAction>(position);
+  // The reward chest locks touches from here until it goes.
+  _actionChildren.push_back(std::make_shared<GetRewardChestAction>(_inputManager));
   if (_storageManager != nullptr) {
     EntityList gems;
     gems.push_back(std::make_shared<Entity>(EntityType::Gems, model->LevelInfo.CountGemsUnlocksChest));

@@ -26,7 +26,8 @@
 // Parts of the lobby that the game does not have yet are named in one
 // warning per visit and yield nothing. Injected: UserManager, MapManager,
 // LoadingManager, PrefabManager, WindowManager, InputManager, HudManager,
-// AudioManager, StorageManager, GameConfig, Timer (besides the base's).
+// AudioManager, StorageManager, GameConfig, Timer, AsyncResourceFromBundleLoader,
+// SessionManager, DateTimeManager (besides the base's).
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,7 +48,9 @@ class Scene;
 
 namespace game {
 
+class AsyncResourceFromBundleLoader;
 class AudioManager;
+class DateTimeManager;
 class GameConfig;
 class HudManager;
 class InputManager;
@@ -57,6 +60,7 @@ class LobbyView;
 class MapManager;
 class PrefabManager;
 class PrefabResult;
+class SessionManager;
 class StorageManager;
 class Timer;
 class UserManager;
@@ -115,6 +119,9 @@ class LobbyState : public GameLoadingState {
   StorageManager* _storageManager = nullptr;
   GameConfig* _gameConfig = nullptr;
   Timer* _timer = nullptr;
+  AsyncResourceFromBundleLoader* _bundleLoader = nullptr;
+  SessionManager* _sessionManager = nullptr;
+  DateTimeManager* _dateTimeManager = nullptr;
 
  private:
   void StartLoading();

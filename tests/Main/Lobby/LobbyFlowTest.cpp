@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -31,11 +32,17 @@
 #include "engine/Render/WorldText.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
+#include "engine/Tween/Tweens.h"
 
 namespace {
 
 class LobbyFlow : public starttest::StartFixture {
  protected:
+  // The lobby's moves, pop-ins and effects run on tweens, as in the app.
+  void SetUp() override {
+    StartFixture::SetUp();
+    _tweens = engine::Tweens::AttachToLoop(loop);
+  }
   static constexpr const char* kOfflineClose = "CanvasUI/WindowLayer/OfflineMode(Clone)/Content/Close_button";
   static constexpr const char* kCoverPlay = "CanvasUI/WindowLayer/Cover(Clone)/Content/PlayButton";
   static constexpr const char* kPointZero = "Lobby/Map/USA(Clone)/LevelDots/FastFood_1/PointTransform/Current(Clone)";
@@ -84,6 +91,9 @@ class LobbyFlow : public starttest::StartFixture {
   }
 
   std::vector<int> ended;
+
+ private:
+  std::array<engine::Loop::Subscription, 2> _tweens;
 };
 
 // A lobby after a won level whose feature generators include one that throws.
@@ -222,6 +232,7 @@ TEST_F(LobbyFlow, ADragScrollsATapWhileGlidingOpensNothingAndAStillTapOpensTheLe
 class ChestLobby : public WonLevelLobby {
  protected:
   static constexpr const char* kChest = "Lobby/Map/USA(Clone)/LevelDots/FastFood_3/PointTransform/Chest(Clone)";
+  static constexpr const char* kGemsClose = "CanvasUI/WindowLayer/CollectReward(Clone)/CloseButton";
   // The first two main levels won (their keys fill chest 1), the player on
   // the second; the lobby opened again from the world map.
   void OpenTheLobbyBeforeAFullChest() {
@@ -241,10 +252,7 @@ class ChestLobby : public WonLevelLobby {
   }
 };
 
-// Off until the chest sequence's move to the new current level completes in
-// this set-up: it stalls there (the queue keeps it and the level start, and
-// the sequence's touch lock stays).
-TEST_F(ChestLobby, DISABLED_AClickOnAFullChestOpensItAndQueuesTheNewCurrentLevel) {
+TEST_F(ChestLobby, AClickOnAFullChestOpensItAndQueuesTheNewCurrentLevel) {
   ReachTheSecondStartLobby();
   OpenTheLobbyBeforeAFullChest();
   auto points = Points();
@@ -260,6 +268,11 @@ TEST_F(ChestLobby, DISABLED_AClickOnAFullChestOpensItAndQueuesTheNewCurrentLevel
   ClickTheChest();
   EXPECT_EQ(Get<game::UserManager>()->GetLevelIndex(), 6);
   EXPECT_EQ(lastInGroup, (std::vector<bool>{false})) << "chest 1 is not the last that the first restaurant's keys fill";
+  // The chest bursts and drops, then the gems show; the player collects them.
+  ASSERT_TRUE(FramesUntil([this] { return Windows()->IsOpen(game::WindowPopUp::RewardsCollectPopup); }, 400));
+  EXPECT_EQ(Get<game::StorageManager>()->TransactionItems().size(), 1u) << "the gems are journalled while shown";
+  ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find(kGemsClose) != nullptr; }, 240));
+  ASSERT_TRUE(Tap(kGemsClose));
   ASSERT_TRUE(FramesUntil([this] { return Logged("Open LevelStartPopup"); }, 600));
   EXPECT_EQ(Get<game::StorageManager>()->Gems(), gems + reward);
   EXPECT_TRUE(Get<game::StorageManager>()->TransactionItems().empty());
@@ -271,9 +284,7 @@ TEST_F(ChestLobby, DISABLED_AClickOnAFullChestOpensItAndQueuesTheNewCurrentLevel
   Get<game::MapManager>()->OPEN_CHEST.Remove(recorder);
 }
 
-// Off until the lobby left mid-sequence gives every lock back: one lock
-// still stays in this set-up.
-TEST_F(ChestLobby, DISABLED_ALobbyLeftDuringTheChestSequenceLeavesTouchesUnlocked) {
+TEST_F(ChestLobby, ALobbyLeftDuringTheChestSequenceLeavesTouchesUnlocked) {
   ReachTheSecondStartLobby();
   OpenTheLobbyBeforeAFullChest();
   ClickTheChest();
