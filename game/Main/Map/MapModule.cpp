@@ -485,11 +485,11 @@ void MapModule::RunChestActions(const std::shared_ptr<MapPointModel>& model) {
 void MapModule::OnChestActionComplete(bool success) {
   _isActionEnded = true;
   if (success) return;
-  // A chest sequence cut short: its steps that never ran go with it (the
-  // reward chest's touch lock among them), and a lock its own lock step took
-  // is given back.
+  // A chest sequence cut short: its steps that never ran or still run go
+  // with it (the reward chest's touch lock, a move's tween), and a lock its
+  // own lock step took is given back.
   for (const auto& child : _actionChildren) {
-    if (!child->IsDid()) child->Dispose();
+    if (!child->IsComplete()) child->Dispose();
   }
   if (_inputManager != nullptr) _inputManager->UnlockTouches(typeid(LockUIAction));
 }

@@ -15,6 +15,8 @@
 #include "Main/Lobby/LobbyManager.h"
 #include "Main/Core/GameStateManager.h"
 #include "Main/Managers/DataManager/DataManager.h"
+#include "Main/Managers/EffectManager/Effects/SequenceActions/FlyGiftsAction.h"
+#include "Main/Managers/EffectManager/Effects/SequenceActions/OpenWindowInSequenceAction.h"
 #include "Main/Managers/InputManager/InputManager.h"
 #include "Main/Managers/StorageManager/EntityType.h"
 #include "Main/Managers/MapManager/MapManager.h"
@@ -47,6 +49,7 @@ class LobbyFlow : public starttest::StartFixture {
   static constexpr const char* kCoverPlay = "CanvasUI/WindowLayer/Cover(Clone)/Content/PlayButton";
   static constexpr const char* kPointZero = "Lobby/Map/USA(Clone)/LevelDots/FastFood_1/PointTransform/Current(Clone)";
 
+  using StartFixture::Count;
   game::WindowManager* Windows() const { return Get<game::WindowManager>(); }
   bool WaitForWindow(game::WindowPopUp window) {
     if (!FramesUntil([this, window] { return Windows()->IsOpen(window); }, 120)) return false;
@@ -244,6 +247,15 @@ class ChestLobby : public WonLevelLobby {
     Frames(5);
   }
   game::InputManager* Input() const { return Get<game::InputManager>(); }
+  // The world map opens the lobby again mid-sequence.
+  void LeaveAndCheckTheLocks() {
+    Get<game::GameStateManager>()->SwitchToState(std::make_shared<game::LobbyState>(game::LobbyOpenState::None));
+    ASSERT_TRUE(FramesUntil([this] { return Lobby()->IsActionsAdded(); }, 240));
+    Frames(3);  // the new lobby's loading screen gives its own lock back
+    EXPECT_EQ(Input()->CountLocks(), 0);
+    Frames(120);
+    EXPECT_EQ(Input()->CountLocks(), 0) << "nothing of the old sequence locks them later";
+  }
   // A click on the chest's body, as the input service delivers it.
   void ClickTheChest() {
     engine::GameObject* chest = engine::GameObject::Find(kChest);
@@ -284,14 +296,90 @@ TEST_F(ChestLobby, AClickOnAFullChestOpensItAndQueuesTheNewCurrentLevel) {
   Get<game::MapManager>()->OPEN_CHEST.Remove(recorder);
 }
 
-TEST_F(ChestLobby, ALobbyLeftDuringTheChestSequenceLeavesTouchesUnlocked) {
+TEST_F(ChestLobby, ALobbyLeftWhileTheChestBurstsLeavesTouchesUnlocked) {
   ReachTheSecondStartLobby();
   OpenTheLobbyBeforeAFullChest();
   ClickTheChest();
   EXPECT_TRUE(Lobby()->Lobby()->IsProcessStartActions());
-  Get<game::GameStateManager>()->SwitchToState(std::make_shared<game::LobbyState>(game::LobbyOpenState::None));
-  ASSERT_TRUE(FramesUntil([this] { return Lobby()->IsActionsAdded(); }, 240));
-  Frames(3);  // the new lobby's loading screen gives its own lock back
+  EXPECT_GT(Input()->CountLocks(), 0) << "the chest's drop locks them from the click";
+  LeaveAndCheckTheLocks();
+}
+
+TEST_F(ChestLobby, ALobbyLeftAfterTheSequenceLockedTheTouchesLeavesThemUnlocked) {
+  ReachTheSecondStartLobby();
+  OpenTheLobbyBeforeAFullChest();
+  ClickTheChest();
+  ASSERT_TRUE(FramesUntil([this] { return Windows()->IsOpen(game::WindowPopUp::RewardsCollectPopup); }, 400));
+  ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find(kGemsClose) != nullptr; }, 240));
+  ASSERT_TRUE(Tap(kGemsClose));
+  ASSERT_TRUE(FramesUntil([this] { return Logged("Lock touches LockUIAction"); }, 240));
+  EXPECT_GT(Input()->CountLocks(), 0);
+  EXPECT_TRUE(Lobby()->Lobby()->IsProcessStartActions()) << "the map is on its way to the new level";
+  LeaveAndCheckTheLocks();
+}
+
+// The lobby queue with the game's own popups and flights.
+class LobbySequence : public LobbyFlow {
+ protected:
+  static constexpr const char* kGiftClose = "CanvasUI/WindowLayer/CollectReward(Clone)/CloseButton";
+  void Queue(std::shared_ptr<game::ActionBase> action) { Lobby()->Lobby()->AddAction(std::move(action)); }
+  game::StorageManager* Store() const { return Get<game::StorageManager>(); }
+  game::InputManager* Input() const { return Get<game::InputManager>(); }
+  std::string Slot(game::DataType type) {
+    const auto& slots = Get<game::DataManager>()->CurrentUser().Datas;
+    const auto index = static_cast<size_t>(type);
+    return index < slots.size() ? slots[index].value_or(std::string()) : std::string();
+  }
+};
+
+TEST_F(LobbySequence, APopupSendingThePlayerToTheMapDropsTheRestOfTheQueue) {
+  ReachTheSecondStartLobby();
+  Queue(std::make_shared<game::OpenWindowInSequenceAction>(game::WindowPopUp::ExitPopup));
+  Queue(std::make_shared<game::OpenWindowInSequenceAction>(game::WindowPopUp::ExitPopup));
+  Queue(std::make_shared<game::OpenWindowInSequenceAction>(game::WindowPopUp::ExitPopup));
+  ASSERT_TRUE(WaitForWindow(game::WindowPopUp::ExitPopup));
+  Clear();
+  Get<game::MapManager>()->FireShowChestOnMap(0, false, false, true);
+  EXPECT_EQ(Count("Clear sequence"), 1);
+  EXPECT_FALSE(Lobby()->Lobby()->IsProcessStartActions()) << "the popups queued after it went";
+  Get<game::WindowManager>()->CloseAll();
+  Frames(60);
+  EXPECT_EQ(Count("Open ExitPopup"), 0) << "no queued popup opens later";
+}
+
+TEST_F(LobbySequence, CoinsOfAnotherCountryGiftedOnTheUsaMapAreGrantedOnceAsUsaCoins) {
+  ReachTheSecondStartLobby();
+  const int usa = Store()->GetCoins(game::EntityType::CoinsUSA);
+  const int france = Store()->GetCoins(game::EntityType::CoinsFrance);
+  Queue(Store()->ShowEntitiesAction({std::make_shared<game::Entity>(game::EntityType::CoinsFrance, 50)}));
+  ASSERT_EQ(Store()->TransactionItems().size(), 1u) << "journalled while shown";
+  EXPECT_EQ(Store()->TransactionItems()[0]->Id, game::EntityType::CoinsUSA);
+  ASSERT_TRUE(FramesUntil([this] { return Windows()->IsOpen(game::WindowPopUp::RewardsCollectPopup); }, 120));
+  ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find(kGiftClose) != nullptr; }, 240));
+  ASSERT_TRUE(Tap(kGiftClose));
+  ASSERT_TRUE(FramesUntil([this] { return !Lobby()->Lobby()->IsProcessStartActions(); }, 300));
+  EXPECT_EQ(Store()->GetCoins(game::EntityType::CoinsUSA), usa + 50);
+  EXPECT_EQ(Store()->GetCoins(game::EntityType::CoinsFrance), france);
+  EXPECT_EQ(Slot(game::DataType::Transactions), "[]");
+  EXPECT_EQ(Input()->CountLocks(), 0);
+  Frames(60);
+  EXPECT_EQ(Store()->GetCoins(game::EntityType::CoinsUSA), usa + 50) << "granted once";
+}
+
+TEST_F(LobbySequence, ANegativeFlightEntryIsSkippedAndTheRestIsGrantedAndTheQueueMovesOn) {
+  ReachTheSecondStartLobby();
+  const int gems = Store()->Gems();
+  Clear();
+  Queue(std::make_shared<game::FlyGiftsAction>(
+      game::FlyGiftsAction::EntityList{std::make_shared<game::Entity>(game::EntityType::Gems, -5),
+                                       std::make_shared<game::Entity>(game::EntityType::Gems, 3)},
+      true));
+  Queue(std::make_shared<game::OpenWindowInSequenceAction>(game::WindowPopUp::ExitPopup));
+  // (its error line goes to the Storage channel, which this build does not print)
+  EXPECT_EQ(Store()->Gems(), gems + 3);
+  ASSERT_TRUE(WaitForWindow(game::WindowPopUp::ExitPopup)) << "the queue moved on";
+  Get<game::WindowManager>()->CloseAll();
+  ASSERT_TRUE(FramesUntil([this] { return !Lobby()->Lobby()->IsProcessStartActions(); }, 120));
   EXPECT_EQ(Input()->CountLocks(), 0);
 }
 
