@@ -38,6 +38,7 @@
 #include "Main/Map/MapModel.h"
 #include "Main/Map/MapPointView.h"
 #include "Main/Map/MapView.h"
+#include "Main/UI/Hints/CircleChestHintView.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Scene/GameObject.h"
@@ -364,6 +365,7 @@ void MapModule::ChestCompleteAllKeys(const std::shared_ptr<MapPointModel>& chest
   if (_storageManager == nullptr || !_storageManager->IsChestFull(chestNumber)) return;
   MapPointView* view = PointView(*chestModel);
   if (view == nullptr || view->PointTransform() == nullptr) return;
+  if (CircleChestHintView* hint = view->ChestHint()) hint->SetTarget(kAngleHand);
   engine::Transform* pointTransform = view->PointTransform();
   pointTransform->SetLocalPosition(engine::Vector3::Zero());
   engine::TransformTweens::LocalMoveY(pointTransform, kMaxYPosition, kChestDuration)
@@ -426,6 +428,7 @@ void MapModule::OnChestClick(const std::shared_ptr<MapPointModel>& model) {
   // click changes nothing (the progress service says why).
   if (!_mapManager->TryToOpenChest(model->LevelInfo)) return;
   MapPointView* view = PointView(*model);
+  if (view != nullptr && view->ChestHint() != nullptr) view->ChestHint()->SetActiveHand(false);
   if (view != nullptr && view->PointTransform() != nullptr)
     view->PointTransform()->SetLocalPosition(engine::Vector3::Zero());
   const int chestIndex = _mapManager->CurrentChestLevelInfo().Type != RestaurantType::None
@@ -578,6 +581,7 @@ void MapModule::DisposePoints() {
       if (point.body) point.body->Destroy(copy);
     }
     if (MapPointView* view = point.view.Get()) {
+      if (CircleChestHintView* hint = view->ChestHint()) hint->SetActiveHand(false);
       engine::Tweens::Kill(view);
       view->Dispose();
       view->SetModel(nullptr);

@@ -29,6 +29,8 @@
 #include "Main/Map/MapView.h"
 #include "Main/Start/StartFixture.h"
 #include "Main/States/LobbyState.h"
+#include "Main/UI/GameView.h"
+#include "Main/UI/Hints/CircleChestHintView.h"
 #include "Main/UI/Text3DOverride.h"
 #include "engine/Render/SplinePath.h"
 #include "engine/Render/WorldText.h"
@@ -202,6 +204,11 @@ TEST_F(LobbyFlow, TheSecondStartShowsTheUsaMapAtTheFirstLevel) {
   EXPECT_EQ(view->Path()->GetSpline().GetPointCount(), 3) << "the path runs through the three shown points";
   Frames(10);
   EXPECT_EQ(ended, (std::vector<int>{0})) << "the queue reports once that it is idle";
+  auto* gameView = Get<game::GameView>();
+  ASSERT_NE(gameView, nullptr);
+  EXPECT_EQ(gameView->TutorialHintLayer(), gameView->TutorialHintLobbyLayer()) << "hints go on the lobby's layer";
+  EXPECT_NE(gameView->TutorialHintLayer(), nullptr);
+  for (auto* point : points) EXPECT_FALSE(point->ChestHint()->GetGameObject()->ActiveSelf()) << "no chest is full";
   EXPECT_FALSE(Logged("Exception"));
 }
 
@@ -270,6 +277,9 @@ TEST_F(ChestLobby, AClickOnAFullChestOpensItAndQueuesTheNewCurrentLevel) {
   auto points = Points();
   ASSERT_EQ(points[2]->Model()->MapPointType, game::MapPointType::Chest);
   EXPECT_EQ(Count(points[2]), "2 / 2");
+  game::CircleChestHintView* hint = points[2]->ChestHint();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->GetGameObject()->ActiveSelf()) << "a hand points at the full chest";
   const int gems = Get<game::StorageManager>()->Gems();
   const int reward = Get<game::GameConfig>()->Levels()[6].CountGemsUnlocksChest;
   std::vector<bool> lastInGroup;
@@ -280,6 +290,7 @@ TEST_F(ChestLobby, AClickOnAFullChestOpensItAndQueuesTheNewCurrentLevel) {
   ClickTheChest();
   EXPECT_EQ(Get<game::UserManager>()->GetLevelIndex(), 6);
   EXPECT_EQ(lastInGroup, (std::vector<bool>{false})) << "chest 1 is not the last that the first restaurant's keys fill";
+  EXPECT_FALSE(hint->GetGameObject()->ActiveSelf()) << "the hand goes with the click";
   // The chest bursts and drops, then the gems show; the player collects them.
   ASSERT_TRUE(FramesUntil([this] { return Windows()->IsOpen(game::WindowPopUp::RewardsCollectPopup); }, 400));
   EXPECT_EQ(Get<game::StorageManager>()->TransactionItems().size(), 1u) << "the gems are journalled while shown";
