@@ -9,9 +9,12 @@
 //   states->SwitchToState(std::make_shared<LobbyState>(rewards, WindowPopUp::None, LobbyOpenState::Win,
 //                                                      true, playedRow, MapType::USA));
 //
-// Behind the loading screen it moves the map progress on, loads the scene
-// (additively, at once) and waits until the map template has loaded; then
-// it adds the map and the late modules and lets the loading screen go. Once
+// Behind the loading screen it moves the map progress on, points the
+// tutorial hints at the lobby's hint layer, preloads the downloadable
+// bundles the player's level and days since the first start unlock, loads
+// the scene (additively, at once) and waits until the map template has
+// loaded; then it adds the effects module, the map and the late modules and
+// lets the loading screen go. Once
 // the screen is gone it builds the visit's actions, once: the flight of the
 // rewards won first (equal kinds merged), then what the open reason calls
 // for, and after a win last the next level's start popup when the map rules
