@@ -4,7 +4,10 @@
 // queues the next start popup.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -32,6 +35,7 @@
 #include "Main/UI/GameView.h"
 #include "Main/UI/Hints/CircleChestHintView.h"
 #include "Main/UI/Text3DOverride.h"
+#include "engine/Core/Paths.h"
 #include "engine/Render/SplinePath.h"
 #include "engine/Render/WorldText.h"
 #include "engine/Scene/GameObject.h"
@@ -210,6 +214,25 @@ TEST_F(LobbyFlow, TheSecondStartShowsTheUsaMapAtTheFirstLevel) {
   EXPECT_NE(gameView->TutorialHintLayer(), nullptr);
   for (auto* point : points) EXPECT_FALSE(point->ChestHint()->GetGameObject()->ActiveSelf()) << "no chest is full";
   EXPECT_FALSE(Logged("Exception"));
+}
+
+TEST_F(LobbyFlow, AMapThatDoesNotLoadIsNamedAndTheLobbyOpensWithoutIt) {
+  // The shipped data without the USA map's template.
+  namespace fs = std::filesystem;
+  const fs::path shipped(PD_TEST_DATA_DIR);
+  const fs::path data = fs::temp_directory_path() / ("pd_lobby_nomap_" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  fs::copy(shipped, data, fs::copy_options::recursive);
+  ASSERT_TRUE(fs::remove(data / "Maps" / "USA.json"));
+  engine::Paths::SetDataFolder(data.string());
+  ReachTheSecondStartLobby();
+  EXPECT_TRUE(Logged("The map Maps/USA did not load; the lobby opens without it"));
+  EXPECT_EQ(engine::GameObject::Find("Lobby/Map/USA(Clone)"), nullptr);
+  Frames(60);
+  EXPECT_EQ(Get<game::InputManager>()->CountLocks(), 0) << "the player is not stuck behind the loading screen";
+  EXPECT_EQ(ended, (std::vector<int>{0}));
+  Quit();
+  fs::remove_all(data);
 }
 
 TEST_F(LobbyFlow, ADragScrollsATapWhileGlidingOpensNothingAndAStillTapOpensTheLevelStart) {
