@@ -22,6 +22,7 @@
 #include "Main/Managers/EffectManager/Effects/Actions/PointOnMapPointAction.h"
 #include "Main/Managers/EffectManager/Effects/Actions/RunTweenAnimation.h"
 #include "Main/Managers/EffectManager/Effects/Actions/ShowChestOnMapAction.h"
+#include "Main/Managers/EffectManager/Effects/GetRewardChestAction.h"
 #include "Main/Managers/EffectManager/Effects/SequenceActions/OpenWindowInSequenceAction.h"
 #include "Main/Managers/InputManager/InputManager.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
@@ -37,6 +38,7 @@
 #include "Main/Map/MapModel.h"
 #include "Main/Map/MapPointView.h"
 #include "Main/Map/MapView.h"
+#include "Main/UI/Hints/CircleChestHintView.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Scene/GameObject.h"
@@ -334,11 +336,14 @@ void MapModule::InitializeStartAndEndPosition() {
 }
 
 void MapModule::SubscribeKeyFly() {
-  // The key's flight is reported by the effects service once it flies.
+  if (_isKeyFlySubscribed || _effectManager == nullptr) return;
+  _effectManager->FLY_TO_HUD_ENDED.Add({this, &MapModule::OnFlyToHudEnded});
   _isKeyFlySubscribed = true;
 }
 
 void MapModule::UnsubscribeKeyFly() {
+  if (_isKeyFlySubscribed && _effectManager != nullptr)
+    _effectManager->FLY_TO_HUD_ENDED.Remove({this, &MapModule::OnFlyToHudEnded});
   _isKeyFlySubscribed = false;
 }
 
@@ -360,6 +365,7 @@ void MapModule::ChestCompleteAllKeys(const std::shared_ptr<MapPointModel>& chest
   if (_storageManager == nullptr || !_storageManager->IsChestFull(chestNumber)) return;
   MapPointView* view = PointView(*chestModel);
   if (view == nullptr || view->PointTransform() == nullptr) return;
+  if (CircleChestHintView* hint = view->ChestHint()) hint->SetTarget(kAngleHand);
   engine::Transform* pointTransform = view->PointTransform();
   pointTransform->SetLocalPosition(engine::Vector3::Zero());
   engine::TransformTweens::LocalMoveY(pointTransform, kMaxYPosition, kChestDuration)
@@ -422,6 +428,7 @@ void MapModule::OnChestClick(const std::shared_ptr<MapPointModel>& model) {
   // click changes nothing (the progress service says why).
   if (!_mapManager->TryToOpenChest(model->LevelInfo)) return;
   MapPointView* view = PointView(*model);
+  if (view != nullptr && view->ChestHint() != nullptr) view->ChestHint()->SetActiveHand(false);
   if (view != nullptr && view->PointTransform() != nullptr)
     view->PointTransform()->SetLocalPosition(engine::Vector3::Zero());
   const int chestIndex = _mapManager->CurrentChestLevelInfo().Type != RestaurantType::None
@@ -447,6 +454,8 @@ void MapModule::RunChestActions(const std::shared_ptr<MapPointModel>& model) {
   const engine::Vector3 position = view != nullptr ? view->GetTransform()->Position() : engine::Vector3::Zero();
   _actionChildren.clear();
   _action = std::make_shared<ShowChestOnMapAction>(position);
+  // The reward chest locks touches from here until it goes.
+  _actionChildren.push_back(std::make_shared<GetRewardChestAction>(_inputManager));
   if (_storageManager != nullptr) {
     EntityList gems;
     gems.push_back(std::make_shared<Entity>(EntityType::Gems, model->LevelInfo.CountGemsUnlocksChest));
@@ -479,11 +488,11 @@ void MapModule::RunChestActions(const std::shared_ptr<MapPointModel>& model) {
 void MapModule::OnChestActionComplete(bool success) {
   _isActionEnded = true;
   if (success) return;
-  // A chest sequence cut short: its steps that never ran go with it (the
-  // reward chest's touch lock among them), and a lock its own lock step took
-  // is given back.
+  // A chest sequence cut short: its steps that never ran or still run go
+  // with it (the reward chest's touch lock, a move's tween), and a lock its
+  // own lock step took is given back.
   for (const auto& child : _actionChildren) {
-    if (!child->IsDid()) child->Dispose();
+    if (!child->IsComplete()) child->Dispose();
   }
   if (_inputManager != nullptr) _inputManager->UnlockTouches(typeid(LockUIAction));
 }
@@ -572,6 +581,7 @@ void MapModule::DisposePoints() {
       if (point.body) point.body->Destroy(copy);
     }
     if (MapPointView* view = point.view.Get()) {
+      if (CircleChestHintView* hint = view->ChestHint()) hint->SetActiveHand(false);
       engine::Tweens::Kill(view);
       view->Dispose();
       view->SetModel(nullptr);

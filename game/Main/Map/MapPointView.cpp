@@ -1,5 +1,7 @@
 #include "Main/Map/MapPointView.h"
 
+#include "Main/UI/Hints/CircleChestHintView.h"
+
 #include <string>
 
 #include "Main/UI/Text3DOverride.h"
@@ -38,6 +40,7 @@ void MapPointView::DeclareFields(engine::FieldList& f) {
   f.Add("_goCurrentParticle", &MapPointView::_goCurrentParticle);
   f.Add("_currentEffectParticle", &MapPointView::_currentEffectParticle);
   f.Add("_pointTransform", &MapPointView::_pointTransform);
+  f.Add("_chestHint", &MapPointView::_chestHint);
   f.Add("_particleBeforeCollect", &MapPointView::_particleBeforeCollect);
   f.Add("_particleAfterCollect", &MapPointView::_particleAfterCollect);
   f.Add("_starEffectParticle", &MapPointView::_starEffectParticle);

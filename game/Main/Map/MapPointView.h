@@ -30,6 +30,7 @@ class WorldText;
 
 namespace game {
 
+class CircleChestHintView;
 class Text3DOverride;
 
 class MapPointView : public BehaviourWithModel<MapPointModel>, public virtual IDisposable {
@@ -60,6 +61,8 @@ class MapPointView : public BehaviourWithModel<MapPointModel>, public virtual ID
   OneListener<> COMPLETE_FIND_KEY_ANIMATION;
 
   engine::Transform* PointTransform() const { return _pointTransform; }
+  // The hand that points at a full chest; null when the point has none.
+  CircleChestHintView* ChestHint() const { return _chestHint; }
   // The reward marker's world position.
   engine::Vector3 RewardsPosition() const;
 
@@ -100,6 +103,7 @@ class MapPointView : public BehaviourWithModel<MapPointModel>, public virtual ID
   engine::GameObject* _goCurrentParticle = nullptr;
   engine::ParticleSystem* _currentEffectParticle = nullptr;
   engine::Transform* _pointTransform = nullptr;
+  CircleChestHintView* _chestHint = nullptr;
   engine::GameObject* _particleBeforeCollect = nullptr;
   engine::GameObject* _particleAfterCollect = nullptr;
   engine::ParticleSystem* _starEffectParticle = nullptr;

@@ -18,20 +18,26 @@
 #include "Main/Lobby/Modules/DDALobbyModule.h"
 #include "Main/Managers/AnalyticManager/LobbyAnalyticModule.h"
 #include "Main/Managers/AudioManager/AudioManager.h"
+#include "Main/Managers/DateTimeManager/DateTimeManager.h"
+#include "Main/Managers/EffectManager/EffectsModule.h"
+#include "Main/Managers/EffectManager/EffectsView.h"
 #include "Main/Managers/EffectManager/Effects/SequenceActions/FlyGiftsAction.h"
 #include "Main/Managers/EffectManager/Effects/SequenceActions/OpenWindowInSequenceAction.h"
 #include "Main/Managers/HudManager/HudManager.h"
 #include "Main/Managers/InputManager/InputManager.h"
 #include "Main/Managers/LoadingManager/LoadingManager.h"
 #include "Main/Managers/MapManager/MapManager.h"
+#include "Main/Managers/PrefabManager/AsyncResourceFromBundleLoader.h"
 #include "Main/Managers/PrefabManager/PrefabManager.h"
 #include "Main/Managers/PrefabManager/PrefabPriority.h"
 #include "Main/Managers/PrefabManager/PrefabResult.h"
+#include "Main/Managers/SessionManager/SessionManager.h"
 #include "Main/Managers/StorageManager/EntityType.h"
 #include "Main/Managers/StorageManager/StorageManager.h"
 #include "Main/Managers/UserManager/UserManager.h"
 #include "Main/Managers/WindowManager/WindowManager.h"
 #include "Main/Map/MapModule.h"
+#include "Main/UI/GameView.h"
 #include "Main/Utils/ListUtils.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/Resources/SceneLoader.h"
@@ -46,7 +52,7 @@ namespace {
 // The parts of a lobby visit that later work brings; named once a visit.
 constexpr const char* kPendingParts =
     "MoreCoinsModule, MoreDiamondsModule, TapEffectLobbyModule, NotificationLivesModule, "
-    "NotificationDailyBonusModule, LobbyAudioBehaviour, EffectsModule, DailyAchievementsLobbyModule, "
+    "NotificationDailyBonusModule, LobbyAudioBehaviour, DailyAchievementsLobbyModule, "
     "WelcomeBackGiftModule, ChefMapModule, RestaurantsMapModule, UpgradeButtonMapModule, the lobby HUD buttons, "
     "and the lobby actions of the tournament, purchase deals, live-ops, welcome-back gift, social rewards, "
     "achievements, daily tasks, daily bonus, apple tree, rate-us and ads";
@@ -89,6 +95,7 @@ void LobbyState::CollectInjectFields(Inject& inject) const {
                 &LobbyState::_prefabManager, &LobbyState::_windowManager, &LobbyState::_inputManager,
                 &LobbyState::_hudManager, &LobbyState::_audioManager, &LobbyState::_storageManager,
                 &LobbyState::_gameConfig, &LobbyState::_timer);
+  inject.Fields(&LobbyState::_bundleLoader, &LobbyState::_sessionManager, &LobbyState::_dateTimeManager);
 }
 
 void LobbyState::Initialize() {
@@ -109,6 +116,10 @@ void LobbyState::Initialize() {
   }
   if (_injector != nullptr) _injector->Inject(_lobbyManager.get());
   _lobbyManager->Initialize();
+  // Tutorial hints are drawn on the lobby's hint layer.
+  if (auto* gameView = dynamic_cast<GameView*>(GetGameView())) {
+    gameView->SetTutorialHintLayer(gameView->TutorialHintLobbyLayer());
+  }
   AddModule<DDALobbyModule>();
   AddModule<LobbyAnalyticModule>();
   if (_audioManager != nullptr) {
@@ -125,6 +136,13 @@ void LobbyState::Initialize() {
 
 void LobbyState::StartLoading() {
   if (_prefabManager != nullptr) _prefabManager->CollectAndUnloadUnusedAssets();
+  // The downloadable bundles the player's level and age in days unlock.
+  if (_bundleLoader != nullptr && _userManager != nullptr) {
+    double days = 0.0;
+    if (_sessionManager != nullptr && _dateTimeManager != nullptr)
+      days = (_dateTimeManager->Now() - _sessionManager->FirstEnterGame()).TotalDays();
+    _bundleLoader->PreloadBundles(_userManager->Level(), days);
+  }
   engine::Scene* previous = engine::Scene::Active();
   const std::string name = engine::EnumName(SceneName::Lobby);
   _scene = engine::SceneLoader::Load(name, true);
@@ -181,6 +199,9 @@ void LobbyState::OnPostTick() {
   for (const auto& entity : _entities) {
     if (entity && entity->Id == EntityType::Key) hasKey = true;
   }
+  // The effects run under the lobby's own module, added before the map.
+  if (AddModule<EffectsModule, EffectsView>(GetGameView()) == nullptr)
+    Log::Warning(Channel::State, "The lobby has no effects view: its effects are dropped");
   AddModule<MapModule>(_mapType, hasKey, _info);
   LogPendingParts();
   CompleteLoading();

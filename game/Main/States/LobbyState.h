@@ -9,9 +9,12 @@
 //   states->SwitchToState(std::make_shared<LobbyState>(rewards, WindowPopUp::None, LobbyOpenState::Win,
 //                                                      true, playedRow, MapType::USA));
 //
-// Behind the loading screen it moves the map progress on, loads the scene
-// (additively, at once) and waits until the map template has loaded; then
-// it adds the map and the late modules and lets the loading screen go. Once
+// Behind the loading screen it moves the map progress on, points the
+// tutorial hints at the lobby's hint layer, preloads the downloadable
+// bundles the player's level and days since the first start unlock, loads
+// the scene (additively, at once) and waits until the map template has
+// loaded; then it adds the effects module, the map and the late modules and
+// lets the loading screen go. Once
 // the screen is gone it builds the visit's actions, once: the flight of the
 // rewards won first (equal kinds merged), then what the open reason calls
 // for, and after a win last the next level's start popup when the map rules
@@ -26,7 +29,8 @@
 // Parts of the lobby that the game does not have yet are named in one
 // warning per visit and yield nothing. Injected: UserManager, MapManager,
 // LoadingManager, PrefabManager, WindowManager, InputManager, HudManager,
-// AudioManager, StorageManager, GameConfig, Timer (besides the base's).
+// AudioManager, StorageManager, GameConfig, Timer, AsyncResourceFromBundleLoader,
+// SessionManager, DateTimeManager (besides the base's).
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,7 +51,9 @@ class Scene;
 
 namespace game {
 
+class AsyncResourceFromBundleLoader;
 class AudioManager;
+class DateTimeManager;
 class GameConfig;
 class HudManager;
 class InputManager;
@@ -57,6 +63,7 @@ class LobbyView;
 class MapManager;
 class PrefabManager;
 class PrefabResult;
+class SessionManager;
 class StorageManager;
 class Timer;
 class UserManager;
@@ -115,6 +122,9 @@ class LobbyState : public GameLoadingState {
   StorageManager* _storageManager = nullptr;
   GameConfig* _gameConfig = nullptr;
   Timer* _timer = nullptr;
+  AsyncResourceFromBundleLoader* _bundleLoader = nullptr;
+  SessionManager* _sessionManager = nullptr;
+  DateTimeManager* _dateTimeManager = nullptr;
 
  private:
   void StartLoading();

@@ -92,6 +92,10 @@ bool GameView::BindUI() {
   return true;
 }
 
+void GameView::SetTutorialHintLayer(engine::Transform* layer) {
+  _tutorialHintLayer = layer;
+}
+
 game::EffectsView* GameView::EffectsView() const {
   return GetGameObject() != nullptr ? GetGameObject()->GetComponent<game::EffectsView>() : nullptr;
 }

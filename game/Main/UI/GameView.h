@@ -73,6 +73,9 @@ class GameView : public BehaviourComponent {
   engine::Transform* TutorialHintRestaurantLayer() const { return _tutorialHintRestaurantLayer.Get(); }
   engine::Transform* TutorialHintLobbyLayer() const { return _tutorialHintLobbyLayer.Get(); }
   engine::Transform* TutorialHintLayer() const { return _tutorialHintLayer.Get(); }
+  // Where tutorial hints are drawn from now on: the lobby's or the level's
+  // hint layer (the scene's own "TutorialHintLayer" until one is set).
+  void SetTutorialHintLayer(engine::Transform* layer);
 
   // One per order seat.
   std::vector<PathView*> MainGoalPathViews() const { return Alive(_mainGoalPathViews); }

@@ -4,7 +4,11 @@
 // queues the next start popup.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,6 +18,8 @@
 #include "Main/Lobby/LobbyManager.h"
 #include "Main/Core/GameStateManager.h"
 #include "Main/Managers/DataManager/DataManager.h"
+#include "Main/Managers/EffectManager/Effects/SequenceActions/FlyGiftsAction.h"
+#include "Main/Managers/EffectManager/Effects/SequenceActions/OpenWindowInSequenceAction.h"
 #include "Main/Managers/InputManager/InputManager.h"
 #include "Main/Managers/StorageManager/EntityType.h"
 #include "Main/Managers/MapManager/MapManager.h"
@@ -26,20 +32,30 @@
 #include "Main/Map/MapView.h"
 #include "Main/Start/StartFixture.h"
 #include "Main/States/LobbyState.h"
+#include "Main/UI/GameView.h"
+#include "Main/UI/Hints/CircleChestHintView.h"
 #include "Main/UI/Text3DOverride.h"
+#include "engine/Core/Paths.h"
 #include "engine/Render/SplinePath.h"
 #include "engine/Render/WorldText.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
+#include "engine/Tween/Tweens.h"
 
 namespace {
 
 class LobbyFlow : public starttest::StartFixture {
  protected:
+  // The lobby's moves, pop-ins and effects run on tweens, as in the app.
+  void SetUp() override {
+    StartFixture::SetUp();
+    _tweens = engine::Tweens::AttachToLoop(loop);
+  }
   static constexpr const char* kOfflineClose = "CanvasUI/WindowLayer/OfflineMode(Clone)/Content/Close_button";
   static constexpr const char* kCoverPlay = "CanvasUI/WindowLayer/Cover(Clone)/Content/PlayButton";
   static constexpr const char* kPointZero = "Lobby/Map/USA(Clone)/LevelDots/FastFood_1/PointTransform/Current(Clone)";
 
+  using StartFixture::Count;
   game::WindowManager* Windows() const { return Get<game::WindowManager>(); }
   bool WaitForWindow(game::WindowPopUp window) {
     if (!FramesUntil([this, window] { return Windows()->IsOpen(window); }, 120)) return false;
@@ -84,6 +100,9 @@ class LobbyFlow : public starttest::StartFixture {
   }
 
   std::vector<int> ended;
+
+ private:
+  std::array<engine::Loop::Subscription, 2> _tweens;
 };
 
 // A lobby after a won level whose feature generators include one that throws.
@@ -189,7 +208,31 @@ TEST_F(LobbyFlow, TheSecondStartShowsTheUsaMapAtTheFirstLevel) {
   EXPECT_EQ(view->Path()->GetSpline().GetPointCount(), 3) << "the path runs through the three shown points";
   Frames(10);
   EXPECT_EQ(ended, (std::vector<int>{0})) << "the queue reports once that it is idle";
+  auto* gameView = Get<game::GameView>();
+  ASSERT_NE(gameView, nullptr);
+  EXPECT_EQ(gameView->TutorialHintLayer(), gameView->TutorialHintLobbyLayer()) << "hints go on the lobby's layer";
+  EXPECT_NE(gameView->TutorialHintLayer(), nullptr);
+  for (auto* point : points) EXPECT_FALSE(point->ChestHint()->GetGameObject()->ActiveSelf()) << "no chest is full";
   EXPECT_FALSE(Logged("Exception"));
+}
+
+TEST_F(LobbyFlow, AMapThatDoesNotLoadIsNamedAndTheLobbyOpensWithoutIt) {
+  // The shipped data without the USA map's template.
+  namespace fs = std::filesystem;
+  const fs::path shipped(PD_TEST_DATA_DIR);
+  const fs::path data = fs::temp_directory_path() / ("pd_lobby_nomap_" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  fs::copy(shipped, data, fs::copy_options::recursive);
+  ASSERT_TRUE(fs::remove(data / "Maps" / "USA.json"));
+  engine::Paths::SetDataFolder(data.string());
+  ReachTheSecondStartLobby();
+  EXPECT_TRUE(Logged("The map Maps/USA did not load; the lobby opens without it"));
+  EXPECT_EQ(engine::GameObject::Find("Lobby/Map/USA(Clone)"), nullptr);
+  Frames(60);
+  EXPECT_EQ(Get<game::InputManager>()->CountLocks(), 0) << "the player is not stuck behind the loading screen";
+  EXPECT_EQ(ended, (std::vector<int>{0}));
+  Quit();
+  fs::remove_all(data);
 }
 
 TEST_F(LobbyFlow, ADragScrollsATapWhileGlidingOpensNothingAndAStillTapOpensTheLevelStart) {
@@ -222,6 +265,7 @@ TEST_F(LobbyFlow, ADragScrollsATapWhileGlidingOpensNothingAndAStillTapOpensTheLe
 class ChestLobby : public WonLevelLobby {
  protected:
   static constexpr const char* kChest = "Lobby/Map/USA(Clone)/LevelDots/FastFood_3/PointTransform/Chest(Clone)";
+  static constexpr const char* kGemsClose = "CanvasUI/WindowLayer/CollectReward(Clone)/CloseButton";
   // The first two main levels won (their keys fill chest 1), the player on
   // the second; the lobby opened again from the world map.
   void OpenTheLobbyBeforeAFullChest() {
@@ -233,6 +277,15 @@ class ChestLobby : public WonLevelLobby {
     Frames(5);
   }
   game::InputManager* Input() const { return Get<game::InputManager>(); }
+  // The world map opens the lobby again mid-sequence.
+  void LeaveAndCheckTheLocks() {
+    Get<game::GameStateManager>()->SwitchToState(std::make_shared<game::LobbyState>(game::LobbyOpenState::None));
+    ASSERT_TRUE(FramesUntil([this] { return Lobby()->IsActionsAdded(); }, 240));
+    Frames(3);  // the new lobby's loading screen gives its own lock back
+    EXPECT_EQ(Input()->CountLocks(), 0);
+    Frames(120);
+    EXPECT_EQ(Input()->CountLocks(), 0) << "nothing of the old sequence locks them later";
+  }
   // A click on the chest's body, as the input service delivers it.
   void ClickTheChest() {
     engine::GameObject* chest = engine::GameObject::Find(kChest);
@@ -241,15 +294,15 @@ class ChestLobby : public WonLevelLobby {
   }
 };
 
-// Off until the chest sequence's move to the new current level completes in
-// this set-up: it stalls there (the queue keeps it and the level start, and
-// the sequence's touch lock stays).
-TEST_F(ChestLobby, DISABLED_AClickOnAFullChestOpensItAndQueuesTheNewCurrentLevel) {
+TEST_F(ChestLobby, AClickOnAFullChestOpensItAndQueuesTheNewCurrentLevel) {
   ReachTheSecondStartLobby();
   OpenTheLobbyBeforeAFullChest();
   auto points = Points();
   ASSERT_EQ(points[2]->Model()->MapPointType, game::MapPointType::Chest);
   EXPECT_EQ(Count(points[2]), "2 / 2");
+  game::CircleChestHintView* hint = points[2]->ChestHint();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->GetGameObject()->ActiveSelf()) << "a hand points at the full chest";
   const int gems = Get<game::StorageManager>()->Gems();
   const int reward = Get<game::GameConfig>()->Levels()[6].CountGemsUnlocksChest;
   std::vector<bool> lastInGroup;
@@ -260,6 +313,12 @@ TEST_F(ChestLobby, DISABLED_AClickOnAFullChestOpensItAndQueuesTheNewCurrentLevel
   ClickTheChest();
   EXPECT_EQ(Get<game::UserManager>()->GetLevelIndex(), 6);
   EXPECT_EQ(lastInGroup, (std::vector<bool>{false})) << "chest 1 is not the last that the first restaurant's keys fill";
+  EXPECT_FALSE(hint->GetGameObject()->ActiveSelf()) << "the hand goes with the click";
+  // The chest bursts and drops, then the gems show; the player collects them.
+  ASSERT_TRUE(FramesUntil([this] { return Windows()->IsOpen(game::WindowPopUp::RewardsCollectPopup); }, 400));
+  EXPECT_EQ(Get<game::StorageManager>()->TransactionItems().size(), 1u) << "the gems are journalled while shown";
+  ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find(kGemsClose) != nullptr; }, 240));
+  ASSERT_TRUE(Tap(kGemsClose));
   ASSERT_TRUE(FramesUntil([this] { return Logged("Open LevelStartPopup"); }, 600));
   EXPECT_EQ(Get<game::StorageManager>()->Gems(), gems + reward);
   EXPECT_TRUE(Get<game::StorageManager>()->TransactionItems().empty());
@@ -271,16 +330,90 @@ TEST_F(ChestLobby, DISABLED_AClickOnAFullChestOpensItAndQueuesTheNewCurrentLevel
   Get<game::MapManager>()->OPEN_CHEST.Remove(recorder);
 }
 
-// Off until the lobby left mid-sequence gives every lock back: one lock
-// still stays in this set-up.
-TEST_F(ChestLobby, DISABLED_ALobbyLeftDuringTheChestSequenceLeavesTouchesUnlocked) {
+TEST_F(ChestLobby, ALobbyLeftWhileTheChestBurstsLeavesTouchesUnlocked) {
   ReachTheSecondStartLobby();
   OpenTheLobbyBeforeAFullChest();
   ClickTheChest();
   EXPECT_TRUE(Lobby()->Lobby()->IsProcessStartActions());
-  Get<game::GameStateManager>()->SwitchToState(std::make_shared<game::LobbyState>(game::LobbyOpenState::None));
-  ASSERT_TRUE(FramesUntil([this] { return Lobby()->IsActionsAdded(); }, 240));
-  Frames(3);  // the new lobby's loading screen gives its own lock back
+  EXPECT_GT(Input()->CountLocks(), 0) << "the chest's drop locks them from the click";
+  LeaveAndCheckTheLocks();
+}
+
+TEST_F(ChestLobby, ALobbyLeftAfterTheSequenceLockedTheTouchesLeavesThemUnlocked) {
+  ReachTheSecondStartLobby();
+  OpenTheLobbyBeforeAFullChest();
+  ClickTheChest();
+  ASSERT_TRUE(FramesUntil([this] { return Windows()->IsOpen(game::WindowPopUp::RewardsCollectPopup); }, 400));
+  ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find(kGemsClose) != nullptr; }, 240));
+  ASSERT_TRUE(Tap(kGemsClose));
+  ASSERT_TRUE(FramesUntil([this] { return Logged("Lock touches LockUIAction"); }, 240));
+  EXPECT_GT(Input()->CountLocks(), 0);
+  EXPECT_TRUE(Lobby()->Lobby()->IsProcessStartActions()) << "the map is on its way to the new level";
+  LeaveAndCheckTheLocks();
+}
+
+// The lobby queue with the game's own popups and flights.
+class LobbySequence : public LobbyFlow {
+ protected:
+  static constexpr const char* kGiftClose = "CanvasUI/WindowLayer/CollectReward(Clone)/CloseButton";
+  void Queue(std::shared_ptr<game::ActionBase> action) { Lobby()->Lobby()->AddAction(std::move(action)); }
+  game::StorageManager* Store() const { return Get<game::StorageManager>(); }
+  game::InputManager* Input() const { return Get<game::InputManager>(); }
+  std::string Slot(game::DataType type) {
+    const auto& slots = Get<game::DataManager>()->CurrentUser().Datas;
+    const auto index = static_cast<size_t>(type);
+    return index < slots.size() ? slots[index].value_or(std::string()) : std::string();
+  }
+};
+
+TEST_F(LobbySequence, APopupSendingThePlayerToTheMapDropsTheRestOfTheQueue) {
+  ReachTheSecondStartLobby();
+  Queue(std::make_shared<game::OpenWindowInSequenceAction>(game::WindowPopUp::ExitPopup));
+  Queue(std::make_shared<game::OpenWindowInSequenceAction>(game::WindowPopUp::ExitPopup));
+  Queue(std::make_shared<game::OpenWindowInSequenceAction>(game::WindowPopUp::ExitPopup));
+  ASSERT_TRUE(WaitForWindow(game::WindowPopUp::ExitPopup));
+  Clear();
+  Get<game::MapManager>()->FireShowChestOnMap(0, false, false, true);
+  EXPECT_EQ(Count("Clear sequence"), 1);
+  EXPECT_FALSE(Lobby()->Lobby()->IsProcessStartActions()) << "the popups queued after it went";
+  Get<game::WindowManager>()->CloseAll();
+  Frames(60);
+  EXPECT_EQ(Count("Open ExitPopup"), 0) << "no queued popup opens later";
+}
+
+TEST_F(LobbySequence, CoinsOfAnotherCountryGiftedOnTheUsaMapAreGrantedOnceAsUsaCoins) {
+  ReachTheSecondStartLobby();
+  const int usa = Store()->GetCoins(game::EntityType::CoinsUSA);
+  const int france = Store()->GetCoins(game::EntityType::CoinsFrance);
+  Queue(Store()->ShowEntitiesAction({std::make_shared<game::Entity>(game::EntityType::CoinsFrance, 50)}));
+  ASSERT_EQ(Store()->TransactionItems().size(), 1u) << "journalled while shown";
+  EXPECT_EQ(Store()->TransactionItems()[0]->Id, game::EntityType::CoinsUSA);
+  ASSERT_TRUE(FramesUntil([this] { return Windows()->IsOpen(game::WindowPopUp::RewardsCollectPopup); }, 120));
+  ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find(kGiftClose) != nullptr; }, 240));
+  ASSERT_TRUE(Tap(kGiftClose));
+  ASSERT_TRUE(FramesUntil([this] { return !Lobby()->Lobby()->IsProcessStartActions(); }, 300));
+  EXPECT_EQ(Store()->GetCoins(game::EntityType::CoinsUSA), usa + 50);
+  EXPECT_EQ(Store()->GetCoins(game::EntityType::CoinsFrance), france);
+  EXPECT_EQ(Slot(game::DataType::Transactions), "[]");
+  EXPECT_EQ(Input()->CountLocks(), 0);
+  Frames(60);
+  EXPECT_EQ(Store()->GetCoins(game::EntityType::CoinsUSA), usa + 50) << "granted once";
+}
+
+TEST_F(LobbySequence, ANegativeFlightEntryIsSkippedAndTheRestIsGrantedAndTheQueueMovesOn) {
+  ReachTheSecondStartLobby();
+  const int gems = Store()->Gems();
+  Clear();
+  Queue(std::make_shared<game::FlyGiftsAction>(
+      game::FlyGiftsAction::EntityList{std::make_shared<game::Entity>(game::EntityType::Gems, -5),
+                                       std::make_shared<game::Entity>(game::EntityType::Gems, 3)},
+      true));
+  Queue(std::make_shared<game::OpenWindowInSequenceAction>(game::WindowPopUp::ExitPopup));
+  // (its error line goes to the Storage channel, which this build does not print)
+  EXPECT_EQ(Store()->Gems(), gems + 3);
+  ASSERT_TRUE(WaitForWindow(game::WindowPopUp::ExitPopup)) << "the queue moved on";
+  Get<game::WindowManager>()->CloseAll();
+  ASSERT_TRUE(FramesUntil([this] { return !Lobby()->Lobby()->IsProcessStartActions(); }, 120));
   EXPECT_EQ(Input()->CountLocks(), 0);
 }
 

@@ -1,25 +1,20 @@
 #pragma once
 // The burst over a chest that just opened on the map, at the chest's world
-// position; it ends when the burst does.
-#include <vector>
-
-#include "Main/Core/ActionBase.h"
+// position (the chest-after particles, above the UI). It ends when the burst
+// reports its end, or after the burst's own duration; the map's chest
+// sequence runs its steps after it.
+//
+//   auto sequence = std::make_shared<ShowChestOnMapAction>(chestView->GetTransform()->Position());
+//   sequence->AddAction(...);
+#include "Main/Managers/EffectManager/Effects/ChestAfterEffect.h"
+#include "Main/Managers/EffectManager/Effects/ParticleTransformAction.h"
 #include "engine/Math/Vector3.h"
 
 namespace game {
 
-class ShowChestOnMapAction : public ActionBase {
+class ShowChestOnMapAction : public ParticleTransformAction<ChestAfterEffect> {
  public:
-  explicit ShowChestOnMapAction(const engine::Vector3& position) : _positions{position} {}
-  const std::vector<engine::Vector3>& Positions() const { return _positions; }
-
- protected:
-  // The burst comes with the effects service; until it runs there is
-  // nothing to wait for.
-  bool Do() override { return true; }
-
- private:
-  std::vector<engine::Vector3> _positions;
+  explicit ShowChestOnMapAction(const engine::Vector3& position) : ParticleTransformAction({position}) {}
 };
 
 }  // namespace game

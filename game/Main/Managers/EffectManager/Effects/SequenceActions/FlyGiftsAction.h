@@ -8,8 +8,10 @@
 //   lobby->AddAction(std::make_shared<FlyGiftsAction>(rewards, true));
 //
 // An entry with a negative count (or none) is skipped with an error line
-// before anything is locked; with nothing to fly to (no effects module runs)
-// it grants, logs a warning and ends at once, so a queue never waits on it.
+// before anything is locked; with nothing to fly to (no effects module runs,
+// or no HUD counter for any of the kinds) it grants, logs a warning and ends
+// at once, so a queue never waits on it. While no dropdown HUD listens, a
+// flight over an open window goes to the HUD counters.
 //
 // Injected: WindowManager, EffectManager, UILinkManager,
 // ExtendedStorageManager, InputManager.
@@ -53,6 +55,10 @@ class FlyGiftsAction : public ActionBase {
  private:
   // Starts the flight; false when there is nothing to fly to.
   bool StartFlight();
+  // A HUD counter for one of the kinds that fly (or the fallback counter).
+  bool HasHudCounter() const;
+  // With a key: one Rewards icon from the played point to the chest.
+  void FlyRewardsIcon();
   void OnFlyComplete();
   void Unsubscribe();
 
@@ -60,6 +66,8 @@ class FlyGiftsAction : public ActionBase {
   bool _isSimultaneously;
   bool _isLocked = false;
   bool _isSubscribed = false;
+  bool _isInDo = false;
+  bool _isFlown = false;
 };
 
 }  // namespace game

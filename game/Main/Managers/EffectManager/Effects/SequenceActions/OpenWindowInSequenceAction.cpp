@@ -83,6 +83,8 @@ void OpenWindowInSequenceAction::OnShowChestOnMap(int, bool, bool, bool) {
 
 void OpenWindowInSequenceAction::SkipSequence() {
   if (_isCompleting) return;
+  // Clearing the queue drops its hold on this action (its running head).
+  const auto self = weak_from_this().lock();
   _isCompleting = true;
   Log::Info(Channel::Window, "Clear sequence");
   Unsubscribe();
