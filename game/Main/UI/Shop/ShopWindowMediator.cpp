@@ -56,11 +56,8 @@ bool Contains(const std::vector<ItemUpgradeType>& types, ItemUpgradeType type) {
 ShopWindowMediator::ShopWindowMediator() = default;
 
 ShopWindowMediator::~ShopWindowMediator() {
+  // Only the layout request is ours to leave; the services may be gone.
   DropLayoutRequest();
-  if (_tickSubscribed && _timer != nullptr) _timer->POST_TICK.Remove({this, &ShopWindowMediator::OnPostTick});
-  if (_loadingSubscribed && _loadingManager != nullptr)
-    _loadingManager->LOADING_COMPLETED.Remove({this, &ShopWindowMediator::OnLoadingCompleted});
-  if (_shopManager != nullptr) _shopManager->SHOP_CHANGED.Remove({this, &ShopWindowMediator::OnShopChanged});
 }
 
 void ShopWindowMediator::CollectInjectFields(Inject& inject) const {

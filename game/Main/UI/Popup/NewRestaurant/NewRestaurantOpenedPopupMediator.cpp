@@ -16,10 +16,6 @@
 
 namespace game {
 
-NewRestaurantOpenedPopupMediator::~NewRestaurantOpenedPopupMediator() {
-  if (_subscribed && _timer != nullptr) _timer->POST_TICK.Remove({this, &NewRestaurantOpenedPopupMediator::OnPostTick});
-}
-
 void NewRestaurantOpenedPopupMediator::CollectInjectFields(Inject& inject) const {
   BaseWindowMediator<NewRestaurantOpenedPopupView>::CollectInjectFields(inject);
   inject.Fields(&NewRestaurantOpenedPopupMediator::_localizationManager,

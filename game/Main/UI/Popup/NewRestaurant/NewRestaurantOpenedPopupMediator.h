@@ -38,9 +38,6 @@ class NewRestaurantOpenedPopupMediator : public BaseWindowMediator<NewRestaurant
   static constexpr std::string_view kPathNewRestaurants = "NewRestaurants/{0}";
   static constexpr std::string_view kPathCurrency = "Currency/{0}";
 
-  NewRestaurantOpenedPopupMediator() = default;
-  ~NewRestaurantOpenedPopupMediator() override;
-
   bool IsAccessClose() const override { return false; }
   // The gifts as configured, in their order (lives, gems, the entity).
   const EntityList& Gifts() const { return _entityList; }
