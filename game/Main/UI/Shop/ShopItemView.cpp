@@ -110,7 +110,8 @@ void ShopItemView::Refresh() {
   engine::GameObject* copy = nullptr;
   if (result->IsCompleted && !result->IsError()) copy = result->Instantiate(_place);
   if (copy == nullptr) {
-    Log::Error(Channel::UI, "The shop has no picture " + _pictureName);
+    // A failed load is logged by the template service, naming the picture.
+    if (!result->IsError()) Log::Error(Channel::UI, "The shop has no picture " + _pictureName);
     return;
   }
   _picture = copy;

@@ -129,7 +129,8 @@ void ShopUpgradePopupView::PlacePicture(const ShopItemModel& model, engine::Rect
   engine::GameObject* copy = nullptr;
   if (result->IsCompleted && !result->IsError()) copy = result->Instantiate(parent);
   if (copy == nullptr) {
-    Log::Error(Channel::UI, "The shop upgrade popup has no picture " + path);
+    // A failed load is logged by the template service, naming the picture.
+    if (!result->IsError()) Log::Error(Channel::UI, "The shop upgrade popup has no picture " + path);
     return;
   }
   _item = copy;

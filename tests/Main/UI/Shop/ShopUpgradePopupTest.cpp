@@ -135,4 +135,16 @@ TEST_F(ShopUpgradePopup, RowsShowOnlyValuesThatExistAndChange) {
   EXPECT_EQ(Row(ShopParameters::Time), "hidden");
 }
 
+TEST_F(ShopUpgradePopup, AMissingPictureIsOneErrorAndNoneIsShown) {
+  ReachTheLobby();
+  Group group = Models({0});
+  group[0]->Info.RestaurantType = game::RestaurantType::Seafood;  // no such picture in that kitchen
+  Clear();
+  OpenPopup(group);
+  EXPECT_EQ(Popup()->View()->Picture(), nullptr);
+  EXPECT_EQ(Count("The shop upgrade popup has no picture Seafood/ShopUpgrade/FastFoodFrier/FastFoodFrier_0"), 1)
+      << "one error names it";
+  EXPECT_EQ(Text(Popup()->View()->PriceText()), "150") << "the rest of the popup shows";
+}
+
 }  // namespace
