@@ -34,6 +34,13 @@
 #include "Main/UI/Popups/Exit/ExitPopupView.h"
 #include "Main/UI/Popups/LevelStart/SelectBoosterView.h"
 #include "Main/UI/Popups/OfflineMode/OfflineModePopupView.h"
+#include "Main/UI/Popup/NewRestaurant/NewRestaurantOpenedPopupView.h"
+#include "Main/UI/Popup/NewRestaurant/NewRestaurantOpenedUnlockView.h"
+#include "Main/UI/Shop/ShopItemView.h"
+#include "Main/UI/Shop/ShopToolsView.h"
+#include "Main/UI/Shop/ShopUpgradeParametersView.h"
+#include "Main/UI/Shop/ShopUpgradePopupView.h"
+#include "Main/UI/Shop/ShopWindowView.h"
 #include "Main/UI/RectResolutionBehaviour.h"
 #include "Main/UI/Rewards/PurchaseCompleteView.h"
 #include "Main/UI/RectResolutionMoveableBehavior.h"
@@ -90,6 +97,14 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<TabItemView>("TabItemView");
   engine::ComponentRegistry::Register<ExitPopupView>("ExitPopupView");
   engine::ComponentRegistry::Register<OfflineModePopupView>("OfflineModePopupView");
+  engine::ComponentRegistry::Register<ShopWindowView>("ShopWindowView");
+  engine::ComponentRegistry::Register<ShopToolsView>("ShopToolsView");
+  engine::ComponentRegistry::Register<ShopItemView>("ShopItemView");
+  engine::ComponentRegistry::Register<ShopUpgradePopupView>("ShopUpgradePopupView");
+  engine::ComponentRegistry::Register<ShopUpgradeParametersView>("ShopUpgradeParametersView");
+  engine::ComponentRegistry::Register<NewRestaurantOpenedPopupView>("NewRestaurantOpenedPopupView");
+  engine::ComponentRegistry::Register<NewRestaurantOpenedUnlockView>("NewRestaurantOpenedUnlockView");
+  NewRestaurantOpenedUnlockView::RegisterEventMethods();
   engine::ComponentRegistry::Register<CoverWindowView>("CoverWindowView");
   engine::ComponentRegistry::Register<CollectRewardPopupView>("CollectRewardPopupView");
   engine::ComponentRegistry::Register<PurchaseCompleteView>("PurchaseCompleteView");

@@ -25,4 +25,9 @@ void OfflineModeManager::SwitchToOffline() {
   }
 }
 
+void OfflineModeManager::OpenBankOrPurchaseDeal(BankTab tab) {
+  Log::Error(Channel::Core, "OfflineModeManager.OpenBankOrPurchaseDeal(" + engine::EnumName(tab) +
+                                ") is not built yet: nothing is done");
+}
+
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "Main/Config/GameConfig.h"
 #include "Main/Core/Inject.h"
 #include "Main/Core/Manager.h"
+#include "Main/UI/Bank/BankTab.h"
 
 namespace game {
 
@@ -26,6 +27,9 @@ class OfflineModeManager : public Manager {
   // Sets the flag and loads the four shipped configuration parts in the
   // order Internal, GeneralData, Ads, DDA.
   void SwitchToOffline();
+  // Where a need for more currency goes (the running deal before the bank).
+  // The bank is not built yet: logs that on Core and does nothing.
+  void OpenBankOrPurchaseDeal(BankTab tab = BankTab::Gems);
 
   void Dispose() override {}
 

@@ -108,12 +108,19 @@ bool ShopManager::IsUpgradeRecommended(const ShopUpgradeInfo& info) const {
 }
 
 void ShopManager::UpdateModel(ShopItemModel& model) {
-  model.NextLevel = GetNextLevel(model.Level);
+  // A locked item reads as level 0, so its next row is row 1.
+  model.NextLevel = GetNextLevel(std::max(model.Level, 0));
   model.SetChanged();
   SHOP_CHANGED.Invoke();
 }
 
 void ShopManager::UpgradeItem(ShopItemModel& model) {
+  if (model.Level < 0 || model.Level >= kItemLevelMax) {
+    // A level past the top would read a row that does not exist.
+    Log::Warning(Channel::Core, "The kitchen item " + std::to_string(model.Id()) + " at level " +
+                                    std::to_string(model.Level) + " cannot be upgraded; left as it is");
+    return;
+  }
   ++model.Level;
   const int id = model.Id();
   std::erase_if(_shopUpgradeItems, [id](const ShopUpgradeItem& item) { return item.Id == id; });

@@ -78,8 +78,9 @@ class ShopManager : public Manager {
 
   // NextLevel from Level, the model marked changed, SHOP_CHANGED.
   void UpdateModel(ShopItemModel& model);
-  // One level up (neither the top level nor the coins are checked: the
-  // callers pay first), saved, then TOOLS_UPGRADED.
+  // One level up (the coins are not checked: the callers pay first), saved,
+  // then TOOLS_UPGRADED. A locked item or one at the top level is left as it
+  // is, with a warning.
   void UpgradeItem(ShopItemModel& model);
 
   const std::vector<ShopUpgradeItem>& ShopUpgradeItems() const { return _shopUpgradeItems; }

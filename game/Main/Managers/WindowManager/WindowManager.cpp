@@ -16,6 +16,9 @@
 #include "Main/UI/Popups/CollectReward/RewardsCollectPopupMediator.h"
 #include "Main/UI/Popups/CollectReward/WelcomeBackPopupMediator.h"
 #include "Main/UI/Popups/Exit/ExitPopupMediator.h"
+#include "Main/UI/Popup/NewRestaurant/NewRestaurantOpenedPopupMediator.h"
+#include "Main/UI/Shop/ShopUpgradePopupMediator.h"
+#include "Main/UI/Shop/ShopWindowMediator.h"
 #include "Main/UI/Popups/OfflineMode/OfflineModePopupMediator.h"
 #include "engine/Runtime/Time.h"
 
@@ -47,12 +50,12 @@ std::string NameOf(WindowPopUp id) {
 WindowManager::WindowManager() {
   _isActiveButton = true;
 
-  RegisterWindow(WindowPopUp::ShopWindow, std::make_shared<PendingWindowMediator>("ShopWindowView"));
+  RegisterWindow(WindowPopUp::ShopWindow, std::make_shared<ShopWindowMediator>());
   RegisterWindow(WindowPopUp::CustomersWindow,
                  std::make_shared<PendingWindowMediator>("CustomersWindowView"));
   RegisterWindow(WindowPopUp::CoverWindow, std::make_shared<CoverWindowMediator>());
 
-  RegisterPending(WindowPopUp::ShopUpgradePopup, "ShopUpgradePopupView");
+  RegisterPopup(WindowPopUp::ShopUpgradePopup, std::make_shared<ShopUpgradePopupMediator>());
   RegisterPending(WindowPopUp::NotEnoughCoins, "NotEnoughCoinsPopupView");
   RegisterPending(WindowPopUp::BuyBooster, "BuyBoosterPopupView");
   RegisterPending(WindowPopUp::MoreLives, "MoreLivesPopupView");
@@ -79,7 +82,7 @@ WindowManager::WindowManager() {
   RegisterPending(WindowPopUp::AppleTreeInfoPopup, "AppleInfoView");
   RegisterPending(WindowPopUp::AppleSkipCooldownPopup, "AppleSkipCooldownView");
   RegisterPending(WindowPopUp::UpdateGamePopup, "UpdateGamePopupView");
-  RegisterPending(WindowPopUp::NewRestaurantOpened, "NewRestaurantOpenedPopupView");
+  RegisterPopup(WindowPopUp::NewRestaurantOpened, std::make_shared<NewRestaurantOpenedPopupMediator>());
   RegisterPending(WindowPopUp::PurchaseDealPopup, "PurchaseDealPopupView");
   RegisterPending(WindowPopUp::NoAdsPopup, "NoAdsPopupView");
   RegisterPending(WindowPopUp::ChooseProgressSourcePopup, "ChooseProgressSourcePopupView");

@@ -303,13 +303,13 @@ TEST_F(WindowManagerSuite, ACloseAskedTwiceDuringTheAnimationTearsTheWindowDownO
 }
 
 TEST_F(WindowManagerSuite, APendingWindowWarnsWithItsTemplateAndChangesNothing) {
-  windows->Open(WindowPopUp::ShopWindow);
-  EXPECT_TRUE(Logged("Not found mediator at path Windows/Shop"));
+  windows->Open(WindowPopUp::CustomersWindow);
+  EXPECT_TRUE(Logged("Not found mediator at path Windows/Customers"));
   windows->Open(WindowPopUp::AppleTreeInfoPopup);
   EXPECT_TRUE(Logged("Not found mediator at path Popups/AppleInfoView"));
   EXPECT_EQ(Take(), "");
   EXPECT_EQ(windows->CountOpened(), 0);
-  EXPECT_FALSE(windows->IsOpen(WindowPopUp::ShopWindow));
+  EXPECT_FALSE(windows->IsOpen(WindowPopUp::CustomersWindow));
   EXPECT_FALSE(DimmerActive());
 }
 

@@ -1,0 +1,169 @@
+// The kitchen shop in the running lobby: the shop of a restaurant with its
+// slots, prices and recommendation mark, its upgrade popup and a purchase,
+// opening without a restaurant, a locked slot's hint, a layout that does not
+// load, and screenshots in English and German.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Main/Managers/HintManager/HintManager.h"
+#include "Main/Managers/LoadingManager/LoadingManager.h"
+#include "Main/Managers/LocalizationManager/LocalizationManager.h"
+#include "Main/Managers/SessionManager/SessionManager.h"
+#include "Main/UI/Hints/HintView.h"
+#include "Main/UI/Shop/ShopFlowFixture.h"
+#include "engine/Render/RenderSystem.h"
+#include "engine/Resources/Resources.h"
+
+namespace {
+
+using game::ItemUpgradeType;
+using game::RestaurantType;
+using game::ShopParameters;
+using game::WindowPopUp;
+using shoptest::ShopFlow;
+
+class ShopWindowFlow : public ShopFlow {
+ protected:
+  void TearDown() override {
+    renderer.reset();
+    ShopFlow::TearDown();
+  }
+  void Shoot(const std::string& file) {
+    if (!renderer) {
+      renderer = std::make_unique<engine::RenderSystem>(nullptr);
+      renderer->Attach(loop);
+      Frames(2);
+    }
+    Frames(1);
+    EXPECT_TRUE(renderer->SaveScreenshot(std::string(PD_TEST_DATA_DIR) + "/../" + file)) << file;
+  }
+  std::unique_ptr<engine::RenderSystem> renderer;
+};
+
+TEST_F(ShopWindowFlow, TheFrierIsBoughtFromTheFastFoodShopAndTheMarkMovesOn) {
+  ReachTheLobby();
+  SetPlayer(6, {0, 1}, 200);
+  ASSERT_TRUE(OpenShop(game::Arguments(RestaurantType::FastFood)));
+  game::ShopItemView* frier = Slot("FastFoodFrier");
+  ASSERT_NE(frier, nullptr);
+  EXPECT_EQ(Text(frier->PriceText()), "150");
+  EXPECT_TRUE(Shown(frier->RecommendedPanel()));
+  EXPECT_TRUE(Shown(frier->Picture())) << "the picture " << frier->PictureName();
+  EXPECT_EQ(frier->PictureName(), "FastFood/ShopUpgrade/FastFoodFrier/FastFoodFrier_0");
+  int marks = 0;
+  for (auto* slot : Shop()->Layout()->Items) marks += Shown(slot->RecommendedPanel()) ? 1 : 0;
+  EXPECT_EQ(marks, 1) << "one mark at a time";
+  EXPECT_EQ(Get<game::SessionManager>()->CoinsSpent, RestaurantType::FastFood);
+  Shoot("shop_window_en.png");
+
+  ASSERT_TRUE(Tap(std::string(kSlots) + "FastFoodFrier"));
+  ASSERT_TRUE(WaitForWindow(WindowPopUp::ShopUpgradePopup));
+  auto* popup = Popup()->View();
+  EXPECT_EQ(Text(popup->Title()), "Upgrade");
+  EXPECT_EQ(Text(popup->ItemName()), "Fryer");
+  EXPECT_EQ(popup->ReachedStars(), 1);
+  EXPECT_EQ(Row(ShopParameters::Price), "10>13");
+  EXPECT_EQ(Row(ShopParameters::Amount), "2>3");
+  EXPECT_EQ(Row(ShopParameters::Time), "6>5");
+  EXPECT_EQ(Text(popup->PriceText()), "150");
+  EXPECT_TRUE(Shown(popup->Picture()));
+  Shoot("shop_upgrade_popup_en.png");
+
+  ASSERT_TRUE(Tap(kBuy));
+  EXPECT_EQ(Coins(), 50);
+  EXPECT_EQ(ShopSlot(), R"([{"Id":0,"Level":1}])");
+  EXPECT_TRUE(Get<game::AudioManager>()->IsPlay(game::SoundType::KitchenShopUpgrade));
+  ASSERT_TRUE(FramesUntil([this] { return !Windows()->IsOpen(WindowPopUp::ShopUpgradePopup); }, 120));
+  Frames(90);  // the slot's pulse
+  EXPECT_EQ(Text(frier->PriceText()), "400");
+  EXPECT_EQ(frier->PictureName(), "FastFood/ShopUpgrade/FastFoodFrier/FastFoodFrier_1");
+  EXPECT_FALSE(Shown(frier->RecommendedPanel()));
+  EXPECT_TRUE(Shown(Slot("FastFoodChicken")->RecommendedPanel())) << "the next item of the same row";
+  auto* shop = Get<game::ShopManager>();
+  EXPECT_EQ(shop->GetAmount(ItemUpgradeType::FastFoodFrier, RestaurantType::FastFood), 3);
+  EXPECT_FLOAT_EQ(shop->GetTime(ItemUpgradeType::FastFoodFrier, RestaurantType::FastFood), 5);
+
+  // The same screens in German.
+  Get<game::LocalizationManager>()->SetLocalization(1, false);
+  ASSERT_TRUE(Tap(kShopClose));
+  ASSERT_TRUE(FramesUntil([this] { return !Windows()->IsOpen(WindowPopUp::ShopWindow); }, 120));
+  ASSERT_TRUE(OpenShop(game::Arguments(RestaurantType::FastFood)));
+  Shoot("shop_window_de.png");
+  ASSERT_TRUE(Tap(std::string(kSlots) + "FastFoodChicken"));
+  ASSERT_TRUE(WaitForWindow(WindowPopUp::ShopUpgradePopup));
+  EXPECT_EQ(Text(Popup()->View()->Title()), "Verbessern");
+  EXPECT_EQ(Text(Popup()->View()->ItemName()), "Hähnchen");
+  Shoot("shop_upgrade_popup_de.png");
+}
+
+TEST_F(ShopWindowFlow, WithoutARestaurantTheShopShowsThePlayersAndRecordsNone) {
+  ReachTheLobby();
+  SetPlayer(9, {}, 200);  // the first row of the hot-dog restaurant
+  ASSERT_TRUE(OpenShop(game::Arguments()));
+  EXPECT_EQ(Shop()->Restaurant(), RestaurantType::HotdogsMeatballs);
+  EXPECT_EQ(Get<game::SessionManager>()->CoinsSpent, RestaurantType::None);
+  // The buns' slot stands for the back buns too.
+  game::ShopItemView* buns = Slot("HotdogsMeatballsHotdogBuns");
+  ASSERT_NE(buns, nullptr);
+  EXPECT_EQ(buns->Types().size(), 2u);
+  EXPECT_EQ(Slot("HotdogsMeatballsHotdogBunsBack"), nullptr);
+  int marks = 0;
+  for (auto* slot : Shop()->Layout()->Items) marks += Shown(slot->RecommendedPanel()) ? 1 : 0;
+  EXPECT_EQ(marks, 0) << "no completed row recommends anything";
+}
+
+TEST_F(ShopWindowFlow, ALockedSlotTellsTheLevelItUnlocksAtForThreeSeconds) {
+  ReachTheLobby();
+  EditShopRows([](nlohmann::json& row) {
+    if (row[1] == "FastFoodPlate") row[7] = "3";
+    if (row[1] == "FastFoodSalad") row[7] = "9";  // the restaurant has no ninth level
+  });
+  SetPlayer(3, {}, 200);  // level 2 of the fast-food restaurant
+  ASSERT_TRUE(OpenShop(game::Arguments(RestaurantType::FastFood)));
+  game::ShopItemView* plate = Slot("FastFoodPlate");
+  ASSERT_NE(plate, nullptr);
+  EXPECT_TRUE(Shown(plate->ButtonBox()->GetGameObject()));
+  EXPECT_FALSE(Shown(plate->Place()->GetGameObject()));
+  EXPECT_EQ(Text(plate->PriceText()), "");
+  Clear();
+  ASSERT_TRUE(Tap(std::string(kSlots) + "FastFoodPlate"));
+  auto* hints = Get<game::HintManager>();
+  ASSERT_NE(hints->InfoPanel(), nullptr);
+  EXPECT_EQ(hints->InfoPanel()->InfoText(), "Unlocks at level 3-1");
+  EXPECT_FALSE(Windows()->IsOpen(WindowPopUp::ShopUpgradePopup));
+  Frames(60 * 3 + 30);
+  EXPECT_EQ(hints->InfoPanel(), nullptr) << "closed after three seconds";
+
+  Clear();
+  ASSERT_TRUE(Tap(std::string(kSlots) + "FastFoodSalad"));
+  EXPECT_EQ(hints->InfoPanel(), nullptr) << "nothing to format";
+  EXPECT_TRUE(Logged("FastFoodSalad unlocks at level 9"));
+}
+
+TEST_F(ShopWindowFlow, ALayoutThatDoesNotLoadClosesTheShopAndFreesTheTouches) {
+  ReachTheLobby();
+  Clear();
+  // A restaurant without a layout template.
+  Windows()->Open(WindowPopUp::ShopWindow, game::Arguments(static_cast<RestaurantType>(42)));
+  EXPECT_TRUE(FramesUntil([this] { return !Windows()->IsOpen(WindowPopUp::ShopWindow); }, 240));
+  EXPECT_TRUE(Logged("The kitchen shop layout 42/ShopUpgradeTool did not load"));
+  EXPECT_GE(Get<game::LoadingManager>()->TotalProgress(), 1.0f) << "touches are not locked";
+  EXPECT_EQ(engine::GameObject::Find("/CanvasUI/WindowLayer/Shop(Clone)/Background/ShopUpgradeTool(Clone)"), nullptr);
+}
+
+TEST_F(ShopWindowFlow, ALayoutArrivingAfterTheShopClosedIsNotBuilt) {
+  ReachTheLobby();
+  Windows()->Open(WindowPopUp::ShopWindow, game::Arguments(RestaurantType::Seafood));
+  Windows()->Close(WindowPopUp::ShopWindow);
+  ASSERT_TRUE(FramesUntil([this] { return !Windows()->IsOpen(WindowPopUp::ShopWindow); }, 120));
+  Frames(30);
+  EXPECT_EQ(Shop()->Layout(), nullptr);
+  EXPECT_GE(Get<game::LoadingManager>()->TotalProgress(), 1.0f);
+  // The shop opens normally afterwards.
+  ASSERT_TRUE(OpenShop(game::Arguments(RestaurantType::Seafood)));
+  EXPECT_NE(Slot("SeafoodRice"), nullptr);
+}
+
+}  // namespace
