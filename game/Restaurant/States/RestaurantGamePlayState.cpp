@@ -34,6 +34,15 @@
 #include "Restaurant/Level/Client/ClientModule.h"
 #include "Restaurant/Level/LevelView.h"
 #include "Restaurant/Level/Modules/DDA/DDAGamePlayModule.h"
+#include "Restaurant/Level/Modules/Goals/CoinsMainGoalModule.h"
+#include "Restaurant/Level/Modules/Goals/CustomersDurationObjectiveModule.h"
+#include "Restaurant/Level/Modules/Goals/DishesMainGoalModule.h"
+#include "Restaurant/Level/Modules/Goals/DontBurnSecondaryGoal.h"
+#include "Restaurant/Level/Modules/Goals/DontLoseOrderSecondaryGoal.h"
+#include "Restaurant/Level/Modules/Goals/DontThrowAwaySecondaryGoal.h"
+#include "Restaurant/Level/Modules/Goals/LikesMainGoalModule.h"
+#include "Restaurant/Level/Modules/Goals/LoseDetectorModule.h"
+#include "Restaurant/Level/Modules/Goals/TimerDurationObjectiveModule.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudMediator.h"
@@ -155,8 +164,9 @@ void RestaurantGamePlayState::StartLoading(const LevelInfo& levelInfo) {
 
   // The early modules.
   AddEffectsModule<EffectsModule>("EffectsModule");
-  for (const char* name : {"DailyAchievementsLevelModule", "LoseDetectorModule",
-                           "MoreDiamondsModule", "TapEffectRestaurantModule", "NotificationLivesModule",
+  Pending("DailyAchievementsLevelModule");
+  Added(AddModule<LoseDetectorModule>().get());
+  for (const char* name : {"MoreDiamondsModule", "TapEffectRestaurantModule", "NotificationLivesModule",
                            "NotificationDailyBonusModule", "GameAnalyticModule"})
     Pending(name);
   Added(AddModule<DDAGamePlayModule>(levelInfo).get());
@@ -244,9 +254,9 @@ void RestaurantGamePlayState::InitLevelModules() {
 
   const LevelInfo& info = _gameManager->Model().Info;
   switch (info.MainGoal) {
-    case MainGoalType::Likes: Pending("LikesMainGoalModule"); break;
-    case MainGoalType::Dishes: Pending("DishesMainGoalModule"); break;
-    case MainGoalType::Coins: Pending("CoinsMainGoalModule"); break;
+    case MainGoalType::Likes: Added(AddModule<LikesMainGoalModule>().get()); break;
+    case MainGoalType::Dishes: Added(AddModule<DishesMainGoalModule>().get()); break;
+    case MainGoalType::Coins: Added(AddModule<CoinsMainGoalModule>().get()); break;
   }
   for (const char* name : {"BurnProoferModule", "DoubleCoinsModule", "EasyComboModule", "InstantCookModule",
                            "HelpingHandModule", "HelpingHandTemporaryModule", "BurnProoferTemporaryModule",
@@ -254,8 +264,8 @@ void RestaurantGamePlayState::InitLevelModules() {
     Pending(name);
   ResetSecondaryGoalModules(info);
   switch (info.DurationObjective) {
-    case DurationObjectiveType::Timer: Pending("TimerDurationObjectiveModule"); break;
-    case DurationObjectiveType::Customers: Pending("CustomersDurationObjectiveModule"); break;
+    case DurationObjectiveType::Timer: Added(AddModule<TimerDurationObjectiveModule>().get()); break;
+    case DurationObjectiveType::Customers: Added(AddModule<CustomersDurationObjectiveModule>().get()); break;
   }
   Added(AddModule<OrdersModule>().get());
   Added(AddModule<ClientModule>().get());
@@ -275,11 +285,14 @@ void RestaurantGamePlayState::AddToolModules() {
 }
 
 void RestaurantGamePlayState::ResetSecondaryGoalModules(const LevelInfo& levelInfo) {
+  DisposeModule<DontBurnSecondaryGoal>();
+  DisposeModule<DontThrowAwaySecondaryGoal>();
+  DisposeModule<DontLoseOrderSecondaryGoal>();
   switch (levelInfo.SecondaryGoal) {
     case SecondaryGoalType::None: break;
-    case SecondaryGoalType::DontBurn: Pending("DontBurnSecondaryGoal"); break;
-    case SecondaryGoalType::DontThrowAway: Pending("DontThrowAwaySecondaryGoal"); break;
-    case SecondaryGoalType::DontLoseOrder: Pending("DontLoseOrderSecondaryGoal"); break;
+    case SecondaryGoalType::DontBurn: Added(AddModule<DontBurnSecondaryGoal>().get()); break;
+    case SecondaryGoalType::DontThrowAway: Added(AddModule<DontThrowAwaySecondaryGoal>().get()); break;
+    case SecondaryGoalType::DontLoseOrder: Added(AddModule<DontLoseOrderSecondaryGoal>().get()); break;
   }
 }
 
@@ -329,7 +342,16 @@ void RestaurantGamePlayState::OnGameEnded(GameEndReason) {
 
 void RestaurantGamePlayState::OnGameDecision(GameEndDecision) {}
 
-void RestaurantGamePlayState::OnOrderComplete(int, OrderCompleteReason) {}
+void RestaurantGamePlayState::OnOrderComplete(int placeIndex, OrderCompleteReason reason) {
+  GameModel& model = _gameManager->Model();
+  if (reason != OrderCompleteReason::FinishAllDishes || model.Info.MainGoal == MainGoalType::Likes) return;
+  // An order paid when the clock ran out pays nothing more.
+  if (const OrderController* order = _gameManager->Orders().Find(placeIndex); order && order->Model().IsPaidAtTimeOut)
+    return;
+  model.AddCoins(_gameManager->CalculatePrice(placeIndex) * model.CoinsFactor);
+  _audioManager->PlaySound(model.Info.MainGoal == MainGoalType::Coins ? SoundType::FullOrderCompletedCoins
+                                                                      : SoundType::FullOrderCompletedDishes);
+}
 
 void RestaurantGamePlayState::OnBoosterSelect(BoosterType) {}
 

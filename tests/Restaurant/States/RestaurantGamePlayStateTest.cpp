@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "Restaurant/Support/LogLines.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/Core/Files.h"
+#include "engine/Core/TypeNames.h"
 
 namespace game::test {
 namespace {
@@ -115,17 +117,20 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
   const std::vector<std::string> order = GoldenOrder(info);
   EXPECT_EQ(level->ModuleOrder(), order);
   // The built modules in their places; every other slot named once, in order.
-  ASSERT_EQ(level->LevelModules().size(), 5u);
-  EXPECT_NE(dynamic_cast<EffectsModule*>(level->LevelModules()[0].get()), nullptr);
-  EXPECT_NE(dynamic_cast<DDAGamePlayModule*>(level->LevelModules()[1].get()), nullptr);
-  EXPECT_NE(dynamic_cast<FlyItemsModule*>(level->LevelModules()[2].get()), nullptr);
-  EXPECT_NE(dynamic_cast<OrdersModule*>(level->LevelModules()[3].get()), nullptr);
-  EXPECT_NE(dynamic_cast<ClientModule*>(level->LevelModules()[4].get()), nullptr);
+  const std::vector<std::string> built = {"EffectsModule",
+                                          "LoseDetectorModule",
+                                          "DDAGamePlayModule",
+                                          "FlyItemsModule",
+                                          engine::EnumName(info.MainGoal) + "MainGoalModule",
+                                          engine::EnumName(info.DurationObjective) + "DurationObjectiveModule",
+                                          "OrdersModule",
+                                          "ClientModule"};
+  std::vector<std::string> made;
+  for (const auto& module : level->LevelModules()) made.push_back(engine::TypeNames::SimpleOfObject(*module));
+  EXPECT_EQ(made, built);
   std::string pending;
   for (const std::string& name : order) {
-    if (name == "EffectsModule" || name == "DDAGamePlayModule" || name == "FlyItemsModule" ||
-        name == "OrdersModule" || name == "ClientModule" || name == "PauseHudMediator")
-      continue;
+    if (std::find(built.begin(), built.end(), name) != built.end() || name == "PauseHudMediator") continue;
     pending += (pending.empty() ? "" : ", ") + name;
   }
   EXPECT_EQ(CountLogged("The level plays without what is not built yet: " + pending), 1);
@@ -341,7 +346,7 @@ TEST_F(RestaurantGamePlayStateTest, EveryActiveViewOfALinkedToolClassGetsItsModu
   ASSERT_NE(level, nullptr);
   for (int i = 0; i < 10 && level->GetLevelView() == nullptr; ++i) Frame();
   ASSERT_NE(level->GetLevelView(), nullptr);
-  ASSERT_TRUE(level->LevelModules().size() <= 2u);  // the level modules come a frame later
+  ASSERT_TRUE(level->LevelModules().size() <= 3u);  // the level modules come a frame later
   engine::GameObject* table = level->GetLevelView()->GetTransform()->Find("Table")->GetGameObject();
   engine::GameObject* first = engine::GameObject::Create("ToolA");
   first->GetTransform()->SetParent(table->GetTransform());
