@@ -130,7 +130,9 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
   EXPECT_EQ(made, built);
   std::string pending;
   for (const std::string& name : order) {
-    if (std::find(built.begin(), built.end(), name) != built.end() || name == "PauseHudMediator") continue;
+    if (std::find(built.begin(), built.end(), name) != built.end() || name == "PauseHudMediator" ||
+        name == "LevelHudMediator")
+      continue;
     pending += (pending.empty() ? "" : ", ") + name;
   }
   EXPECT_EQ(CountLogged("The level plays without what is not built yet: " + pending), 1);
