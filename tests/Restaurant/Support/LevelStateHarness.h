@@ -60,7 +60,8 @@ class LevelStateHarness : public LevelHarness {
     context->Install(states, huds, loading, dda, ads, localization, restaurant, sessions);
     context->InstallByType<LoadingEvents>(loading);
     for (IInjectable* service : std::initializer_list<IInjectable*>{
-             states.get(), huds.get(), loading.get(), dda.get(), ads.get(), localization.get(), restaurant.get()})
+             states.get(), huds.get(), loading.get(), dda.get(), ads.get(), localization.get(), restaurant.get(),
+             sessions.get()})
       context->Get<Injector>()->Inject(service);
     localization->Initialize(&config);
     dda->Initialize(&config);
