@@ -16,8 +16,8 @@ LevelHudMediator::~LevelHudMediator() {
 void LevelHudMediator::Show() {
   if (_isShowed) return;
   _isShowed = true;
-  if (_layer != nullptr) {
-    _mainGoal = engine::GameObject::CreateWithRect(kMainGoalName, _layer);
+  if (engine::Transform* layer = _layer.Get()) {
+    _mainGoal = engine::GameObject::CreateWithRect(kMainGoalName, layer);
     engine::RectTransform* rect = _mainGoal->GetRectTransform();
     rect->SetAnchorMin({0.5f, 1});
     rect->SetAnchorMax({0.5f, 1});
@@ -33,12 +33,13 @@ void LevelHudMediator::Hide() {
   _isShowed = false;
   _gameManager->START_ADD_DURATION_VALUE_ANIMATION.Remove(
       {this, &LevelHudMediator::OnStartAddDurationValueAnimation});
-  if (_mainGoal != nullptr) engine::GameObject::Destroy(_mainGoal);
-  _mainGoal = nullptr;
+  if (engine::GameObject* mainGoal = _mainGoal.Get()) engine::GameObject::Destroy(mainGoal);
+  _mainGoal.Reset();
 }
 
 engine::RectTransform* LevelHudMediator::GetMainGoalTransform() const {
-  return _mainGoal != nullptr ? _mainGoal->GetRectTransform() : nullptr;
+  engine::GameObject* mainGoal = _mainGoal.Get();
+  return mainGoal != nullptr ? mainGoal->GetRectTransform() : nullptr;
 }
 
 void LevelHudMediator::OnStartAddDurationValueAnimation(int value) {

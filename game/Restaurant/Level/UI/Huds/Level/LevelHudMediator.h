@@ -9,6 +9,8 @@
 //   hud.Show(); ... hud.Hide();
 #include <memory>
 
+#include "engine/Scene/Object.h"
+
 namespace engine {
 class GameObject;
 class RectTransform;
@@ -38,8 +40,9 @@ class LevelHudMediator {
   void OnStartAddDurationValueAnimation(int value);
 
   std::shared_ptr<GameManager> _gameManager;
-  engine::Transform* _layer;
-  engine::GameObject* _mainGoal = nullptr;
+  engine::WeakRef<engine::Transform> _layer;
+  // The scene may take it down first.
+  engine::WeakRef<engine::GameObject> _mainGoal;
   bool _isShowed = false;
 };
 
