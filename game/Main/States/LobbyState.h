@@ -98,6 +98,10 @@ class LobbyState : public GameLoadingState {
   void Dispose() override;
 
   LobbyOpenState OpenState() const { return _lobbyOpenState; }
+  const EntityList& Rewards() const { return _entities; }
+  WindowPopUp LobbyWindow() const { return _lobbyWindow; }
+  bool OpenedFromGameplayState() const { return _openedFromGameplayState; }
+  const LevelInfo& Info() const { return _info; }
   MapType Map() const { return _mapType; }
   bool IsProgressLevelChanged() const { return _isProgressLevelChanged; }
   const std::shared_ptr<LobbyManager>& Lobby() const { return _lobbyManager; }

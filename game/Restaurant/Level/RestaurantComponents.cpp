@@ -40,7 +40,10 @@
 #include "Restaurant/Level/UI/FoodTruck/FoodTruckProgressTester.h"
 #include "Restaurant/Level/UI/FoodTruck/FoodTruckProgressView.h"
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudView.h"
+#include "Restaurant/Level/UI/Popups/LevelFailed/LevelFailedPopupView.h"
+#include "Restaurant/Level/UI/Popups/LevelGoalFailed/LevelGoalFailedPopupView.h"
 #include "Restaurant/Level/UI/Popups/LevelStartBar/LevelStartBarPopupView.h"
+#include "Restaurant/Level/UI/Popups/LevelWin/LevelWinPopupView.h"
 #include "engine/Resources/ComponentRegistry.h"
 
 namespace game {
@@ -58,6 +61,9 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<FoodTruckLevelWinPopupView>("FoodTruckLevelWinPopupView");
   engine::ComponentRegistry::Register<PauseHudView>("PauseHudView");
   engine::ComponentRegistry::Register<LevelStartBarPopupView>("LevelStartBarPopupView");
+  engine::ComponentRegistry::Register<LevelWinPopupView>("LevelWinPopupView");
+  engine::ComponentRegistry::Register<LevelGoalFailedPopupView>("LevelGoalFailedPopupView");
+  engine::ComponentRegistry::Register<LevelFailedPopupView>("LevelFailedPopupView");
   engine::ComponentRegistry::Register<CookerTool1View>("CookerTool1View");
   engine::ComponentRegistry::Register<OneAfterAnotherCookerTool1View>("OneAfterAnotherCookerTool1View");
   engine::ComponentRegistry::Register<CookerTimerView>("CookerTimerView");

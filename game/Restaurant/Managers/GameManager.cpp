@@ -8,6 +8,8 @@
 #include "LogLib/Log.h"
 #include "Main/Config/GameConfig.h"
 #include "Main/Core/Channel.h"
+#include "Restaurant/Level/Client/ClientController.h"
+#include "Restaurant/Level/Client/ClientView.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
 #include "Restaurant/Level/Sound/FastFoodAudioStrategy.h"
 #include "Restaurant/Level/Sound/FishChickenAudioStrategy.h"
@@ -18,6 +20,7 @@
 #include "Restaurant/Level/Sound/RibsWafflesAudioStrategy.h"
 #include "Restaurant/Level/Sound/SilentAudioStrategy.h"
 #include "engine/Core/EnumNames.h"
+#include "engine/Math/Vector2.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
 #include "engine/Tween/Tweens.h"
@@ -168,6 +171,14 @@ const OrderController* GameManager::OrderAt(int seat, const char* operation) con
   return order;
 }
 
+float GameManager::CalculateWalkTimeDuration(const ClientController& client, const GameConfig& config) {
+  const ClientView* view = client.View();
+  const float speed = config.GetValue(GameParam::WalkingSpeed);
+  if (view == nullptr || speed <= 0) return 0;
+  const engine::Vector3 at = view->GetTransform()->Position();
+  return engine::Vector2::Distance({at.x, at.y}, client.TargetPosition) / speed;
+}
+
 int GameManager::CalculatePrice(int seat) {
   const OrderController* order = OrderAt(seat, "CalculatePrice");
   if (order == nullptr) return 0;
@@ -238,10 +249,15 @@ int GameManager::CalculatePrice(std::span<const Ingredient> ingredients) {
 }
 
 void GameManager::FireGameEndDecision(GameEndDecision decision) {
+  // A decision may leave the level, and the hub with it: nothing of the hub
+  // is read after the listeners ran.
+  const bool askPermission =
+      decision == GameEndDecision::Win && _model->Info.Number == kNotificationInitializeLevel;
+  INotificationPermission* notifications = _notificationManager;
   GAME_END_DECISION.Invoke(decision);
-  if (decision != GameEndDecision::Win || _model->Info.Number != kNotificationInitializeLevel) return;
-  if (_notificationManager != nullptr) {
-    _notificationManager->RequestPermission();
+  if (!askPermission) return;
+  if (notifications != nullptr) {
+    notifications->RequestPermission();
   } else {
     Log::Warning(Channel::Restaurant, "No notification service: the notification permission is not asked");
   }

@@ -118,6 +118,10 @@ class GameManager : public virtual IInjectable, public virtual IDisposable, publ
   float TemporaryBoosterDuration() const { return _temporaryBoosterDuration; }
   bool TemporaryBoosterFinished() const { return _model->TemporaryBoosterFactor() <= 0; }
 
+  // Seconds the customer needs from where it stands to where it heads, at
+  // the configured walking speed (0 without a view or a speed).
+  static float CalculateWalkTimeDuration(const ClientController& client, const GameConfig& config);
+
   // The station's kitchen, made empty the first time it is asked for.
   // std::out_of_range for a value that is no station.
   Kitchen& GetKitchen(KitchenType kitchen);

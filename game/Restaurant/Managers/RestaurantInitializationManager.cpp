@@ -14,7 +14,12 @@
 #include "Main/Start/GameStartBehaviour.h"
 #include "Main/States/GameInitializeState.h"
 #include "Main/States/GamePlayState.h"
+#include "Restaurant/Level/UI/Popups/LevelFailed/LevelFailedPopupMediator.h"
+#include "Restaurant/Level/UI/Popups/LevelGoalFailed/SecondChancePopupMediator.h"
+#include "Restaurant/Level/UI/Popups/LevelGoalFailed/ThirtySecondsPopupMediator.h"
+#include "Restaurant/Level/UI/Popups/LevelGoalFailed/ThreeCustomersPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelStartBar/LevelStartBarPopupMediator.h"
+#include "Restaurant/Level/UI/Popups/LevelWin/LevelWinPopupMediator.h"
 #include "Restaurant/Managers/ToolModuleLinks.h"
 #include "Restaurant/States/RestaurantGamePlayState.h"
 
@@ -34,13 +39,13 @@ WindowManager::MediatorList RestaurantInitializationManager::CreatePopups() {
   auto pending = [](const char* viewType) { return std::make_shared<PendingWindowMediator>(viewType); };
   return {
       {WindowPopUp::LevelStartPopup, pending("LevelStartPopupView")},
-      {WindowPopUp::LevelWinPopUp, pending("LevelWinPopupView")},
-      {WindowPopUp::LevelFailedPopup, pending("LevelFailedPopupView")},
+      {WindowPopUp::LevelWinPopUp, std::make_shared<LevelWinPopupMediator>()},
+      {WindowPopUp::LevelFailedPopup, std::make_shared<LevelFailedPopupMediator>()},
       {WindowPopUp::LevelPausePopUp, pending("LevelPausePopupView")},
       {WindowPopUp::AreYouSurePopup, pending("AreYouSurePopupView")},
-      {WindowPopUp::SecondChancePopup, pending("SecondChancePopupView")},
-      {WindowPopUp::ThirtySecondsPopup, pending("ThirtySecondsPopupView")},
-      {WindowPopUp::ThreeCustomersPopup, pending("ThreeCustomersPopupView")},
+      {WindowPopUp::SecondChancePopup, std::make_shared<SecondChancePopupMediator>()},
+      {WindowPopUp::ThirtySecondsPopup, std::make_shared<ThirtySecondsPopupMediator>()},
+      {WindowPopUp::ThreeCustomersPopup, std::make_shared<ThreeCustomersPopupMediator>()},
       {WindowPopUp::LevelRestartPopUp, pending("LevelRestartPopupView")},
       {WindowPopUp::LevelStartBarPopup, std::make_shared<LevelStartBarPopupMediator>()},
       {WindowPopUp::BoosterPackPopup, pending("BoosterPackPopupView")},

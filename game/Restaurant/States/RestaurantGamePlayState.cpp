@@ -1,5 +1,6 @@
 #include "Restaurant/States/RestaurantGamePlayState.h"
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
 
@@ -10,33 +11,60 @@
 #include "Main/Core/GameStateManager.h"
 #include "Main/Core/Timer.h"
 #include "Main/Lobby/LobbyOpenState.h"
-#include "Main/States/LobbyState.h"
 #include "Main/Managers/AudioManager/AudioManager.h"
 #include "Main/Managers/BoosterManager/ISelectedBoosterModel.h"
 #include "Main/Managers/DDA/DDAManager.h"
 #include "Main/Managers/DateTimeManager/DateTimeManager.h"
+#include "Main/Managers/EffectManager/EffectManager.h"
+#include "Main/Managers/EffectManager/Effects/CustomCurrencyFlyToHudAction.h"
 #include "Main/Managers/EffectManager/EffectsModule.h"
 #include "Main/Managers/EffectManager/EffectsView.h"
 #include "Main/Managers/EffectManager/FlyItemsModule.h"
 #include "Main/Managers/HudManager/HudManager.h"
 #include "Main/Managers/InputManager/InputManager.h"
 #include "Main/Managers/LiveOpsManager/LiveOpsGameManager.h"
+#include "Main/Managers/LivesManager/LivesManager.h"
 #include "Main/Managers/LoadingManager/LoadingManager.h"
+#include "Main/Managers/MapManager/MapManager.h"
 #include "Main/Managers/PrefabManager/PrefabManager.h"
 #include "Main/Managers/PrefabManager/PrefabPriority.h"
 #include "Main/Managers/PrefabManager/PrefabResult.h"
+#include "Main/Managers/SessionManager/SessionManager.h"
+#include "Main/Managers/ShopManager/ShopManager.h"
+#include "Main/Managers/SpriteManager/ICurrentCoinsProvider.h"
+#include "Main/Managers/StorageManager/StorageManager.h"
 #include "Main/Managers/UserManager/UserManager.h"
 #include "Main/Managers/WindowManager/WindowManager.h"
 #include "Main/States/GameInterstitialState.h"
+#include "Main/States/GamePlayState.h"
+#include "Main/States/LobbyState.h"
+#include "Main/UI/ComponentPoolFactory.h"
 #include "Main/UI/GameView.h"
 #include "Main/Utils/MathUtil.h"
 #include "Main/Utils/TemporaryBoosterHelper.h"
+#include "Restaurant/Domain/BaseCookerModel.h"
+#include "Restaurant/Level/Client/ClientController.h"
 #include "Restaurant/Level/Client/ClientModule.h"
+#include "Restaurant/Level/Client/ClientView.h"
+#include "Restaurant/Level/Client/States/LevelEndMoveFromPlaceState.h"
+#include "Restaurant/Level/DishesPoolFactory.h"
 #include "Restaurant/Level/LevelView.h"
 #include "Restaurant/Level/Modules/Analytics/GameAnalyticModule.h"
 #include "Restaurant/Level/Modules/DDA/DDAGamePlayModule.h"
+#include "Restaurant/Level/Modules/Goals/CoinsMainGoalModule.h"
+#include "Restaurant/Level/Modules/Goals/CustomersDurationObjectiveModule.h"
+#include "Restaurant/Level/Modules/Goals/DishesMainGoalModule.h"
+#include "Restaurant/Level/Modules/Goals/DontBurnSecondaryGoal.h"
+#include "Restaurant/Level/Modules/Goals/DontLoseOrderSecondaryGoal.h"
+#include "Restaurant/Level/Modules/Goals/DontThrowAwaySecondaryGoal.h"
+#include "Restaurant/Level/Modules/Goals/LikesMainGoalModule.h"
+#include "Restaurant/Level/Modules/Goals/LoseDetectorModule.h"
+#include "Restaurant/Level/Modules/Goals/TimerDurationObjectiveModule.h"
+#include "Restaurant/Level/Order/OrderController.h"
+#include "Restaurant/Level/Order/OrderView.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
+#include "Restaurant/Level/UI/Huds/Level/LevelHudMediator.h"
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudMediator.h"
 #include "Restaurant/Managers/GameManager.h"
 #include "Restaurant/Managers/IGameManager.h"
@@ -52,13 +80,23 @@ namespace game {
 namespace {
 
 // Every booster value in ascending order, None first.
-constexpr BoosterType kBoosterValues[] = {
-    BoosterType::None,          BoosterType::BurnProofer,          BoosterType::DoubleCoins,
-    BoosterType::EasyCombo,     BoosterType::InstantCook,          BoosterType::HelpingHand,
-    BoosterType::Apple,         BoosterType::IceCream,             BoosterType::ThirtySeconds,
-    BoosterType::ThreeCustomer, BoosterType::SecondChance,         BoosterType::TenSeconds,
-    BoosterType::OneCustomer,   BoosterType::TemporaryBurnProofer, BoosterType::TemporaryHelpingHand,
-    BoosterType::TemporaryEasyCombo, BoosterType::TemporaryInstantCook};
+constexpr BoosterType kBoosterValues[] = {BoosterType::None,
+                                          BoosterType::BurnProofer,
+                                          BoosterType::DoubleCoins,
+                                          BoosterType::EasyCombo,
+                                          BoosterType::InstantCook,
+                                          BoosterType::HelpingHand,
+                                          BoosterType::Apple,
+                                          BoosterType::IceCream,
+                                          BoosterType::ThirtySeconds,
+                                          BoosterType::ThreeCustomer,
+                                          BoosterType::SecondChance,
+                                          BoosterType::TenSeconds,
+                                          BoosterType::OneCustomer,
+                                          BoosterType::TemporaryBurnProofer,
+                                          BoosterType::TemporaryHelpingHand,
+                                          BoosterType::TemporaryEasyCombo,
+                                          BoosterType::TemporaryInstantCook};
 
 std::string JoinNames(const std::vector<std::string>& names) {
   std::string joined;
@@ -82,12 +120,14 @@ RestaurantGamePlayState::~RestaurantGamePlayState() = default;
 void RestaurantGamePlayState::CollectInjectFields(Inject& inject) const {
   CoreModule::CollectInjectFields(inject);
   inject.Fields(&RestaurantGamePlayState::_context, &RestaurantGamePlayState::_hudManager,
-            &RestaurantGamePlayState::_gameConfig, &RestaurantGamePlayState::_timer,
-            &RestaurantGamePlayState::_userManager, &RestaurantGamePlayState::_windowManager,
-            &RestaurantGamePlayState::_inputManager, &RestaurantGamePlayState::_gameStateManager,
-            &RestaurantGamePlayState::_loadingManager, &RestaurantGamePlayState::_audioManager,
-            &RestaurantGamePlayState::_prefabManager, &RestaurantGamePlayState::_dateTimeManager,
-            &RestaurantGamePlayState::_ddaManager);
+                &RestaurantGamePlayState::_gameConfig, &RestaurantGamePlayState::_timer,
+                &RestaurantGamePlayState::_userManager, &RestaurantGamePlayState::_windowManager,
+                &RestaurantGamePlayState::_inputManager, &RestaurantGamePlayState::_gameStateManager,
+                &RestaurantGamePlayState::_loadingManager, &RestaurantGamePlayState::_audioManager,
+                &RestaurantGamePlayState::_prefabManager, &RestaurantGamePlayState::_dateTimeManager,
+                &RestaurantGamePlayState::_ddaManager, &RestaurantGamePlayState::_sessionManager,
+                &RestaurantGamePlayState::_effectManager, &RestaurantGamePlayState::_storageManager,
+                &RestaurantGamePlayState::_livesManager, &RestaurantGamePlayState::_mapManager);
 }
 
 void RestaurantGamePlayState::Added(const Module<>* module) {
@@ -156,8 +196,9 @@ void RestaurantGamePlayState::StartLoading(const LevelInfo& levelInfo) {
 
   // The early modules.
   AddEffectsModule<EffectsModule>("EffectsModule");
-  for (const char* name : {"DailyAchievementsLevelModule", "LoseDetectorModule",
-                           "MoreDiamondsModule", "TapEffectRestaurantModule", "NotificationLivesModule",
+  Pending("DailyAchievementsLevelModule");
+  Added(AddModule<LoseDetectorModule>().get());
+  for (const char* name : {"MoreDiamondsModule", "TapEffectRestaurantModule", "NotificationLivesModule",
                            "NotificationDailyBonusModule"})
     Pending(name);
   Added(AddModule<GameAnalyticModule>(_gameManager.get()).get());
@@ -196,8 +237,8 @@ void RestaurantGamePlayState::ScenePrefabResultOnCOMPLETE(PrefabResult* result) 
     }
   }
   if (_levelView == nullptr) {
-    Log::Error(Channel::Restaurant, "The scene " + _bundleName +
-                                        " has no direct child with a LevelView: the level cannot start");
+    Log::Error(Channel::Restaurant,
+               "The scene " + _bundleName + " has no direct child with a LevelView: the level cannot start");
     if (instance != nullptr) result->Destroy(instance);
     LeaveToLobby();
     return;
@@ -220,11 +261,13 @@ engine::Routine RestaurantGamePlayState::StartLevel() {
   ShowHuds();
   _timer->POST_TICK.Add({this, &RestaurantGamePlayState::TimerOnPOST_TICK});
   _gameManager->GAME_END.Add({this, &RestaurantGamePlayState::OnGameEnded});
+  _listensGameEnd = true;
   _gameManager->GAME_END_DECISION.Add({this, &RestaurantGamePlayState::OnGameDecision});
   _gameManager->ORDER_COMPLETE.Add({this, &RestaurantGamePlayState::OnOrderComplete});
   _subscribedLevelEvents = true;
   if (!_pendingSlots.empty())
-    Log::Warning(Channel::Restaurant, "The level plays without what is not built yet: " + JoinNames(_pendingSlots));
+    Log::Warning(Channel::Restaurant,
+                 "The level plays without what is not built yet: " + JoinNames(_pendingSlots));
   SelectBoosters();
 
   while (!_gameManager->GetAudioStrategy().IsLoadedBackgroundMusic()) co_yield engine::Wait::NextFrame();
@@ -233,22 +276,28 @@ engine::Routine RestaurantGamePlayState::StartLevel() {
 }
 
 void RestaurantGamePlayState::InitLevelModules() {
-  for (const char* name : {"RecycleModule", "EffectUpgradeToolsModule", "InProgressModule", "OilAnimationModule",
-                           "DrinkMakerUpgradeToolsModule", "GlassUpgradeToolModule", "CookerUpgradeToolsModule",
-                           "AdditionalEffectsModule"})
+  for (const char* name : {"RecycleModule", "EffectUpgradeToolsModule", "InProgressModule",
+                           "OilAnimationModule", "DrinkMakerUpgradeToolsModule", "GlassUpgradeToolModule",
+                           "CookerUpgradeToolsModule", "AdditionalEffectsModule"})
     Pending(name);
   AddEffectsModule<FlyItemsModule>("FlyItemsModule");
-  for (const char* name :
-       {"UpgradeToolsModule", "UnlockedToolsModule", "AppleAndIceCreamEffectsModule", "ItemUpgradeToolsModule"})
+  for (const char* name : {"UpgradeToolsModule", "UnlockedToolsModule", "AppleAndIceCreamEffectsModule",
+                           "ItemUpgradeToolsModule"})
     Pending(name);
   AddToolModules();
   Pending("SpotColliderEnablerModule");
 
   const LevelInfo& info = _gameManager->Model().Info;
   switch (info.MainGoal) {
-    case MainGoalType::Likes: Pending("LikesMainGoalModule"); break;
-    case MainGoalType::Dishes: Pending("DishesMainGoalModule"); break;
-    case MainGoalType::Coins: Pending("CoinsMainGoalModule"); break;
+    case MainGoalType::Likes:
+      Added(AddModule<LikesMainGoalModule>().get());
+      break;
+    case MainGoalType::Dishes:
+      Added(AddModule<DishesMainGoalModule>().get());
+      break;
+    case MainGoalType::Coins:
+      Added(AddModule<CoinsMainGoalModule>().get());
+      break;
   }
   for (const char* name : {"BurnProoferModule", "DoubleCoinsModule", "EasyComboModule", "InstantCookModule",
                            "HelpingHandModule", "HelpingHandTemporaryModule", "BurnProoferTemporaryModule",
@@ -256,8 +305,12 @@ void RestaurantGamePlayState::InitLevelModules() {
     Pending(name);
   ResetSecondaryGoalModules(info);
   switch (info.DurationObjective) {
-    case DurationObjectiveType::Timer: Pending("TimerDurationObjectiveModule"); break;
-    case DurationObjectiveType::Customers: Pending("CustomersDurationObjectiveModule"); break;
+    case DurationObjectiveType::Timer:
+      Added(AddModule<TimerDurationObjectiveModule>().get());
+      break;
+    case DurationObjectiveType::Customers:
+      Added(AddModule<CustomersDurationObjectiveModule>().get());
+      break;
   }
   Added(AddModule<OrdersModule>().get());
   Added(AddModule<ClientModule>().get());
@@ -277,17 +330,29 @@ void RestaurantGamePlayState::AddToolModules() {
 }
 
 void RestaurantGamePlayState::ResetSecondaryGoalModules(const LevelInfo& levelInfo) {
+  DisposeModule<DontBurnSecondaryGoal>();
+  DisposeModule<DontThrowAwaySecondaryGoal>();
+  DisposeModule<DontLoseOrderSecondaryGoal>();
   switch (levelInfo.SecondaryGoal) {
-    case SecondaryGoalType::None: break;
-    case SecondaryGoalType::DontBurn: Pending("DontBurnSecondaryGoal"); break;
-    case SecondaryGoalType::DontThrowAway: Pending("DontThrowAwaySecondaryGoal"); break;
-    case SecondaryGoalType::DontLoseOrder: Pending("DontLoseOrderSecondaryGoal"); break;
+    case SecondaryGoalType::None:
+      break;
+    case SecondaryGoalType::DontBurn:
+      Added(AddModule<DontBurnSecondaryGoal>().get());
+      break;
+    case SecondaryGoalType::DontThrowAway:
+      Added(AddModule<DontThrowAwaySecondaryGoal>().get());
+      break;
+    case SecondaryGoalType::DontLoseOrder:
+      Added(AddModule<DontLoseOrderSecondaryGoal>().get());
+      break;
   }
 }
 
 void RestaurantGamePlayState::ShowHuds() {
   Pending("GameDropdownHudMediator");
-  Pending("LevelHudMediator");
+  _levelHud = std::make_unique<LevelHudMediator>(_gameManager, _gameView->HudsLayer());
+  _levelHud->Show();
+  _moduleOrder.emplace_back("LevelHudMediator");
   Pending("ComboHudMediator");
   _hudManager->ShowAdditional<PauseHudMediator>();
   _moduleOrder.emplace_back("PauseHudMediator");
@@ -324,18 +389,294 @@ void RestaurantGamePlayState::OnClickBackButton() {
   if (!_windowManager->IsAnyPopupOpen()) _windowManager->Open(WindowPopUp::LevelPausePopUp);
 }
 
-void RestaurantGamePlayState::OnGameEnded(GameEndReason) {
+void RestaurantGamePlayState::OnGameEnded(GameEndReason reason) {
+  GameModel& model = _gameManager->Model();
+  model.EndReason = reason;
+  Log::Info(Channel::Restaurant, "Game end " + engine::EnumName(reason));
+  // Heard again after a continue.
+  _gameManager->GAME_END.Remove({this, &RestaurantGamePlayState::OnGameEnded});
+  _listensGameEnd = false;
   // The pause rule stops with the level: what follows pauses on its own.
   _hudManager->HideAdditional<PauseHudMediator>();
+  _inputManager->LockTouches(typeid(RestaurantGamePlayState));
+  _timerDelayer->Reset();
+  if (reason == GameEndReason::Win) {
+    const float delay = model.Info.DurationObjective == DurationObjectiveType::Customers
+                            ? kDelayBeforeCustomersWin
+                            : kDelayBeforeGameEnd;
+    _timerDelayer->DelayAction(delay, &RestaurantGamePlayState::OnDelayWinGameEndCompleted, this, reason);
+  } else {
+    _timerDelayer->DelayAction(kDelayBeforeGameEnd, &RestaurantGamePlayState::OnDelayGameEndCompleted, this,
+                               reason);
+  }
 }
 
-void RestaurantGamePlayState::OnGameDecision(GameEndDecision) {}
+float RestaurantGamePlayState::MoveClientsOut(bool skipLeaving) {
+  float longest = 0;
+  // A copy: a customer that leaves the scene leaves the list.
+  const std::vector<std::shared_ptr<ClientController>> clients = _gameManager->Clients();
+  for (const auto& client : clients) {
+    ClientView* view = client->View();
+    if (view == nullptr || !view->IsAppearance()) continue;
+    if (!skipLeaving || (!client->IsMoveOutFromScene() && !client->IsWaitingEmptyPlace()))
+      client->SwitchToState<LevelEndMoveFromPlaceState>();
+    longest = std::max(longest, GameManager::CalculateWalkTimeDuration(*client, *_gameConfig));
+  }
+  return longest;
+}
 
-void RestaurantGamePlayState::OnOrderComplete(int, OrderCompleteReason) {}
+void RestaurantGamePlayState::OnDelayWinGameEndCompleted(GameEndReason reason) {
+  const float walkOut = MoveClientsOut(true);
+  _timerDelayer->Reset();
+  _timerDelayer->DelayAction(walkOut, &RestaurantGamePlayState::OnDelayGameEndCompleted, this, reason);
+}
 
-void RestaurantGamePlayState::OnBoosterSelect(BoosterType) {}
+void RestaurantGamePlayState::OnDelayGameEndCompleted(GameEndReason reason) {
+  _inputManager->UnlockTouches(typeid(RestaurantGamePlayState));
+  _gameManager->SetPause(true);
+  if (_effectManager != nullptr) _effectManager->FireKillAllEffects();
+  GameModel& model = _gameManager->Model();
+  switch (reason) {
+    case GameEndReason::Win: {
+      const auto rewards = GetRewards();
+      _userManager->AddCompletedSubLevel(model.LevelIndex);
+      _liveOpsGameManager->OpenWinWindow(Arguments(rewards));
+      break;
+    }
+    case GameEndReason::FailMainGoal:
+      model.EndReason = GameEndReason::FailMainGoal;
+      _windowManager->Open(model.Info.DurationObjective == DurationObjectiveType::Customers
+                               ? WindowPopUp::ThreeCustomersPopup
+                               : WindowPopUp::ThirtySecondsPopup);
+      break;
+    default:
+      model.EndReason = GameEndReason::FailSecondGoal;
+      _windowManager->Open(WindowPopUp::SecondChancePopup);
+      break;
+  }
+}
 
-void RestaurantGamePlayState::OnCompleteLevelAndOrders() {}
+void RestaurantGamePlayState::OnShowLevelFailed() {
+  _gameManager->FireOnShowLevelFailed();
+  _inputManager->UnlockTouches(typeid(RestaurantGamePlayState));
+  _gameManager->SetPause(true);
+  _liveOpsGameManager->OpenLevelFailedPopup();
+}
+
+std::shared_ptr<Entity> RestaurantGamePlayState::CoinEntity(int count) const {
+  const EntityType coins = _mapManager != nullptr ? _mapManager->GetCurrentCoinsType() : EntityType::CoinsUSA;
+  return std::make_shared<Entity>(coins, count);
+}
+
+std::vector<std::shared_ptr<Entity>> RestaurantGamePlayState::GetRewardsLevelWin() const {
+  const GameModel& model = _gameManager->Model();
+  std::vector<std::shared_ptr<Entity>> rewards;
+  for (const auto& reward : _gameConfig->GetLevel(model.LevelIndex).Rewards)
+    if (reward && reward->Count > 0) rewards.push_back(std::make_shared<Entity>(reward->Id, reward->Count));
+  for (std::shared_ptr<Entity> entity : GetRewardsLevelFail()) rewards.push_back(std::move(entity));
+  return rewards;
+}
+
+std::vector<std::shared_ptr<Entity>> RestaurantGamePlayState::GetRewardsLevelFail() const {
+  const GameModel& model = _gameManager->Model();
+  std::vector<std::shared_ptr<Entity>> rewards;
+  if (model.Coins() > 0) rewards.push_back(CoinEntity(model.Coins()));
+  if (model.ComboCoins() > 0) rewards.push_back(CoinEntity(model.ComboCoins()));
+  return rewards;
+}
+
+std::vector<std::shared_ptr<Entity>> RestaurantGamePlayState::GetRewards() const {
+  std::vector<std::shared_ptr<Entity>> rewards = GetRewardsLevelWin();
+  for (std::shared_ptr<Entity> entity : _liveOpsGameManager->GetRewards())
+    rewards.push_back(std::move(entity));
+  return rewards;
+}
+
+void RestaurantGamePlayState::OnGameDecision(GameEndDecision decision) {
+  GameModel& model = _gameManager->Model();
+  switch (decision) {
+    case GameEndDecision::Win: {
+      if (_sessionManager != nullptr) _sessionManager->ClearLevelFailureCounter(_usedInfoLevelIndex);
+      if (_livesManager != nullptr) _livesManager->Add();
+      SwitchToLobby(GetRewards(), _liveOpsGameManager->GetLobbyWindow(), LobbyOpenState::Win);
+      return;
+    }
+    case GameEndDecision::Continue:
+      Log::Info(Channel::Restaurant, "Game continue");
+      _gameManager->GAME_END.Remove({this, &RestaurantGamePlayState::OnGameEnded});
+      _gameManager->GAME_END.Add({this, &RestaurantGamePlayState::OnGameEnded});
+      _listensGameEnd = true;
+      _hudManager->ShowAdditional<PauseHudMediator>();
+      model.EndReason = GameEndReason::None;
+      _inputManager->UnlockTouches(typeid(RestaurantGamePlayState));
+      _gameManager->SetPause(false);
+      _timerDelayer->Reset();
+      ResetSecondaryGoalModules(model.Info);
+      _gameManager->FireContinue();
+      return;
+    case GameEndDecision::Restart: {
+      const int levelIndex = model.LevelIndex;
+      const std::string bundle = engine::EnumName(_gameConfig->GetLevel(levelIndex).Type);
+      std::shared_ptr<ISelectedBoosterModel> boosters = _gameManager->SharedModel();
+      auto next = std::make_shared<GamePlayState>(
+          Arguments(levelIndex, std::move(boosters), bundle, _executedLiveOps));
+      GameStateManager* states = _gameStateManager;
+      // The switch takes the level down: nothing of it is used afterwards.
+      states->SwitchToState(std::make_shared<GameInterstitialState>(next));
+      return;
+    }
+    case GameEndDecision::Fail: {
+      if (_sessionManager != nullptr) _sessionManager->TrackLevelFailure(_usedInfoLevelIndex);
+      _hudManager->HideAdditional<PauseHudMediator>();
+      _inputManager->LockTouches(typeid(RestaurantGamePlayState));
+      _gameManager->SetPause(false);
+      MoveClientsOut(false);
+      // The coins of the lost level are stored here, once: the lobby gets none.
+      if (_storageManager != nullptr) {
+        _storageManager->ImmediateAddEntities({CoinEntity(model.Coins() + model.ComboCoins())});
+      } else {
+        Log::Warning(Channel::Restaurant, "No store: the coins of the lost level are not kept");
+      }
+      _timerDelayer->Reset();
+      _timerDelayer->DelayAction(kDelayBeforeShowLevelFailed, [this] { OnShowLevelFailed(); });
+      return;
+    }
+    case GameEndDecision::GoToLobby:
+      SwitchToLobby({}, _liveOpsGameManager->GetLobbyWindow(), LobbyOpenState::Lose);
+      return;
+    case GameEndDecision::GoToLobbyFailed:
+      // The coins were stored at the declined offer.
+      SwitchToLobby({}, _liveOpsGameManager->GetLobbyWindow(), LobbyOpenState::Lose);
+      return;
+    case GameEndDecision::ShowRestart:
+      model.SetUsedBoosters(BoosterType::None);
+      _windowManager->Open(WindowPopUp::LevelRestartPopUp,
+                           (model.Info.Number - 1) * GameModel::kSubLevelsCount, model.Info.SubIndex - 1);
+      return;
+  }
+}
+
+void RestaurantGamePlayState::SwitchToLobby(std::vector<std::shared_ptr<Entity>> rewards, int window,
+                                            LobbyOpenState openState) {
+  const LevelInfo info = _gameManager->Model().Info;
+  auto next = std::make_shared<LobbyState>(std::move(rewards), static_cast<WindowPopUp>(window), openState,
+                                           true, info, MapManager::GetMapByRestaurant(info.Type));
+  GameStateManager* states = _gameStateManager;
+  // The switch takes the level down: nothing of it is used afterwards.
+  states->SwitchToState(std::make_shared<GameInterstitialState>(next));
+}
+
+void RestaurantGamePlayState::OnOrderComplete(int placeIndex, OrderCompleteReason reason) {
+  GameModel& model = _gameManager->Model();
+  if (reason != OrderCompleteReason::FinishAllDishes || model.Info.MainGoal == MainGoalType::Likes) return;
+  // An order paid when the clock ran out pays nothing more.
+  if (const OrderController* order = _gameManager->Orders().Find(placeIndex);
+      order && order->Model().IsPaidAtTimeOut)
+    return;
+  model.AddCoins(_gameManager->CalculatePrice(placeIndex) * model.CoinsFactor);
+  _audioManager->PlaySound(model.Info.MainGoal == MainGoalType::Coins ? SoundType::FullOrderCompletedCoins
+                                                                      : SoundType::FullOrderCompletedDishes);
+}
+
+void RestaurantGamePlayState::OnBoosterSelect(BoosterType booster) {
+  switch (booster) {
+    case BoosterType::ThirtySeconds:
+    case BoosterType::ThreeCustomer:
+    case BoosterType::TenSeconds:
+    case BoosterType::OneCustomer: {
+      // One continue at a time: a second one while the first flies is dropped.
+      if (_actionEffect != nullptr) return;
+      const auto entity = static_cast<EntityType>(static_cast<int32_t>(booster));
+      engine::RectTransform* target = _levelHud != nullptr ? _levelHud->GetMainGoalTransform() : nullptr;
+      _actionEffect = std::make_shared<CustomCurrencyFlyToHudAction>(
+          std::vector<std::shared_ptr<Entity>>{std::make_shared<Entity>(entity, 1)}, engine::Vector3(0, 0, 0),
+          target, true, true);
+      _actionEffect->END_MOVE.Add({this, &RestaurantGamePlayState::OnEndMove});
+      if (_effectManager != nullptr) {
+        _effectManager->FireEffectAdd(_actionEffect);
+      } else {
+        // Nothing to fly it: the continue lands at once.
+        OnEndMove(_actionEffect.get(), entity);
+      }
+      return;
+    }
+    case BoosterType::SecondChance:
+      for (KitchenType kitchen : GameManager::kAllKitchens) {
+        for (const auto& cooker : _gameManager->GetKitchen(kitchen).Cookers) {
+          if (cooker && cooker->Duration <= cooker->BurntDuration) cooker->Duration = cooker->BurntDuration;
+        }
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void RestaurantGamePlayState::OnEndMove(CurrencyFlyToHudAction* action, EntityType entity) {
+  if (action != nullptr) action->END_MOVE.Remove({this, &RestaurantGamePlayState::OnEndMove});
+  _actionEffect.reset();
+  int value = 0;
+  switch (static_cast<BoosterType>(static_cast<int32_t>(entity))) {
+    case BoosterType::ThirtySeconds:
+      value = kAdditionalSeconds;
+      break;
+    case BoosterType::ThreeCustomer:
+      value = kAdditionalCustomers;
+      break;
+    case BoosterType::TenSeconds: {
+      const int reward = _gameConfig->GoalFailedSecondsInfo().Reward;
+      value = reward > 0 ? reward : kAdditionalADSSeconds;
+      break;
+    }
+    case BoosterType::OneCustomer:
+      value = std::max(_gameConfig->GoalFailedCustomersInfo().Reward, kAdditionalADSCustomer);
+      break;
+    default:
+      break;
+  }
+  _gameManager->FireStartAddSecondsAnimation(value);
+  _gameView->SetEffectCameraIsActive(true);
+}
+
+void RestaurantGamePlayState::OnCompleteLevelAndOrders() {
+  CompleteLevelWithOrders();
+}
+
+void RestaurantGamePlayState::CompleteLevelWithOrders() {
+  OnFastFinishOrders();
+  if (_gameManager->Model().Info.DurationObjective == DurationObjectiveType::Timer)
+    OnDelayWinGameEndCompleted(GameEndReason::Win);
+}
+
+void RestaurantGamePlayState::OnFastFinishOrders() {
+  GameModel& model = _gameManager->Model();
+  ComponentPoolFactory* pool = _levelView != nullptr ? _levelView->Orders : nullptr;
+  OrderView* view = pool != nullptr ? pool->Get<OrderView>() : nullptr;
+  DishesPoolFactory dishes;
+  dishes.Initialize(_prefabManager, nullptr, model.BundleName, model.Info,
+                    _context->Contains<ShopManager>() ? _context->Get<ShopManager>() : nullptr);
+  if (view != nullptr) view->Pool = &dishes;
+  auto closeSeat = [this] {
+    if (std::shared_ptr<OrderController> previous = _gameManager->Orders().FindShared(0)) {
+      previous->Dispose();
+      _gameManager->Orders().Remove(0);
+    }
+  };
+  for (const CustomerRestaurantInfo& row : model.Info.Customers) {
+    closeSeat();
+    auto order = std::make_shared<OrderModel>(0.0f, row, false);
+    _gameManager->Orders().Add(0, std::make_shared<OrderController>(order, view));
+    for (size_t d = 0; d < row.Dishes.size(); ++d) _gameManager->FinishOrder(0, static_cast<int>(d));
+  }
+  closeSeat();
+  if (view != nullptr) {
+    view->Dispose();
+    view->Pool = nullptr;
+    pool->Release(view);
+  }
+  dishes.Dispose();
+  model.DurationObjectiveValue = 0;
+}
 
 void RestaurantGamePlayState::LeaveToLobby() {
   auto lobby = std::make_shared<LobbyState>(LobbyOpenState::Lose);
@@ -362,9 +703,18 @@ void RestaurantGamePlayState::Dispose() {
       _gameManager->ORDER_COMPLETE.Remove({this, &RestaurantGamePlayState::OnOrderComplete});
       _subscribedLevelEvents = false;
     }
-    _gameManager->COMPLETE_LEVEL_AND_ORDERS.Remove({this, &RestaurantGamePlayState::OnCompleteLevelAndOrders});
+    _gameManager->COMPLETE_LEVEL_AND_ORDERS.Remove(
+        {this, &RestaurantGamePlayState::OnCompleteLevelAndOrders});
   }
   if (_gameAudiBehavior) _gameAudiBehavior->Dispose();
+  if (_actionEffect) {
+    _actionEffect->END_MOVE.Remove({this, &RestaurantGamePlayState::OnEndMove});
+    _actionEffect.reset();
+  }
+  if (_levelHud) {
+    _levelHud->Hide();
+    _levelHud.reset();
+  }
   _windowManager->CloseAll();
   if (_timerDelayer) _timerDelayer->Dispose();
   _hudManager->HideAllAdditionals();

@@ -30,8 +30,10 @@
 
 #include "Main/Config/LevelInfo.h"
 #include "Main/Core/Arguments.h"
+#include "Main/Core/Entity.h"
 #include "Main/Core/Inject.h"
 #include "Main/Core/TimerDelayer.h"
+#include "Main/Lobby/LobbyOpenState.h"
 #include "Main/Managers/BoosterManager/BoosterType.h"
 #include "Main/Managers/LiveOpsManager/LiveOpsModel.h"
 #include "Restaurant/Managers/GameEndDecision.h"
@@ -43,6 +45,14 @@
 namespace game {
 
 class AudioManager;
+class CurrencyFlyToHudAction;
+class CustomCurrencyFlyToHudAction;
+class EffectManager;
+class ICurrentCoinsProvider;
+class LevelHudMediator;
+class LivesManager;
+class SessionManager;
+class StorageManager;
 class Context;
 class DateTimeManager;
 class DDAManager;
@@ -65,6 +75,16 @@ class RestaurantGamePlayState : public CoreModule {
  public:
   static constexpr const char* kLevelWinPrefabPath = "Popups/LevelWin";
   static constexpr const char* kPurchaseDealPrefabPath = "Huds/PurchaseDealBottomRightMediator";
+  // Seconds from the end of a level to its popup (a customers level's win waits longer).
+  static constexpr float kDelayBeforeGameEnd = 1.0f;
+  static constexpr float kDelayBeforeCustomersWin = 2.0f;
+  // Seconds the customers take to leave before the final failed popup.
+  static constexpr float kDelayBeforeShowLevelFailed = 3.0f;
+  // What the continue boosters add.
+  static constexpr int kAdditionalSeconds = 30;
+  static constexpr int kAdditionalCustomers = 3;
+  static constexpr int kAdditionalADSSeconds = 10;
+  static constexpr int kAdditionalADSCustomer = 1;
 
   RestaurantGamePlayState() = default;
   // The play state's parameters (see above); empty ones as the parameterless form.
@@ -84,6 +104,9 @@ class RestaurantGamePlayState : public CoreModule {
   const std::string& BundleName() const { return _bundleName; }
   LevelView* GetLevelView() const { return _levelView; }
   const std::shared_ptr<GameManager>& GetGameManager() const { return _gameManager; }
+  LevelHudMediator* GetLevelHud() const { return _levelHud.get(); }
+  // The continue booster on its way to the goal HUD; null when none flies.
+  CustomCurrencyFlyToHudAction* ActionEffect() const { return _actionEffect.get(); }
 
   // The delayed calls of the level, ticked at POST_TICK while the level runs.
   void TimerOnPOST_TICK();
@@ -109,6 +132,20 @@ class RestaurantGamePlayState : public CoreModule {
   void OnOrderComplete(int placeIndex, OrderCompleteReason reason);
   void OnBoosterSelect(BoosterType booster);
   void OnCompleteLevelAndOrders();
+  void OnEndMove(CurrencyFlyToHudAction* action, EntityType entity);
+  void OnDelayWinGameEndCompleted(GameEndReason reason);
+  void OnDelayGameEndCompleted(GameEndReason reason);
+  void OnShowLevelFailed();
+  std::vector<std::shared_ptr<Entity>> GetRewards() const;
+  std::vector<std::shared_ptr<Entity>> GetRewardsLevelWin() const;
+  std::vector<std::shared_ptr<Entity>> GetRewardsLevelFail() const;
+  void CompleteLevelWithOrders();
+  void OnFastFinishOrders();
+  std::shared_ptr<Entity> CoinEntity(int count) const;
+  // Every customer in the scene walks out; the longest walk, seconds.
+  float MoveClientsOut(bool skipLeaving);
+  // Leaves for the lobby through the interstitial state; the level is gone afterwards.
+  void SwitchToLobby(std::vector<std::shared_ptr<Entity>> rewards, int window, LobbyOpenState openState);
 
   // A slot of the fixed order: a module the level added, or one it does not have yet.
   void Added(const Module<>* module);
@@ -133,6 +170,12 @@ class RestaurantGamePlayState : public CoreModule {
   PrefabManager* _prefabManager = nullptr;
   DateTimeManager* _dateTimeManager = nullptr;
   DDAManager* _ddaManager = nullptr;
+  // The services of the level's end (a level runs without them, logging what it misses).
+  EffectManager* _effectManager = nullptr;
+  SessionManager* _sessionManager = nullptr;
+  LivesManager* _livesManager = nullptr;
+  StorageManager* _storageManager = nullptr;
+  ICurrentCoinsProvider* _mapManager = nullptr;
 
   std::optional<int> _levelIndex;
   BoosterType _selectedBoosters = BoosterType::None;
@@ -148,6 +191,9 @@ class RestaurantGamePlayState : public CoreModule {
   std::shared_ptr<PrefabResult> _scenePrefabResult;
   std::unique_ptr<TimerDelayer> _timerDelayer;
   engine::RoutineHandle _startLevel;
+  std::unique_ptr<LevelHudMediator> _levelHud;
+  std::shared_ptr<CustomCurrencyFlyToHudAction> _actionEffect;
+  bool _listensGameEnd = false;
 
   std::vector<std::string> _moduleOrder;
   std::vector<std::string> _pendingSlots;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "Restaurant/Support/LogLines.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/Core/Files.h"
+#include "engine/Core/TypeNames.h"
 
 namespace game::test {
 namespace {
@@ -116,18 +118,22 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
   const std::vector<std::string> order = GoldenOrder(info);
   EXPECT_EQ(level->ModuleOrder(), order);
   // The built modules in their places; every other slot named once, in order.
-  ASSERT_EQ(level->LevelModules().size(), 6u);
-  EXPECT_NE(dynamic_cast<EffectsModule*>(level->LevelModules()[0].get()), nullptr);
-  EXPECT_NE(dynamic_cast<GameAnalyticModule*>(level->LevelModules()[1].get()), nullptr);
-  EXPECT_NE(dynamic_cast<DDAGamePlayModule*>(level->LevelModules()[2].get()), nullptr);
-  EXPECT_NE(dynamic_cast<FlyItemsModule*>(level->LevelModules()[3].get()), nullptr);
-  EXPECT_NE(dynamic_cast<OrdersModule*>(level->LevelModules()[4].get()), nullptr);
-  EXPECT_NE(dynamic_cast<ClientModule*>(level->LevelModules()[5].get()), nullptr);
+  const std::vector<std::string> built = {"EffectsModule",
+                                          "LoseDetectorModule",
+                                            "GameAnalyticModule",
+                                          "DDAGamePlayModule",
+                                          "FlyItemsModule",
+                                          engine::EnumName(info.MainGoal) + "MainGoalModule",
+                                          engine::EnumName(info.DurationObjective) + "DurationObjectiveModule",
+                                          "OrdersModule",
+                                          "ClientModule"};
+  std::vector<std::string> made;
+  for (const auto& module : level->LevelModules()) made.push_back(engine::TypeNames::SimpleOfObject(*module));
+  EXPECT_EQ(made, built);
   std::string pending;
   for (const std::string& name : order) {
-    if (name == "EffectsModule" || name == "GameAnalyticModule" || name == "DDAGamePlayModule" ||
-        name == "FlyItemsModule" ||
-        name == "OrdersModule" || name == "ClientModule" || name == "PauseHudMediator")
+    if (std::find(built.begin(), built.end(), name) != built.end() || name == "PauseHudMediator" ||
+        name == "LevelHudMediator")
       continue;
     pending += (pending.empty() ? "" : ", ") + name;
   }
@@ -344,7 +350,7 @@ TEST_F(RestaurantGamePlayStateTest, EveryActiveViewOfALinkedToolClassGetsItsModu
   ASSERT_NE(level, nullptr);
   for (int i = 0; i < 10 && level->GetLevelView() == nullptr; ++i) Frame();
   ASSERT_NE(level->GetLevelView(), nullptr);
-  ASSERT_TRUE(level->LevelModules().size() <= 3u);  // the level modules come a frame later
+  ASSERT_TRUE(level->LevelModules().size() <= 4u);  // the level modules come a frame later
   engine::GameObject* table = level->GetLevelView()->GetTransform()->Find("Table")->GetGameObject();
   engine::GameObject* first = engine::GameObject::Create("ToolA");
   first->GetTransform()->SetParent(table->GetTransform());

@@ -21,6 +21,7 @@
 #include "Main/Managers/LiveOpsManager/LiveOpsModel.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
 #include "Main/Managers/LoadingManager/LoadingManager.h"
+#include "Main/Managers/SessionManager/SessionManager.h"
 #include "Main/States/GameEmptyState.h"
 #include "Main/States/GamePlayState.h"
 #include "Restaurant/Managers/RestaurantInitializationManager.h"
@@ -55,10 +56,12 @@ class LevelStateHarness : public LevelHarness {
     restaurant = std::make_shared<RestaurantInitializationManager>();
     auto ads = std::make_shared<AdsManager>();
     auto localization = std::make_shared<LocalizationManager>();
-    context->Install(states, huds, loading, dda, ads, localization, restaurant);
+    sessions = std::make_shared<SessionManager>();
+    context->Install(states, huds, loading, dda, ads, localization, restaurant, sessions);
     context->InstallByType<LoadingEvents>(loading);
     for (IInjectable* service : std::initializer_list<IInjectable*>{
-             states.get(), huds.get(), loading.get(), dda.get(), ads.get(), localization.get(), restaurant.get()})
+             states.get(), huds.get(), loading.get(), dda.get(), ads.get(), localization.get(), restaurant.get(),
+             sessions.get()})
       context->Get<Injector>()->Inject(service);
     localization->Initialize(&config);
     dda->Initialize(&config);
@@ -107,6 +110,7 @@ class LevelStateHarness : public LevelHarness {
   std::shared_ptr<LoadingManager> loading;
   std::shared_ptr<DDAManager> dda;
   std::shared_ptr<RestaurantInitializationManager> restaurant;
+  std::shared_ptr<SessionManager> sessions;
 
  private:
   void OnLoaded() { _loaded = true; }

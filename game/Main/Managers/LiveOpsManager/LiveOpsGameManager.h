@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Main/Core/Arguments.h"
+#include "Main/Core/Entity.h"
 #include "Main/Core/IDisposable.h"
 #include "Main/Core/IInjectable.h"
 #include "Main/Core/Inject.h"
@@ -48,6 +49,8 @@ class LiveOpsGameManager : public virtual IInjectable, public virtual IDisposabl
   void OpenLevelFailedPopup();
   // The lobby window that the first strategy asks for after the level.
   int GetLobbyWindow() const { return kNoLobbyWindow; }
+  // The running events' rewards of the level won: none while no event runs.
+  std::vector<std::shared_ptr<Entity>> GetRewards() const { return {}; }
 
  protected:
   PD_INJECT(IInjectable, &LiveOpsGameManager::_windowManager)

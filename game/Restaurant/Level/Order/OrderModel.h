@@ -25,6 +25,8 @@ class OrderModel : public Observable {
   float Duration;
   // One flag per dish of Info.Dishes, true once served.
   std::vector<bool> CompletedDishes;
+  // Paid when a timer level's clock ran out: serving it later pays nothing more.
+  bool IsPaidAtTimeOut = false;
 
   // Every dish is served (also for an order without dishes).
   bool IsCompleted() const;
