@@ -130,6 +130,10 @@ engine::Vector3 GameView::ComponentToUIWorld(const engine::Component& component)
   return WorldToUIWorld(component.GetTransform()->Position());
 }
 
+void GameView::SetTutorialHintLayer(engine::Transform* layer) {
+  _tutorialHintLayer = layer;
+}
+
 }  // namespace game
 
 PD_COMPONENT(game::GameView, "GameView")

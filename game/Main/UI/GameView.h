@@ -73,6 +73,8 @@ class GameView : public BehaviourComponent {
   engine::Transform* TutorialHintRestaurantLayer() const { return _tutorialHintRestaurantLayer.Get(); }
   engine::Transform* TutorialHintLobbyLayer() const { return _tutorialHintLobbyLayer.Get(); }
   engine::Transform* TutorialHintLayer() const { return _tutorialHintLayer.Get(); }
+  // Where tutorial hints are drawn now (the lobby's or the restaurant's layer).
+  void SetTutorialHintLayer(engine::Transform* layer);
 
   // One per order seat.
   std::vector<PathView*> MainGoalPathViews() const { return Alive(_mainGoalPathViews); }

@@ -23,6 +23,11 @@
 #include "Restaurant/Level/UI/FoodTruck/FoodTruckLevelWinPopupView.h"
 #include "Restaurant/Level/UI/FoodTruck/FoodTruckProgressTester.h"
 #include "Restaurant/Level/UI/FoodTruck/FoodTruckProgressView.h"
+#include "Restaurant/Level/UI/Huds/Pause/BlackScreenView.h"
+#include "Restaurant/Level/UI/Popups/LevelStart/JarView.h"
+#include "Restaurant/Level/UI/Popups/LevelStart/LevelStartPopupView.h"
+#include "Restaurant/Level/UI/Popups/LevelStart/LevelStartProgressWithPrizesView.h"
+#include "Restaurant/Level/UI/Popups/LevelStart/TimeToUpgradeView.h"
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudView.h"
 #include "Restaurant/Level/UI/Popups/LevelStartBar/LevelStartBarPopupView.h"
 #include "engine/Resources/ComponentRegistry.h"
@@ -41,6 +46,11 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<FoodTruckLevelStartPopupView>("FoodTruckLevelStartPopupView");
   engine::ComponentRegistry::Register<FoodTruckLevelWinPopupView>("FoodTruckLevelWinPopupView");
   engine::ComponentRegistry::Register<PauseHudView>("PauseHudView");
+  engine::ComponentRegistry::Register<BlackScreenView>("BlackScreenView");
+  engine::ComponentRegistry::Register<LevelStartPopupView>("LevelStartPopupView");
+  engine::ComponentRegistry::Register<JarView>("JarView");
+  engine::ComponentRegistry::Register<TimeToUpgradeView>("TimeToUpgradeView");
+  engine::ComponentRegistry::Register<LevelStartProgressWithPrizesView>("LevelStartProgressWithPrizesView");
   engine::ComponentRegistry::Register<LevelStartBarPopupView>("LevelStartBarPopupView");
   engine::ComponentRegistry::Register<CookerTool1View>("CookerTool1View");
   engine::ComponentRegistry::Register<OneAfterAnotherCookerTool1View>("OneAfterAnotherCookerTool1View");

@@ -14,6 +14,8 @@
 #include "Main/Start/GameStartBehaviour.h"
 #include "Main/States/GameInitializeState.h"
 #include "Main/States/GamePlayState.h"
+#include "Restaurant/Level/UI/Popups/LevelStart/DefaultLevelStartPopupMediator.h"
+#include "Restaurant/Level/UI/Popups/LevelStart/LevelRestartPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelStartBar/LevelStartBarPopupMediator.h"
 #include "Restaurant/Managers/ToolModuleLinks.h"
 #include "Restaurant/States/RestaurantGamePlayState.h"
@@ -33,7 +35,7 @@ void RestaurantInitializationManager::TryAddToModule() {
 WindowManager::MediatorList RestaurantInitializationManager::CreatePopups() {
   auto pending = [](const char* viewType) { return std::make_shared<PendingWindowMediator>(viewType); };
   return {
-      {WindowPopUp::LevelStartPopup, pending("LevelStartPopupView")},
+      {WindowPopUp::LevelStartPopup, std::make_shared<DefaultLevelStartPopupMediator>()},
       {WindowPopUp::LevelWinPopUp, pending("LevelWinPopupView")},
       {WindowPopUp::LevelFailedPopup, pending("LevelFailedPopupView")},
       {WindowPopUp::LevelPausePopUp, pending("LevelPausePopupView")},
@@ -41,7 +43,7 @@ WindowManager::MediatorList RestaurantInitializationManager::CreatePopups() {
       {WindowPopUp::SecondChancePopup, pending("SecondChancePopupView")},
       {WindowPopUp::ThirtySecondsPopup, pending("ThirtySecondsPopupView")},
       {WindowPopUp::ThreeCustomersPopup, pending("ThreeCustomersPopupView")},
-      {WindowPopUp::LevelRestartPopUp, pending("LevelRestartPopupView")},
+      {WindowPopUp::LevelRestartPopUp, std::make_shared<LevelRestartPopupMediator>()},
       {WindowPopUp::LevelStartBarPopup, std::make_shared<LevelStartBarPopupMediator>()},
       {WindowPopUp::BoosterPackPopup, pending("BoosterPackPopupView")},
       {WindowPopUp::AdsNoInventory, pending("AdsNoInventoryPopupView")},

@@ -1,11 +1,27 @@
 #pragma once
 // The live-ops calendar and the running events. Not built yet: a stand-in whose every operation logs that it
 // is missing (PendingManager.h).
+#include <vector>
+
+#include "Main/Config/LiveOpsType.h"
 #include "Main/Core/PendingManager.h"
+#include "Main/Managers/LiveOpsManager/LiveOpsModel.h"
 
 namespace game {
 
-class LiveOpsManager final : public PendingManager {};
+class LiveOpsManager final : public PendingManager {
+ public:
+  // Every running event's model and one empty entry: no event runs.
+  std::vector<LiveOpsModel> GetRunningRestaurantLiveOps() {
+    LogPending("GetRunningRestaurantLiveOps");
+    return {LiveOpsModel{}};
+  }
+  // An event of that type runs (with its bundle cached).
+  bool IsRunning(LiveOpsType) {
+    LogPending("IsRunning");
+    return false;
+  }
+};
 
 }  // namespace game
 
