@@ -23,6 +23,7 @@
 #include "Restaurant/Level/UI/FoodTruck/FoodTruckLevelWinPopupView.h"
 #include "Restaurant/Level/UI/FoodTruck/FoodTruckProgressTester.h"
 #include "Restaurant/Level/UI/FoodTruck/FoodTruckProgressView.h"
+#include "Restaurant/Level/UI/Huds/Level/LevelHudView.h"
 #include "Restaurant/Level/UI/Huds/Pause/BlackScreenView.h"
 #include "Restaurant/Level/UI/Popups/LevelStart/JarView.h"
 #include "Restaurant/Level/UI/Popups/LevelStart/LevelStartPopupView.h"
@@ -47,6 +48,7 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<FoodTruckLevelWinPopupView>("FoodTruckLevelWinPopupView");
   engine::ComponentRegistry::Register<PauseHudView>("PauseHudView");
   engine::ComponentRegistry::Register<BlackScreenView>("BlackScreenView");
+  engine::ComponentRegistry::Register<LevelHudView>("LevelHudView");
   engine::ComponentRegistry::Register<LevelStartPopupView>("LevelStartPopupView");
   engine::ComponentRegistry::Register<JarView>("JarView");
   engine::ComponentRegistry::Register<TimeToUpgradeView>("TimeToUpgradeView");

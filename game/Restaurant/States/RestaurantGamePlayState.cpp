@@ -36,6 +36,7 @@
 #include "Restaurant/Level/Modules/DDA/DDAGamePlayModule.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
+#include "Restaurant/Level/UI/Huds/Level/LevelHudMediator.h"
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudMediator.h"
 #include "Restaurant/Managers/GameManager.h"
 #include "Restaurant/Managers/IGameManager.h"
@@ -285,7 +286,8 @@ void RestaurantGamePlayState::ResetSecondaryGoalModules(const LevelInfo& levelIn
 
 void RestaurantGamePlayState::ShowHuds() {
   Pending("GameDropdownHudMediator");
-  Pending("LevelHudMediator");
+  _hudManager->ShowAdditional<LevelHudMediator>();
+  _moduleOrder.emplace_back("LevelHudMediator");
   Pending("ComboHudMediator");
   _hudManager->ShowAdditional<PauseHudMediator>();
   _moduleOrder.emplace_back("PauseHudMediator");

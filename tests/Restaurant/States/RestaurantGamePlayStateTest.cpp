@@ -13,6 +13,7 @@
 #include "Restaurant/Level/Modules/DDA/DDAGamePlayModule.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
+#include "Restaurant/Level/UI/Huds/Level/LevelHudMediator.h"
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelStartBar/LevelStartBarPopupMediator.h"
 #include "Restaurant/Managers/ToolModuleLinks.h"
@@ -124,13 +125,15 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
   std::string pending;
   for (const std::string& name : order) {
     if (name == "EffectsModule" || name == "DDAGamePlayModule" || name == "FlyItemsModule" ||
-        name == "OrdersModule" || name == "ClientModule" || name == "PauseHudMediator")
+        name == "OrdersModule" || name == "ClientModule" || name == "PauseHudMediator" ||
+        name == "LevelHudMediator")
       continue;
     pending += (pending.empty() ? "" : ", ") + name;
   }
   EXPECT_EQ(CountLogged("The level plays without what is not built yet: " + pending), 1);
   EXPECT_EQ(CountLogged("The level plays without what is not built yet"), 1);
   EXPECT_TRUE(huds->IsShowed<PauseHudMediator>());
+  EXPECT_TRUE(huds->IsShowed<LevelHudMediator>());
   EXPECT_TRUE(Hub()->IsPaused());
 }
 
