@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct ShotRow {
   Arguments args;
   double seconds;      // from the open to the picture
 };
+
+void PrintTo(const ShotRow& row, std::ostream* out) { *out << row.name; }
 
 class LevelPopupScreenshotTest : public LevelPopupHarness, public ::testing::WithParamInterface<ShotRow> {
  protected:

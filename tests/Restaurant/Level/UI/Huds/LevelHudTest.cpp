@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "Main/UI/ImageOverride.h"
@@ -119,6 +120,8 @@ struct CountUpCase {
   std::vector<std::string> shown;
   double seconds;
 };
+
+void PrintTo(const CountUpCase& c, std::ostream* out) { *out << c.added; }
 
 class LevelHudCountUpTest : public LevelHudTest, public ::testing::WithParamInterface<CountUpCase> {};
 

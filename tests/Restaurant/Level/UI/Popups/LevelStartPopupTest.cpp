@@ -14,6 +14,7 @@
 #include "Restaurant/Support/LogLines.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
+#include "engine/Scene/Transform.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Slider.h"
@@ -202,6 +203,8 @@ TEST_F(LevelRestartPopupTest, ContinueWritesTheChoiceSpendsAndRestartsWhileThePo
   LevelStartPopupView* view = OpenRestart();
   ASSERT_NE(view, nullptr);
   EXPECT_FALSE(Restart()->IsAccessClose());
+  // The slots popped in although the level paused every tween as the popup opened.
+  EXPECT_FLOAT_EQ(view->Boosters()[4]->GetTransform()->LocalScale().x, 1.0f);
   EXPECT_FALSE(view->LevelStartButton()->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(view->ContinueButton()->GetGameObject()->ActiveSelf());
   HubRecorder events(Hub());

@@ -136,8 +136,10 @@ void LevelStartPopupMediator<V>::Show() {
   if (_subscribedView != nullptr) _subscribedView->INPUT_RECEIVED.Add({this, &LevelStartPopupMediator::OnViewInput});
   if (_storageManager != nullptr)
     _storageManager->ENTITY_CHANGED.Add({this, &LevelStartPopupMediator::OnEntityChanged});
-  if (this->_windowManager != nullptr)
+  if (this->_windowManager != nullptr) {
     this->_windowManager->WINDOW_POPUP_CLOSE.Add({this, &LevelStartPopupMediator::OnWindowPopupClose});
+    this->_windowManager->WINDOW_POPUP_OPEN.Add({this, &LevelStartPopupMediator::OnWindowPopupOpen});
+  }
   if (_boosterManager != nullptr)
     _boosterManager->BOOSTER_SELECT_AND_APPLY.Add({this, &LevelStartPopupMediator::OnBoosterSelectAndApply});
 
@@ -384,6 +386,13 @@ void LevelStartPopupMediator<V>::OnWindowPopupClose(WindowPopUp window) {
 }
 
 template <class V>
+void LevelStartPopupMediator<V>::OnWindowPopupOpen(WindowPopUp window) {
+  // Opened over a level, which paused every tween as the window opened.
+  if (window != this->Type()) return;
+  if (V* view = this->View()) view->ResumeTweens();
+}
+
+template <class V>
 void LevelStartPopupMediator<V>::OnEntityChanged(EntityType type) {
   if (_boosterManager != nullptr && _model != nullptr) _boosterManager->BoosterCountChanged(_model->BoosterModels, type);
 }
@@ -418,8 +427,10 @@ void LevelStartPopupMediator<V>::Hide() {
   _subscribedView = nullptr;
   if (_storageManager != nullptr)
     _storageManager->ENTITY_CHANGED.Remove({this, &LevelStartPopupMediator::OnEntityChanged});
-  if (this->_windowManager != nullptr)
+  if (this->_windowManager != nullptr) {
     this->_windowManager->WINDOW_POPUP_CLOSE.Remove({this, &LevelStartPopupMediator::OnWindowPopupClose});
+    this->_windowManager->WINDOW_POPUP_OPEN.Remove({this, &LevelStartPopupMediator::OnWindowPopupOpen});
+  }
   if (_boosterManager != nullptr)
     _boosterManager->BOOSTER_SELECT_AND_APPLY.Remove({this, &LevelStartPopupMediator::OnBoosterSelectAndApply});
   Link(false);

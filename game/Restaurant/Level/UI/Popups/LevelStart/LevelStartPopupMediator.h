@@ -91,6 +91,7 @@ class LevelStartPopupMediator : public BaseWindowMediator<V> {
   virtual std::shared_ptr<LevelStartModel> CreateModel();
 
   void OnWindowPopupClose(WindowPopUp window);
+  void OnWindowPopupOpen(WindowPopUp window);
   void OnBoosterSelectAndApply(BoosterType boosterType);
   void CheckBadge();
   void OnEntityChanged(EntityType type);

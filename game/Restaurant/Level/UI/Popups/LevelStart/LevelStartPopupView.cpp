@@ -125,6 +125,16 @@ void LevelStartPopupView::OnComponentDisabled() {
   engine::Tweens::Kill(&_starsTweens);
 }
 
+void LevelStartPopupView::ResumeTweens() {
+  engine::Tweens::Play(GetTransform());
+  engine::Tweens::Play(&_starsTweens);
+  for (JarView* jar : _jarViews) {
+    if (!engine::Object::IsAlive(jar)) continue;
+    engine::Tweens::Play(jar);
+    if (jar->Jar() != nullptr) engine::Tweens::Play(jar->Jar());
+  }
+}
+
 void LevelStartPopupView::Rebind(engine::Button* button, LevelStartInput input, std::any argument) {
   if (button == nullptr) return;
   RemoveListener(button);

@@ -73,6 +73,10 @@ class LevelStartPopupView : public BaseWindowViewWithModel<LevelStartModel, Leve
   engine::GameObject* UpgradeButtonHolder() const { return _upgradeButtonHolder; }
   ImageOverride* SecondaryGoalImage() const { return _imgSecondaryGoal; }
 
+  // Plays the view's own tweens again (the slots, the stars, the jars) after
+  // a level paused every tween when this popup opened over it.
+  void ResumeTweens();
+
   static void DeclareFields(engine::FieldList& f);
 
  protected:
