@@ -38,6 +38,7 @@ bool PointerInputModule::ShouldStartDrag(Vector2 pressPos, Vector2 currentPos, f
 }
 
 bool PointerInputModule::GetPointerData(int pointerId, PointerEventData*& data, bool create) {
+  _retiredPointerData.clear();
   auto it = _pointerData.find(pointerId);
   if (it != _pointerData.end()) {
     data = it->second.get();
@@ -92,6 +93,7 @@ void PointerInputModule::DeselectIfSelectionChanged(GameObject* currentOverGo, B
 void PointerInputModule::ClearSelection() {
   EventSystem* es = GetEventSystem();
   for (auto& [id, data] : _pointerData) HandlePointerExitAndEnter(*data, nullptr);
+  for (auto& [id, data] : _pointerData) _retiredPointerData.push_back(std::move(data));
   _pointerData.clear();
   if (es != nullptr) {
     BaseEventData data(es);

@@ -20,6 +20,7 @@
 //   click; when dragging, a press target that is not the drag target gets
 //   pointer-up; drag events each frame.
 #include <map>
+#include <vector>
 #include <memory>
 
 #include "engine/Events/BaseInputModule.h"
@@ -56,6 +57,10 @@ class PointerInputModule : public BaseInputModule {
   void DeactivateModule() override;
 
   std::map<int, std::unique_ptr<PointerEventData>> _pointerData;
+  // Pointer data cleared while a touch may still be using it (a click
+  // handler that switched the event system off): freed when the next touch
+  // is processed.
+  std::vector<std::unique_ptr<PointerEventData>> _retiredPointerData;
 };
 
 }  // namespace engine

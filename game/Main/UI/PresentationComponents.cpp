@@ -33,6 +33,7 @@
 #include "Main/UI/Popups/CollectReward/CollectRewardPopupView.h"
 #include "Main/UI/Popups/Exit/ExitPopupView.h"
 #include "Main/UI/Popups/LevelStart/SelectBoosterView.h"
+#include "Main/UI/Popups/LevelStart/SelectTemporaryBoosterView.h"
 #include "Main/UI/Popups/OfflineMode/OfflineModePopupView.h"
 #include "Main/UI/Popup/NewRestaurant/NewRestaurantOpenedPopupView.h"
 #include "Main/UI/Popup/NewRestaurant/NewRestaurantOpenedUnlockView.h"
@@ -76,6 +77,7 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<LocalPathView>("LocalPathView");
   engine::ComponentRegistry::Register<BoostersView>("BoostersView");
   engine::ComponentRegistry::Register<SelectBoosterView>("SelectBoosterView");
+  engine::ComponentRegistry::Register<SelectTemporaryBoosterView>("SelectTemporaryBoosterView");
   engine::ComponentRegistry::Register<BadgeView>("BadgeView");
   engine::ComponentRegistry::Register<CurrencyView>("CurrencyView");
   engine::ComponentRegistry::Register<ShimmerEffect>("ShimmerEffect");

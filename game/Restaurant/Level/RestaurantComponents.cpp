@@ -39,6 +39,12 @@
 #include "Restaurant/Level/UI/FoodTruck/FoodTruckLevelWinPopupView.h"
 #include "Restaurant/Level/UI/FoodTruck/FoodTruckProgressTester.h"
 #include "Restaurant/Level/UI/FoodTruck/FoodTruckProgressView.h"
+#include "Restaurant/Level/UI/Huds/Level/LevelHudView.h"
+#include "Restaurant/Level/UI/Huds/Pause/BlackScreenView.h"
+#include "Restaurant/Level/UI/Popups/LevelStart/JarView.h"
+#include "Restaurant/Level/UI/Popups/LevelStart/LevelStartPopupView.h"
+#include "Restaurant/Level/UI/Popups/LevelStart/LevelStartProgressWithPrizesView.h"
+#include "Restaurant/Level/UI/Popups/LevelStart/TimeToUpgradeView.h"
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudView.h"
 #include "Restaurant/Level/UI/Popups/LevelFailed/LevelFailedPopupView.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/LevelGoalFailedPopupView.h"
@@ -60,6 +66,12 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<FoodTruckLevelStartPopupView>("FoodTruckLevelStartPopupView");
   engine::ComponentRegistry::Register<FoodTruckLevelWinPopupView>("FoodTruckLevelWinPopupView");
   engine::ComponentRegistry::Register<PauseHudView>("PauseHudView");
+  engine::ComponentRegistry::Register<BlackScreenView>("BlackScreenView");
+  engine::ComponentRegistry::Register<LevelHudView>("LevelHudView");
+  engine::ComponentRegistry::Register<LevelStartPopupView>("LevelStartPopupView");
+  engine::ComponentRegistry::Register<JarView>("JarView");
+  engine::ComponentRegistry::Register<TimeToUpgradeView>("TimeToUpgradeView");
+  engine::ComponentRegistry::Register<LevelStartProgressWithPrizesView>("LevelStartProgressWithPrizesView");
   engine::ComponentRegistry::Register<LevelStartBarPopupView>("LevelStartBarPopupView");
   engine::ComponentRegistry::Register<LevelWinPopupView>("LevelWinPopupView");
   engine::ComponentRegistry::Register<LevelGoalFailedPopupView>("LevelGoalFailedPopupView");

@@ -18,6 +18,8 @@
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/SecondChancePopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/ThirtySecondsPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/ThreeCustomersPopupMediator.h"
+#include "Restaurant/Level/UI/Popups/LevelStart/DefaultLevelStartPopupMediator.h"
+#include "Restaurant/Level/UI/Popups/LevelStart/LevelRestartPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelStartBar/LevelStartBarPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelWin/LevelWinPopupMediator.h"
 #include "Restaurant/Managers/ToolModuleLinks.h"
@@ -38,7 +40,7 @@ void RestaurantInitializationManager::TryAddToModule() {
 WindowManager::MediatorList RestaurantInitializationManager::CreatePopups() {
   auto pending = [](const char* viewType) { return std::make_shared<PendingWindowMediator>(viewType); };
   return {
-      {WindowPopUp::LevelStartPopup, pending("LevelStartPopupView")},
+      {WindowPopUp::LevelStartPopup, std::make_shared<DefaultLevelStartPopupMediator>()},
       {WindowPopUp::LevelWinPopUp, std::make_shared<LevelWinPopupMediator>()},
       {WindowPopUp::LevelFailedPopup, std::make_shared<LevelFailedPopupMediator>()},
       {WindowPopUp::LevelPausePopUp, pending("LevelPausePopupView")},
@@ -46,7 +48,7 @@ WindowManager::MediatorList RestaurantInitializationManager::CreatePopups() {
       {WindowPopUp::SecondChancePopup, std::make_shared<SecondChancePopupMediator>()},
       {WindowPopUp::ThirtySecondsPopup, std::make_shared<ThirtySecondsPopupMediator>()},
       {WindowPopUp::ThreeCustomersPopup, std::make_shared<ThreeCustomersPopupMediator>()},
-      {WindowPopUp::LevelRestartPopUp, pending("LevelRestartPopupView")},
+      {WindowPopUp::LevelRestartPopUp, std::make_shared<LevelRestartPopupMediator>()},
       {WindowPopUp::LevelStartBarPopup, std::make_shared<LevelStartBarPopupMediator>()},
       {WindowPopUp::BoosterPackPopup, pending("BoosterPackPopupView")},
       {WindowPopUp::AdsNoInventory, pending("AdsNoInventoryPopupView")},

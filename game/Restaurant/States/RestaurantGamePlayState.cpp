@@ -350,8 +350,7 @@ void RestaurantGamePlayState::ResetSecondaryGoalModules(const LevelInfo& levelIn
 
 void RestaurantGamePlayState::ShowHuds() {
   Pending("GameDropdownHudMediator");
-  _levelHud = std::make_unique<LevelHudMediator>(_gameManager, _gameView->HudsLayer());
-  _levelHud->Show();
+  _levelHud = _hudManager->ShowAdditional<LevelHudMediator>();
   _moduleOrder.emplace_back("LevelHudMediator");
   Pending("ComboHudMediator");
   _hudManager->ShowAdditional<PauseHudMediator>();
@@ -587,7 +586,8 @@ void RestaurantGamePlayState::OnBoosterSelect(BoosterType booster) {
       // One continue at a time: a second one while the first flies is dropped.
       if (_actionEffect != nullptr) return;
       const auto entity = static_cast<EntityType>(static_cast<int32_t>(booster));
-      engine::RectTransform* target = _levelHud != nullptr ? _levelHud->GetMainGoalTransform() : nullptr;
+      const std::shared_ptr<LevelHudMediator> hud = _levelHud.lock();
+      engine::RectTransform* target = hud != nullptr ? hud->GetMainGoalTransform() : nullptr;
       _actionEffect = std::make_shared<CustomCurrencyFlyToHudAction>(
           std::vector<std::shared_ptr<Entity>>{std::make_shared<Entity>(entity, 1)}, engine::Vector3(0, 0, 0),
           target, true, true);
@@ -711,10 +711,7 @@ void RestaurantGamePlayState::Dispose() {
     _actionEffect->END_MOVE.Remove({this, &RestaurantGamePlayState::OnEndMove});
     _actionEffect.reset();
   }
-  if (_levelHud) {
-    _levelHud->Hide();
-    _levelHud.reset();
-  }
+  _levelHud.reset();
   _windowManager->CloseAll();
   if (_timerDelayer) _timerDelayer->Dispose();
   _hudManager->HideAllAdditionals();

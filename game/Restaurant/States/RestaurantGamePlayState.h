@@ -104,7 +104,7 @@ class RestaurantGamePlayState : public CoreModule {
   const std::string& BundleName() const { return _bundleName; }
   LevelView* GetLevelView() const { return _levelView; }
   const std::shared_ptr<GameManager>& GetGameManager() const { return _gameManager; }
-  LevelHudMediator* GetLevelHud() const { return _levelHud.get(); }
+  LevelHudMediator* GetLevelHud() const { return _levelHud.lock().get(); }
   // The continue booster on its way to the goal HUD; null when none flies.
   CustomCurrencyFlyToHudAction* ActionEffect() const { return _actionEffect.get(); }
 
@@ -191,7 +191,8 @@ class RestaurantGamePlayState : public CoreModule {
   std::shared_ptr<PrefabResult> _scenePrefabResult;
   std::unique_ptr<TimerDelayer> _timerDelayer;
   engine::RoutineHandle _startLevel;
-  std::unique_ptr<LevelHudMediator> _levelHud;
+  // The goal HUD, owned by the HUD service while it is shown.
+  std::weak_ptr<LevelHudMediator> _levelHud;
   std::shared_ptr<CustomCurrencyFlyToHudAction> _actionEffect;
   bool _listensGameEnd = false;
 

@@ -15,6 +15,7 @@
 #include "Restaurant/Level/Modules/DDA/DDAGamePlayModule.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
+#include "Restaurant/Level/UI/Huds/Level/LevelHudMediator.h"
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelStartBar/LevelStartBarPopupMediator.h"
 #include "Restaurant/Managers/ToolModuleLinks.h"
@@ -140,6 +141,7 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
   EXPECT_EQ(CountLogged("The level plays without what is not built yet: " + pending), 1);
   EXPECT_EQ(CountLogged("The level plays without what is not built yet"), 1);
   EXPECT_TRUE(huds->IsShowed<PauseHudMediator>());
+  EXPECT_TRUE(huds->IsShowed<LevelHudMediator>());
   EXPECT_TRUE(Hub()->IsPaused());
 }
 

@@ -17,11 +17,16 @@
 #include "Main/Managers/AdsManager/AdsManager.h"
 #include "Main/Managers/BoosterManager/ISelectedBoosterModel.h"
 #include "Main/Managers/DDA/DDAManager.h"
+#include "Main/Managers/EffectManager/EffectManager.h"
 #include "Main/Managers/HudManager/HudManager.h"
 #include "Main/Managers/LiveOpsManager/LiveOpsModel.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
 #include "Main/Managers/LoadingManager/LoadingManager.h"
 #include "Main/Managers/SessionManager/SessionManager.h"
+#include "Main/Managers/SpriteManager/ICurrentCoinsProvider.h"
+#include "Main/Managers/SpriteManager/ImageOverrideSpinnerManager.h"
+#include "Main/Managers/SpriteManager/SpriteManager.h"
+#include "Main/Managers/UILinkManager/UILinkManager.h"
 #include "Main/States/GameEmptyState.h"
 #include "Main/States/GamePlayState.h"
 #include "Restaurant/Managers/RestaurantInitializationManager.h"
@@ -45,6 +50,13 @@ inline std::shared_ptr<ISelectedBoosterModel> Boosters(BoosterType boosters) {
   return std::make_shared<BoosterChoice>(boosters);
 }
 
+// The map's coin kind, for the sprite service.
+class CurrentCoinsDouble : public ICurrentCoinsProvider {
+ public:
+  EntityType GetCurrentCoinsType() const override { return coins; }
+  EntityType coins = EntityType::CoinsUSA;
+};
+
 class LevelStateHarness : public LevelHarness {
  protected:
   void SetUp() override {
@@ -65,8 +77,22 @@ class LevelStateHarness : public LevelHarness {
       context->Get<Injector>()->Inject(service);
     localization->Initialize(&config);
     dda->Initialize(&config);
+    // What the level's HUDs and popups draw with.
+    effects = std::make_shared<EffectManager>();
+    sprites = std::make_shared<SpriteManager>();
+    links = std::make_shared<UILinkManager>();
+    auto spinners = std::make_shared<ImageOverrideSpinnerManager>();
+    context->Install(effects, sprites, links, spinners);
+    context->InstallByType<ICurrentCoinsProvider>(currentCoins);
+    for (IInjectable* service :
+         std::initializer_list<IInjectable*>{effects.get(), sprites.get(), links.get(), spinners.get()})
+      context->Get<Injector>()->Inject(service);
+    InstallLevelServices();
     restaurant->Initialize(nullptr);
   }
+  // Services a fixture adds before the restaurant registers its popups
+  // (which are injected then).
+  virtual void InstallLevelServices() {}
 
   void TearDown() override {
     states->SetCurrent(nullptr);
@@ -111,6 +137,10 @@ class LevelStateHarness : public LevelHarness {
   std::shared_ptr<DDAManager> dda;
   std::shared_ptr<RestaurantInitializationManager> restaurant;
   std::shared_ptr<SessionManager> sessions;
+  std::shared_ptr<EffectManager> effects;
+  std::shared_ptr<SpriteManager> sprites;
+  std::shared_ptr<UILinkManager> links;
+  std::shared_ptr<CurrentCoinsDouble> currentCoins = std::make_shared<CurrentCoinsDouble>();
 
  private:
   void OnLoaded() { _loaded = true; }

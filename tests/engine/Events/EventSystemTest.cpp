@@ -306,6 +306,23 @@ TEST_F(EventSystemScreen, AFilteredBlockerLetsTapsThroughOnlyInsideItsHole) {
   EXPECT_EQ(clicksB, 1);
 }
 
+TEST_F(EventSystemScreen, AClickThatSwitchesTheEventSystemOffEndsSafelyAndLaterTapsWork) {
+  // A button that changes the screen (a loading screen takes the taps) while its click runs.
+  btnA->OnClick().AddListener([this] { eventSystem->SetEnabled(false); }, btnA);
+  script->Press(0, At(-200, 0));
+  Frame();
+  script->Release(0);
+  Frame(2);
+  EXPECT_EQ(clicksA, 1);
+  btnA->OnClick().RemoveAllListeners();
+  eventSystem->SetEnabled(true);
+  script->Press(0, At(200, 0));
+  Frame();
+  script->Release(0);
+  Frame(2);
+  EXPECT_EQ(clicksB, 1);
+}
+
 TEST_F(EventSystemScreen, ASwitchedOffRaycasterOrEventSystemIgnoresTaps) {
   auto* raycaster = screen->GetComponent<engine::GraphicRaycaster>();
   raycaster->SetEnabled(false);

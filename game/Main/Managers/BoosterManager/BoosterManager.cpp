@@ -64,6 +64,22 @@ void BoosterManager::UnuseBooster(BoosterType boosterType, ISelectedBoosterModel
       static_cast<int32_t>(selectedBooster.UsedBoosters()) ^ static_cast<int32_t>(boosterType)));
 }
 
+std::shared_ptr<SelectBoosterModel> BoosterManager::CreateSelectBoosterModel(EntityType type,
+                                                                            const ISelectedBoosterModel& selection,
+                                                                            BoosterType& oldBoosters,
+                                                                            const LevelInfo& level) const {
+  auto model = std::make_shared<SelectBoosterModel>();
+  const BoosterType bit = EntityExtension::ToBooster(type);
+  model->BoosterType = type;
+  model->CountBoosters = GetCount(type);
+  model->IsHaveBooster = model->CountBoosters > 0;
+  model->IsLevelOpen = IsBoosterUnlock(type);
+  model->IsRecommended = bit != BoosterType::None && HasFlag(level.RecommendedBoost, bit);
+  model->IsSelected = HasFlag(selection.UsedBoosters(), bit);
+  oldBoosters = selection.UsedBoosters();
+  return model;
+}
+
 void BoosterManager::SpendBoosters(const ISelectedBoosterModel& selectedBoosters) {
   for (BoosterType booster : kSpentAtStart) {
     if (HasFlag(selectedBoosters.UsedBoosters(), booster)) {

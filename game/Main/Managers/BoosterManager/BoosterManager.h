@@ -35,6 +35,7 @@
 #include "Main/Managers/StorageManager/EntityType.h"
 #include "Main/Managers/StorageManager/StorageManager.h"
 #include "Main/Managers/UserManager/UserManager.h"
+#include "Main/UI/Popups/LevelStart/SelectBoosterModel.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Transform.h"
 
@@ -63,6 +64,13 @@ class BoosterManager : public Manager {
   static bool IsUsed(BoosterType booster, const ISelectedBoosterModel& model);
   // Clears the booster's bits when it is used.
   static void UnuseBooster(BoosterType boosterType, ISelectedBoosterModel& selectedBooster);
+
+  // A new slot model of the booster for the level: owned count, open at the
+  // player's level, recommended by the level, chosen in the selection.
+  // `oldBoosters` receives the selection as it is now.
+  std::shared_ptr<SelectBoosterModel> CreateSelectBoosterModel(EntityType type,
+                                                               const ISelectedBoosterModel& selection,
+                                                               BoosterType& oldBoosters, const LevelInfo& level) const;
 
   // A tap on a booster slot: locked, the level-start hint "Unlocked at level
   // N"; owned and open, select or deselect (a booster chosen before the

@@ -2,7 +2,11 @@
 // The live-ops calendar and the running events. Not built yet: a stand-in whose every operation logs that it
 // is missing (PendingManager.h).
 #include "Main/Core/OneListener.h"
+#include <vector>
+
+#include "Main/Config/LiveOpsType.h"
 #include "Main/Core/PendingManager.h"
+#include "Main/Managers/LiveOpsManager/LiveOpsModel.h"
 
 namespace game {
 
@@ -10,6 +14,16 @@ class LiveOpsManager final : public PendingManager {
  public:
   // A Food Rush step was collected (the step number).
   OneListener<int> FOOD_RUSH_COLLECTED;
+  // Every running event's model and one empty entry: no event runs.
+  std::vector<LiveOpsModel> GetRunningRestaurantLiveOps() {
+    LogPending("GetRunningRestaurantLiveOps");
+    return {LiveOpsModel{}};
+  }
+  // An event of that type runs (with its bundle cached).
+  bool IsRunning(LiveOpsType) {
+    LogPending("IsRunning");
+    return false;
+  }
 };
 
 }  // namespace game

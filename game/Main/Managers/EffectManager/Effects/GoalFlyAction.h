@@ -42,6 +42,9 @@ class GoalFlyAction : public EffectAction {
   void Dispose() override;
 
   BaseGoalEffect* Effect() const { return _effect.Get(); }
+  // Which goal flies, and along which points.
+  GoalType FlyingGoal() const { return _goalType; }
+  const Positions& Path() const { return _path; }
 
  protected:
   PD_INJECT(EffectAction, &GoalFlyAction::_spriteManager, &GoalFlyAction::_audioManager)

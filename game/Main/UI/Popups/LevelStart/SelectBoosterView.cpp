@@ -33,6 +33,10 @@ void SelectBoosterView::OnModelChanged(SelectBoosterModel* model) {
   if (engine::Object::IsAlive(_boosterImage))
     _boosterImage->SetSprite(model->IsLevelOpen ? _defaultSprite : _closedSprite);
   for (engine::GameObject* label : _selectedBoosterLabels) SetActive(label, model->IsSelected);
+  if (engine::Object::IsAlive(_temporaryBooster)) {
+    _temporaryBooster->SetModel(model->TemporaryModel);
+    SetActive(_temporaryBooster->GetGameObject(), model->TemporaryModel != nullptr);
+  }
 }
 
 void SelectBoosterView::DeclareFields(engine::FieldList& f) {
@@ -47,6 +51,7 @@ void SelectBoosterView::DeclareFields(engine::FieldList& f) {
   f.Add("_buyButton", &SelectBoosterView::_buyButton);
   f.Add("_countBooster", &SelectBoosterView::_countBooster);
   f.Add("_countBoosterText", &SelectBoosterView::_countBoosterText);
+  f.Add("_temporaryBooster", &SelectBoosterView::_temporaryBooster);
 }
 
 }  // namespace game

@@ -4,12 +4,15 @@
 // sprite. Drawn from its model: the recommended mark, the owned count while
 // the booster is open and owned, the buy mark while it is open and not owned,
 // the icon's open or locked sprite, and the chosen labels while it is chosen.
+// While a win streak makes the booster a timed one, the slot's timed view
+// ("_temporaryBooster") shows with the slot's TemporaryModel.
 #include <memory>
 #include <vector>
 
 #include "Main/Core/BehaviourWithModel.h"
 #include "Main/Managers/StorageManager/EntityType.h"
 #include "Main/UI/Popups/LevelStart/SelectBoosterModel.h"
+#include "Main/UI/Popups/LevelStart/SelectTemporaryBoosterView.h"
 
 namespace engine {
 class Button;
@@ -31,6 +34,7 @@ class SelectBoosterView : public BehaviourWithModel<SelectBoosterModel> {
   engine::Transform* UiKeyPosition() const { return _uiKeyPosition; }
   // The model's booster (None without a model).
   EntityType BoosterType() const;
+  SelectTemporaryBoosterView* TemporaryBooster() const { return _temporaryBooster; }
 
   static void DeclareFields(engine::FieldList& f);
 
@@ -49,6 +53,7 @@ class SelectBoosterView : public BehaviourWithModel<SelectBoosterModel> {
   engine::GameObject* _buyButton = nullptr;
   engine::GameObject* _countBooster = nullptr;
   engine::Text* _countBoosterText = nullptr;
+  SelectTemporaryBoosterView* _temporaryBooster = nullptr;
 };
 
 }  // namespace game

@@ -1,15 +1,16 @@
 #pragma once
-// The level's pause rule, kept by the pause HUD while it is shown: the level
-// is paused while any window is open. The first window that opens pauses it
-// (when it runs); a close that leaves no window open resumes it, which is
-// also what starts a level once its start popups are gone. The level state
-// shows it with the other level HUDs and hides it when the level ends.
+// The pause HUD ("Huds/Pause"): the pause button of the level screen and
+// the level's pause rule, kept while the HUD is shown. The first window that
+// opens pauses a running level; a close that leaves no window open resumes
+// it, which is also what starts a level once its start popups are gone. The
+// button opens the pause popup (and vibrates even when it is open already);
+// the app going to the background opens it only while the level runs. The
+// level state shows it with the other level HUDs and hides it when the
+// level ends.
 //
-//   _hudManager->ShowAdditional<PauseHudMediator>();    // "Huds/Pause"
+//   _hudManager->ShowAdditional<PauseHudMediator>();
 //
-// The pause button and the pause popup on the application going to the
-// background come with the level screen.
-// Injected: GameManager, WindowManager. Main thread only.
+// Injected: GameManager, WindowManager, ApplicationEvents. Main thread only.
 #include "Main/Core/Inject.h"
 #include "Main/Core/Mediator/Mediator.h"
 #include "Main/Managers/WindowManager/WindowPopUp.h"
@@ -17,6 +18,7 @@
 
 namespace game {
 
+class ApplicationEvents;
 class GameManager;
 class WindowManager;
 
@@ -30,9 +32,13 @@ class PauseHudMediator : public Mediator<PauseHudView> {
  private:
   void OnWindowPopupOpen(WindowPopUp window);
   void OnWindowPopupClosed(WindowPopUp window);
+  void OnApplicationPaused(bool isPaused);
+  void OnPauseClicked();
 
   GameManager* _gameManager = nullptr;
   WindowManager* _windowManager = nullptr;
+  ApplicationEvents* _applicationEvents = nullptr;
+  PauseHudView* _subscribedView = nullptr;
   bool _subscribed = false;
 };
 

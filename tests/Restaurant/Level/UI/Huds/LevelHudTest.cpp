@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "Main/UI/ImageOverride.h"
+#include "Restaurant/Level/UI/Huds/Level/LevelHudMediator.h"
+#include "Restaurant/Support/HubRecorder.h"
+#include "Restaurant/Support/LevelPopupHarness.h"
+#include "Restaurant/Support/LogLines.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Tween/Tweens.h"
+#include "engine/UI/Slider.h"
+#include "engine/UI/Text.h"
+
+namespace game::test {
+namespace {
+
+class LevelHudTest : public LevelPopupHarness {
+ protected:
+  LevelHudMediator* Hud() const {
+    for (const auto& hud : huds->AdditionalHuds())
+      if (auto* level = dynamic_cast<LevelHudMediator*>(hud.get())) return level;
+    return nullptr;
+  }
+  LevelHudView* View() const { return Hud() != nullptr ? Hud()->View() : nullptr; }
+  // The level at that index, its start bar gone and the goals shown: it runs.
+  void Start(int index) {
+    ASSERT_NE(Play(LevelAt(index)), nullptr);
+    ASSERT_TRUE(RunUntilLoaded());
+    Seconds(7);
+    ASSERT_NE(View(), nullptr);
+    ASSERT_TRUE(View()->MainGoalIcon()->GetGameObject()->ActiveSelf());
+  }
+  void SetDuration(int value) {
+    Hub()->Model().DurationObjectiveValue = value;
+    Hub()->Model().SetChanged();
+  }
+  bool Pulsing() const {
+    return engine::Tweens::Count(View()->DurationObjectiveIcon()->GetTransform(), true) > 0;
+  }
+  std::string Warning() const {
+    return View()->Warning()->ActiveSelf() ? View()->WarningText()->GetText() : std::string();
+  }
+};
+
+TEST_F(LevelHudTest, TheGoalElementsShowOnceTheFirstStartFlightLanded) {
+  ASSERT_NE(Play(LevelAt(0)), nullptr);
+  ASSERT_TRUE(RunUntilLoaded());
+  ASSERT_NE(View(), nullptr);
+  auto shown = [this](const engine::Component* part) { return part->GetGameObject()->ActiveSelf(); };
+  EXPECT_FALSE(shown(View()->MainGoalIcon()));
+  EXPECT_FALSE(shown(View()->DurationObjectiveIcon()));
+  EXPECT_FALSE(shown(View()->DurationText()));
+  Seconds(3.45);
+  ASSERT_FALSE(flights.empty());
+  EXPECT_FALSE(shown(View()->MainGoalIcon()));  // flying
+  Seconds(3);
+  EXPECT_TRUE(shown(View()->MainGoalIcon()));
+  EXPECT_TRUE(shown(View()->DurationObjectiveIcon()));
+  EXPECT_TRUE(shown(View()->DurationText()));
+  EXPECT_FALSE(View()->SecondaryGoalIcon()->Enabled());  // 1-1 has none
+  EXPECT_NE(Hud()->GetMainGoalTransform(), nullptr);
+  EXPECT_EQ(View()->DurationText()->GetText(), "6");
+}
+
+TEST_F(LevelHudTest, TheTimerPulsesOnEveryChangeToTenOrLessAndHurriesAtThreeTwoAndOne) {
+  Start(2);  // 1-3: 90 seconds
+  for (int value = 12; value >= 0; --value) {
+    SetDuration(value);
+    EXPECT_EQ(Pulsing(), value <= 10) << value;
+    EXPECT_EQ(Warning(), value >= 1 && value <= 3 ? "Hurry up!" : "") << value;
+    View()->CompleteTweens();
+  }
+  EXPECT_GE(audio->Count("PlaySound TimerCountdown10"), 1);
+  SetDuration(0);  // no change: no pulse
+  EXPECT_FALSE(Pulsing());
+  SetDuration(30);  // a continue above ten
+  EXPECT_FALSE(Pulsing());
+}
+
+TEST_F(LevelHudTest, ACustomersLevelWarnsOfTheLastCustomerAndATimerLevelDoesNot) {
+  Start(0);
+  Hub()->FireLastClientAppear();
+  EXPECT_EQ(Warning(), "Last one!");
+  SetDuration(1);
+  EXPECT_EQ(Warning(), "Last one!");
+}
+
+TEST_F(LevelHudTest, TheMainGoalCounterRisesAfterTheFlightAndDropsAtOnceOnARestart) {
+  Start(0);  // 1-1: 150 coins
+  Hub()->Model().AddMainGoalValue(30);
+  Hub()->Model().SetChanged();
+  EXPECT_EQ(View()->MainGoalText()->GetText(), "0/150");
+  Seconds(0.25);
+  EXPECT_EQ(View()->MainGoalText()->GetText(), "30/150");
+  Seconds(1);
+  EXPECT_NEAR(View()->Slider()->Value(), 0.2f, 1e-4);
+  Hub()->Model().AddMainGoalValue(30);
+  Hub()->Model().SetChanged();
+  Hub()->FireGameEndDecision(GameEndDecision::Restart);
+  EXPECT_EQ(View()->MainGoalText()->GetText(), "0/150");
+}
+
+TEST_F(LevelHudTest, ATargetOfNothingShowsFullWithOneWarning) {
+  Start(0);
+  Hud()->Model()->MaxProgressMainGoal = 0;
+  Hud()->Model()->SetChanged();
+  Seconds(1.2);
+  Hud()->Model()->SetChanged();
+  Seconds(1.2);
+  EXPECT_EQ(View()->MainGoalText()->GetText(), "0/0");
+  EXPECT_FLOAT_EQ(View()->Slider()->Value(), 1.0f);
+  EXPECT_EQ(CountLogged("main goal target is 0: the goal slider shows full"), 1);
+}
+
+struct CountUpCase {
+  int added;
+  std::vector<std::string> shown;
+  double seconds;
+};
+
+void PrintTo(const CountUpCase& c, std::ostream* out) { *out << c.added; }
+
+class LevelHudCountUpTest : public LevelHudTest, public ::testing::WithParamInterface<CountUpCase> {};
+
+TEST_P(LevelHudCountUpTest, TheAddedValueCountsUpThenIsAddedAndTheLevelContinues) {
+  const CountUpCase& c = GetParam();
+  Start(0);
+  HubRecorder events(Hub());
+  Hub()->FireStartAddSecondsAnimation(c.added);
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < static_cast<int>((c.seconds - 0.05) * 60); ++frame) {
+    Frame();
+    const std::string text = View()->DurationText()->GetText();
+    if (shown.empty() || shown.back() != text) shown.push_back(text);
+  }
+  EXPECT_EQ(events.Count("DURATION_OBJECTIVE_VALUE_ADD"), 0);
+  Seconds(0.1);
+  EXPECT_EQ(events.Count("DURATION_OBJECTIVE_VALUE_ADD " + std::to_string(c.added)), 1);
+  EXPECT_EQ(events.Count("GAME_END_DECISION Continue"), 1);
+  shown.erase(shown.begin());  // the value before the count-up
+  EXPECT_EQ(shown, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, LevelHudCountUpTest,
+                         ::testing::Values(CountUpCase{30, {"10", "20", "30"}, 2.1},
+                                           CountUpCase{10, {"10"}, 1.2}, CountUpCase{3, {"1", "2", "3"}, 2.1}));
+
+TEST_F(LevelHudTest, LeavingTheLevelDuringTheCountUpAddsNothingAndDoesNotContinue) {
+  Start(0);
+  HubRecorder events(Hub());
+  Hub()->FireStartAddSecondsAnimation(30);
+  Seconds(1.5);
+  Hub()->FireGameEndDecision(GameEndDecision::GoToLobby);
+  Seconds(2);
+  EXPECT_EQ(events.Count("DURATION_OBJECTIVE_VALUE_ADD"), 0);
+  EXPECT_EQ(events.Count("GAME_END_DECISION Continue"), 0);
+}
+
+TEST_F(LevelHudTest, APulseDuringTheCountUpEndsItAndTheValueIsStillAdded) {
+  Start(2);
+  HubRecorder events(Hub());
+  Hub()->FireStartAddSecondsAnimation(30);
+  Seconds(0.5);
+  SetDuration(5);
+  EXPECT_EQ(events.Count("DURATION_OBJECTIVE_VALUE_ADD 30"), 1);
+  EXPECT_EQ(events.Count("GAME_END_DECISION Continue"), 1);
+}
+
+}  // namespace
+}  // namespace game::test

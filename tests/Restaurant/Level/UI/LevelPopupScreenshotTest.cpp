@@ -1,0 +1,80 @@
+// Headless pictures of the level's popups and HUDs in English and German:
+// each row opens a window by its name with its arguments over a running
+// sample level (3-2, with a secondary goal), steps the clock and saves
+// shots/<name>.<language>.png in the test build folder. Later popups add
+// their rows.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Main/Managers/LocalizationManager/LocalizationManager.h"
+#include "Main/Managers/WindowManager/WindowPopUp.h"
+#include "Restaurant/Support/LevelPopupHarness.h"
+#include "engine/Core/EnumNames.h"
+#include "engine/Core/Files.h"
+#include "engine/Render/RenderSystem.h"
+
+namespace game::test {
+namespace {
+
+struct ShotRow {
+  std::string name;    // the shot's file name
+  std::string window;  // a WindowPopUp name; empty: the level screen itself
+  Arguments args;
+  double seconds;      // from the open to the picture
+};
+
+void PrintTo(const ShotRow& row, std::ostream* out) { *out << row.name; }
+
+class LevelPopupScreenshotTest : public LevelPopupHarness, public ::testing::WithParamInterface<ShotRow> {
+ protected:
+  void SetUp() override {
+    LevelPopupHarness::SetUp();
+    renderer = std::make_unique<engine::RenderSystem>(nullptr);
+    renderer->Attach(loop);
+  }
+  void TearDown() override {
+    LevelPopupHarness::TearDown();
+    renderer.reset();
+  }
+  std::unique_ptr<engine::RenderSystem> renderer;
+};
+
+TEST_P(LevelPopupScreenshotTest, ShowsInEnglishAndGerman) {
+  const ShotRow& row = GetParam();
+  auto* localization = context->Get<LocalizationManager>();
+  const std::string folder = std::string(PD_TEST_DATA_DIR) + "/../shots";
+  engine::Files::CreateDirectories(folder);
+  const char* languages[] = {"en", "de"};
+  for (int language = 0; language < 2; ++language) {
+    localization->SetLocalization(language, false);
+    ASSERT_NE(Play(LevelAt(7)), nullptr);
+    ASSERT_TRUE(RunUntilLoaded());
+    if (row.window.empty()) {
+      Seconds(row.seconds);
+    } else {
+      Seconds(7);  // the start bar has gone and the goals are up
+      const auto window = engine::EnumParse<WindowPopUp>(row.window);
+      ASSERT_TRUE(window.has_value()) << row.window;
+      windows->Open(*window, row.args);
+      Seconds(row.seconds);
+      ASSERT_TRUE(windows->IsOpen(*window)) << row.window;
+    }
+    EXPECT_TRUE(renderer->SaveScreenshot(folder + "/" + row.name + "." + languages[language] + ".png"));
+    Leave();
+    Frame(2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shots, LevelPopupScreenshotTest,
+    ::testing::Values(ShotRow{"LevelStartBar", "", Arguments(), 2.0}, ShotRow{"LevelHud", "", Arguments(), 8.0},
+                      ShotRow{"LevelStartPopup", "LevelStartPopup", Arguments(6, 1), 2.0},
+                      ShotRow{"LevelRestartPopUp", "LevelRestartPopUp", Arguments(6, 1), 2.0}),
+    [](const ::testing::TestParamInfo<ShotRow>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace game::test
