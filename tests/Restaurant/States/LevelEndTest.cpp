@@ -257,6 +257,8 @@ TEST_F(LevelEndTest, ContinueBoostersFlyOneAtATimeAndAnEndBeforeTheContinueGoesU
   Hub()->FireGameEnd(GameEndReason::FailMainGoal);
   EXPECT_EQ(CountLogged("Game end "), 2);
   SecondsUntilOpen(WindowPopUp::ThreeCustomersPopup);
+  // The popup's continue can be tapped once it is shown, when the level has paused.
+  ASSERT_TRUE(PlayUntil([&] { return Hub()->IsPaused(); }, 2));
   Hub()->FireSelectBooster(BoosterType::TenSeconds);
   ASSERT_TRUE(PlayUntil([&] { return events->Count("GAME_CONTINUE") > 1; }, 10));
   const int tenSeconds =

@@ -100,6 +100,9 @@ TEST_F(LevelHudTest, TheMainGoalCounterRisesAfterTheFlightAndDropsAtOnceOnAResta
   Hub()->Model().AddMainGoalValue(30);
   Hub()->Model().SetChanged();
   Hub()->FireGameEndDecision(GameEndDecision::Restart);
+  // The restart builds a fresh level, whose goal HUD starts from nothing.
+  ASSERT_TRUE(RunUntilLoaded());
+  ASSERT_NE(View(), nullptr);
   EXPECT_EQ(View()->MainGoalText()->GetText(), "0/150");
 }
 

@@ -197,7 +197,7 @@ class LevelRestartPopupTest : public LevelStartPopupTest {
   }
 };
 
-TEST_F(LevelRestartPopupTest, ContinueWritesTheChoiceSpendsAndRestartsWhileThePopupStays) {
+TEST_F(LevelRestartPopupTest, ContinueWritesTheChoiceSpendsAndRestartsTheLevel) {
   UserAt(30);
   Own(EntityType::BurnProofer, 2);
   LevelStartPopupView* view = OpenRestart();
@@ -207,26 +207,30 @@ TEST_F(LevelRestartPopupTest, ContinueWritesTheChoiceSpendsAndRestartsWhileThePo
   EXPECT_FLOAT_EQ(view->Boosters()[4]->GetTransform()->LocalScale().x, 1.0f);
   EXPECT_FALSE(view->LevelStartButton()->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(view->ContinueButton()->GetGameObject()->ActiveSelf());
-  HubRecorder events(Hub());
+  const std::shared_ptr<GameManager> hub = Hub();
+  HubRecorder events(hub);
   TapSlot(0, view);
   const int livesBefore = lives->Count();
   const int owned = store->GetEntityCount(EntityType::BurnProofer);
   view->ContinueButton()->OnClick().Invoke();
-  EXPECT_EQ(Hub()->Model().UsedBoosters(), BoosterType::BurnProofer);
+  EXPECT_EQ(hub->Model().UsedBoosters(), BoosterType::BurnProofer);
   EXPECT_EQ(store->GetEntityCount(EntityType::BurnProofer), owned - 1);
   EXPECT_EQ(lives->Count(), livesBefore - 1);
-  EXPECT_EQ(events.Count("GAME_END_DECISION"), 1);
-  EXPECT_TRUE(windows->IsOpen(WindowPopUp::LevelRestartPopUp));
+  EXPECT_EQ(events.Starting("GAME_END_DECISION"), std::vector<std::string>{"GAME_END_DECISION Restart"});
+  // The popup does not close itself: leaving the level closes every window.
+  EXPECT_FALSE(windows->IsOpen(WindowPopUp::LevelRestartPopUp));
+  EXPECT_NE(Hub(), hub);
 }
 
 TEST_F(LevelRestartPopupTest, TheCloseButtonClearsTheBoostersAndGivesUpAfterTheWindowClosed) {
   UserAt(30);
   LevelStartPopupView* view = OpenRestart();
   ASSERT_NE(view, nullptr);
-  Hub()->Model().SetUsedBoosters(BoosterType::DoubleCoins);
-  HubRecorder events(Hub());
+  const std::shared_ptr<GameManager> hub = Hub();
+  hub->Model().SetUsedBoosters(BoosterType::DoubleCoins);
+  HubRecorder events(hub);
   view->CloseButton()->OnClick().Invoke();
-  EXPECT_EQ(Hub()->Model().UsedBoosters(), BoosterType::None);
+  EXPECT_EQ(hub->Model().UsedBoosters(), BoosterType::None);
   EXPECT_EQ(events.Count("GAME_END_DECISION"), 1);
 }
 
