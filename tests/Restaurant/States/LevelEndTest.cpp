@@ -146,6 +146,7 @@ TEST_F(LevelEndTest, TheFirstLevelWonWithSixJuicesPaysItsRewardsAndGivesTheLifeB
   auto* win = Mediator<LevelWinPopupMediator>(WindowPopUp::LevelWinPopUp);
   ASSERT_NE(win, nullptr);
   EXPECT_EQ(Names(win->Rewards()), (std::vector<std::string>{"CoinsUSA 50", "CoinsUSA 192"}));
+  EXPECT_EQ(sessions->GemsEarned, GemsEarned::LevelWin);
   EXPECT_TRUE(context->Get<UserManager>()->IsSubLevelCompleted(0));
   (void)level;
 

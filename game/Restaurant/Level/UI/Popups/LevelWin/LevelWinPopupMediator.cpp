@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Main/Core/Context.h"
+#include "Main/Managers/SessionManager/SessionManager.h"
 #include "Restaurant/Managers/GameManager.h"
 #include "engine/UI/Text.h"
 
@@ -16,6 +17,9 @@ void LevelWinPopupMediator::CollectInjectFields(Inject& inject) const {
 void LevelWinPopupMediator::Initialize(const Arguments& args) {
   _rewards.clear();
   if (const auto* rewards = args.TryGet<std::vector<std::shared_ptr<Entity>>>(0)) _rewards = *rewards;
+  // Gems granted from here on are the level's win.
+  if (_context != nullptr && _context->Contains<SessionManager>())
+    _context->Get<SessionManager>()->GemsEarned = GemsEarned::LevelWin;
 }
 
 void LevelWinPopupMediator::Show() {
