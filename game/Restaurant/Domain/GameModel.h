@@ -16,6 +16,7 @@
 #include "Main/Config/LevelInfo.h"
 #include "Main/Core/Observable.h"
 #include "Main/Managers/BoosterManager/BoosterType.h"
+#include "Main/Managers/BoosterManager/ISelectedBoosterModel.h"
 #include "Main/Managers/DDA/DDAValuesModel.h"
 #include "Restaurant/Managers/GameEndReason.h"
 
@@ -23,7 +24,7 @@ namespace game {
 
 class GameConfig;
 
-class GameModel : public Observable {
+class GameModel : public Observable, public ISelectedBoosterModel {
  public:
   // Sub-levels per level group.
   static constexpr int kSubLevelsCount = 3;
@@ -67,8 +68,8 @@ class GameModel : public Observable {
   void AddComboCoins(int count);
 
   // The boosters chosen for the level (level start, pause and restart popups, level end).
-  BoosterType UsedBoosters() const { return _usedBoosters; }
-  void SetUsedBoosters(BoosterType boosters) { _usedBoosters = boosters; }
+  BoosterType UsedBoosters() const override { return _usedBoosters; }
+  void SetUsedBoosters(BoosterType boosters) override { _usedBoosters = boosters; }
   // Share of the level's timed-booster time still left, 0 to 1 (the timed boosters).
   float TemporaryBoosterFactor() const { return _temporaryBoosterFactor; }
   void SetTemporaryBoosterFactor(float factor) { _temporaryBoosterFactor = factor; }

@@ -33,6 +33,15 @@
 #include "Main/Utils/TemporaryBoosterHelper.h"
 #include "Restaurant/Level/Client/ClientModule.h"
 #include "Restaurant/Level/LevelView.h"
+#include "Restaurant/Level/Modules/Boosters/BurnProoferModule.h"
+#include "Restaurant/Level/Modules/Boosters/BurnProoferTemporaryModule.h"
+#include "Restaurant/Level/Modules/Boosters/DoubleCoinsModule.h"
+#include "Restaurant/Level/Modules/Boosters/EasyComboModule.h"
+#include "Restaurant/Level/Modules/Boosters/EasyComboTemporaryModule.h"
+#include "Restaurant/Level/Modules/Boosters/HelpingHandModule.h"
+#include "Restaurant/Level/Modules/Boosters/HelpingHandTemporaryModule.h"
+#include "Restaurant/Level/Modules/Boosters/InstantCookModule.h"
+#include "Restaurant/Level/Modules/Boosters/InstantCookTemporaryModule.h"
 #include "Restaurant/Level/Modules/DDA/DDAGamePlayModule.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
@@ -248,10 +257,7 @@ void RestaurantGamePlayState::InitLevelModules() {
     case MainGoalType::Dishes: Pending("DishesMainGoalModule"); break;
     case MainGoalType::Coins: Pending("CoinsMainGoalModule"); break;
   }
-  for (const char* name : {"BurnProoferModule", "DoubleCoinsModule", "EasyComboModule", "InstantCookModule",
-                           "HelpingHandModule", "HelpingHandTemporaryModule", "BurnProoferTemporaryModule",
-                           "EasyComboTemporaryModule", "InstantCookTemporaryModule"})
-    Pending(name);
+  AddBoosterModules();
   ResetSecondaryGoalModules(info);
   switch (info.DurationObjective) {
     case DurationObjectiveType::Timer: Pending("TimerDurationObjectiveModule"); break;
@@ -272,6 +278,18 @@ void RestaurantGamePlayState::AddToolModules() {
       Added(module.get());
     }
   }
+}
+
+void RestaurantGamePlayState::AddBoosterModules() {
+  Added(AddModule<BurnProoferModule>().get());
+  Added(AddModule<DoubleCoinsModule>().get());
+  Added(AddModule<EasyComboModule>().get());
+  Added(AddModule<InstantCookModule>().get());
+  Added(AddModule<HelpingHandModule>().get());
+  Added(AddModule<HelpingHandTemporaryModule>().get());
+  Added(AddModule<BurnProoferTemporaryModule>().get());
+  Added(AddModule<EasyComboTemporaryModule>().get());
+  Added(AddModule<InstantCookTemporaryModule>().get());
 }
 
 void RestaurantGamePlayState::ResetSecondaryGoalModules(const LevelInfo& levelInfo) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,8 @@
 #include "Main/States/GameInterstitialState.h"
 #include "Main/States/LobbyState.h"
 #include "Restaurant/Level/Client/ClientModule.h"
+#include "Restaurant/Level/Modules/Boosters/BurnProoferModule.h"
+#include "Restaurant/Level/Modules/Boosters/InstantCookTemporaryModule.h"
 #include "Restaurant/Level/Modules/DDA/DDAGamePlayModule.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
@@ -115,17 +119,22 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
   const std::vector<std::string> order = GoldenOrder(info);
   EXPECT_EQ(level->ModuleOrder(), order);
   // The built modules in their places; every other slot named once, in order.
-  ASSERT_EQ(level->LevelModules().size(), 5u);
+  ASSERT_EQ(level->LevelModules().size(), 14u);
   EXPECT_NE(dynamic_cast<EffectsModule*>(level->LevelModules()[0].get()), nullptr);
   EXPECT_NE(dynamic_cast<DDAGamePlayModule*>(level->LevelModules()[1].get()), nullptr);
   EXPECT_NE(dynamic_cast<FlyItemsModule*>(level->LevelModules()[2].get()), nullptr);
-  EXPECT_NE(dynamic_cast<OrdersModule*>(level->LevelModules()[3].get()), nullptr);
-  EXPECT_NE(dynamic_cast<ClientModule*>(level->LevelModules()[4].get()), nullptr);
+  EXPECT_NE(dynamic_cast<BurnProoferModule*>(level->LevelModules()[3].get()), nullptr);
+  EXPECT_NE(dynamic_cast<InstantCookTemporaryModule*>(level->LevelModules()[11].get()), nullptr);
+  EXPECT_NE(dynamic_cast<OrdersModule*>(level->LevelModules()[12].get()), nullptr);
+  EXPECT_NE(dynamic_cast<ClientModule*>(level->LevelModules()[13].get()), nullptr);
+  const std::set<std::string> built = {"EffectsModule", "DDAGamePlayModule", "FlyItemsModule", "OrdersModule",
+                                       "ClientModule", "PauseHudMediator", "BurnProoferModule", "DoubleCoinsModule",
+                                       "EasyComboModule", "InstantCookModule", "HelpingHandModule",
+                                       "HelpingHandTemporaryModule", "BurnProoferTemporaryModule",
+                                       "EasyComboTemporaryModule", "InstantCookTemporaryModule"};
   std::string pending;
   for (const std::string& name : order) {
-    if (name == "EffectsModule" || name == "DDAGamePlayModule" || name == "FlyItemsModule" ||
-        name == "OrdersModule" || name == "ClientModule" || name == "PauseHudMediator")
-      continue;
+    if (built.contains(name)) continue;
     pending += (pending.empty() ? "" : ", ") + name;
   }
   EXPECT_EQ(CountLogged("The level plays without what is not built yet: " + pending), 1);
