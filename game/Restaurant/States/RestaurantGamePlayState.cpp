@@ -43,6 +43,7 @@
 #include "Restaurant/Level/Modules/Boosters/InstantCookModule.h"
 #include "Restaurant/Level/Modules/Boosters/InstantCookTemporaryModule.h"
 #include "Restaurant/Level/Modules/DDA/DDAGamePlayModule.h"
+#include "Restaurant/Level/Modules/Effects/RecycleModule.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudMediator.h"
@@ -240,7 +241,8 @@ engine::Routine RestaurantGamePlayState::StartLevel() {
 }
 
 void RestaurantGamePlayState::InitLevelModules() {
-  for (const char* name : {"RecycleModule", "EffectUpgradeToolsModule", "InProgressModule", "OilAnimationModule",
+  Added(AddModule<RecycleModule>().get());
+  for (const char* name : {"EffectUpgradeToolsModule", "InProgressModule", "OilAnimationModule",
                            "DrinkMakerUpgradeToolsModule", "GlassUpgradeToolModule", "CookerUpgradeToolsModule",
                            "AdditionalEffectsModule"})
     Pending(name);

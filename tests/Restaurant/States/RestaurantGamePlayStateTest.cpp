@@ -15,6 +15,7 @@
 #include "Restaurant/Level/Modules/Boosters/BurnProoferModule.h"
 #include "Restaurant/Level/Modules/Boosters/InstantCookTemporaryModule.h"
 #include "Restaurant/Level/Modules/DDA/DDAGamePlayModule.h"
+#include "Restaurant/Level/Modules/Effects/RecycleModule.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudMediator.h"
@@ -119,19 +120,20 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
   const std::vector<std::string> order = GoldenOrder(info);
   EXPECT_EQ(level->ModuleOrder(), order);
   // The built modules in their places; every other slot named once, in order.
-  ASSERT_EQ(level->LevelModules().size(), 14u);
+  ASSERT_EQ(level->LevelModules().size(), 15u);
   EXPECT_NE(dynamic_cast<EffectsModule*>(level->LevelModules()[0].get()), nullptr);
   EXPECT_NE(dynamic_cast<DDAGamePlayModule*>(level->LevelModules()[1].get()), nullptr);
-  EXPECT_NE(dynamic_cast<FlyItemsModule*>(level->LevelModules()[2].get()), nullptr);
-  EXPECT_NE(dynamic_cast<BurnProoferModule*>(level->LevelModules()[3].get()), nullptr);
-  EXPECT_NE(dynamic_cast<InstantCookTemporaryModule*>(level->LevelModules()[11].get()), nullptr);
-  EXPECT_NE(dynamic_cast<OrdersModule*>(level->LevelModules()[12].get()), nullptr);
-  EXPECT_NE(dynamic_cast<ClientModule*>(level->LevelModules()[13].get()), nullptr);
+  EXPECT_NE(dynamic_cast<RecycleModule*>(level->LevelModules()[2].get()), nullptr);
+  EXPECT_NE(dynamic_cast<FlyItemsModule*>(level->LevelModules()[3].get()), nullptr);
+  EXPECT_NE(dynamic_cast<BurnProoferModule*>(level->LevelModules()[4].get()), nullptr);
+  EXPECT_NE(dynamic_cast<InstantCookTemporaryModule*>(level->LevelModules()[12].get()), nullptr);
+  EXPECT_NE(dynamic_cast<OrdersModule*>(level->LevelModules()[13].get()), nullptr);
+  EXPECT_NE(dynamic_cast<ClientModule*>(level->LevelModules()[14].get()), nullptr);
   const std::set<std::string> built = {"EffectsModule", "DDAGamePlayModule", "FlyItemsModule", "OrdersModule",
                                        "ClientModule", "PauseHudMediator", "BurnProoferModule", "DoubleCoinsModule",
                                        "EasyComboModule", "InstantCookModule", "HelpingHandModule",
                                        "HelpingHandTemporaryModule", "BurnProoferTemporaryModule",
-                                       "EasyComboTemporaryModule", "InstantCookTemporaryModule"};
+                                       "EasyComboTemporaryModule", "InstantCookTemporaryModule", "RecycleModule"};
   std::string pending;
   for (const std::string& name : order) {
     if (built.contains(name)) continue;
