@@ -44,6 +44,7 @@
 #include "Restaurant/Level/Modules/Boosters/InstantCookTemporaryModule.h"
 #include "Restaurant/Level/Modules/DDA/DDAGamePlayModule.h"
 #include "Restaurant/Level/Modules/Effects/RecycleModule.h"
+#include "Restaurant/Level/Modules/Effects/TapEffectRestaurantModule.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudMediator.h"
@@ -165,9 +166,10 @@ void RestaurantGamePlayState::StartLoading(const LevelInfo& levelInfo) {
 
   // The early modules.
   AddEffectsModule<EffectsModule>("EffectsModule");
-  for (const char* name : {"DailyAchievementsLevelModule", "LoseDetectorModule",
-                           "MoreDiamondsModule", "TapEffectRestaurantModule", "NotificationLivesModule",
-                           "NotificationDailyBonusModule", "GameAnalyticModule"})
+  for (const char* name : {"DailyAchievementsLevelModule", "LoseDetectorModule", "MoreDiamondsModule"})
+    Pending(name);
+  Added(AddModule<TapEffectRestaurantModule>().get());
+  for (const char* name : {"NotificationLivesModule", "NotificationDailyBonusModule", "GameAnalyticModule"})
     Pending(name);
   Added(AddModule<DDAGamePlayModule>(levelInfo).get());
 

@@ -16,6 +16,7 @@
 #include "Restaurant/Level/Modules/Boosters/InstantCookTemporaryModule.h"
 #include "Restaurant/Level/Modules/DDA/DDAGamePlayModule.h"
 #include "Restaurant/Level/Modules/Effects/RecycleModule.h"
+#include "Restaurant/Level/Modules/Effects/TapEffectRestaurantModule.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudMediator.h"
@@ -120,20 +121,22 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
   const std::vector<std::string> order = GoldenOrder(info);
   EXPECT_EQ(level->ModuleOrder(), order);
   // The built modules in their places; every other slot named once, in order.
-  ASSERT_EQ(level->LevelModules().size(), 15u);
+  ASSERT_EQ(level->LevelModules().size(), 16u);
   EXPECT_NE(dynamic_cast<EffectsModule*>(level->LevelModules()[0].get()), nullptr);
-  EXPECT_NE(dynamic_cast<DDAGamePlayModule*>(level->LevelModules()[1].get()), nullptr);
-  EXPECT_NE(dynamic_cast<RecycleModule*>(level->LevelModules()[2].get()), nullptr);
-  EXPECT_NE(dynamic_cast<FlyItemsModule*>(level->LevelModules()[3].get()), nullptr);
-  EXPECT_NE(dynamic_cast<BurnProoferModule*>(level->LevelModules()[4].get()), nullptr);
-  EXPECT_NE(dynamic_cast<InstantCookTemporaryModule*>(level->LevelModules()[12].get()), nullptr);
-  EXPECT_NE(dynamic_cast<OrdersModule*>(level->LevelModules()[13].get()), nullptr);
-  EXPECT_NE(dynamic_cast<ClientModule*>(level->LevelModules()[14].get()), nullptr);
+  EXPECT_NE(dynamic_cast<TapEffectRestaurantModule*>(level->LevelModules()[1].get()), nullptr);
+  EXPECT_NE(dynamic_cast<DDAGamePlayModule*>(level->LevelModules()[2].get()), nullptr);
+  EXPECT_NE(dynamic_cast<RecycleModule*>(level->LevelModules()[3].get()), nullptr);
+  EXPECT_NE(dynamic_cast<FlyItemsModule*>(level->LevelModules()[4].get()), nullptr);
+  EXPECT_NE(dynamic_cast<BurnProoferModule*>(level->LevelModules()[5].get()), nullptr);
+  EXPECT_NE(dynamic_cast<InstantCookTemporaryModule*>(level->LevelModules()[13].get()), nullptr);
+  EXPECT_NE(dynamic_cast<OrdersModule*>(level->LevelModules()[14].get()), nullptr);
+  EXPECT_NE(dynamic_cast<ClientModule*>(level->LevelModules()[15].get()), nullptr);
   const std::set<std::string> built = {"EffectsModule", "DDAGamePlayModule", "FlyItemsModule", "OrdersModule",
                                        "ClientModule", "PauseHudMediator", "BurnProoferModule", "DoubleCoinsModule",
                                        "EasyComboModule", "InstantCookModule", "HelpingHandModule",
                                        "HelpingHandTemporaryModule", "BurnProoferTemporaryModule",
-                                       "EasyComboTemporaryModule", "InstantCookTemporaryModule", "RecycleModule"};
+                                       "EasyComboTemporaryModule", "InstantCookTemporaryModule", "RecycleModule",
+                                       "TapEffectRestaurantModule"};
   std::string pending;
   for (const std::string& name : order) {
     if (built.contains(name)) continue;
@@ -352,7 +355,7 @@ TEST_F(RestaurantGamePlayStateTest, EveryActiveViewOfALinkedToolClassGetsItsModu
   ASSERT_NE(level, nullptr);
   for (int i = 0; i < 10 && level->GetLevelView() == nullptr; ++i) Frame();
   ASSERT_NE(level->GetLevelView(), nullptr);
-  ASSERT_TRUE(level->LevelModules().size() <= 2u);  // the level modules come a frame later
+  ASSERT_TRUE(level->LevelModules().size() <= 3u);  // the level modules come a frame later
   engine::GameObject* table = level->GetLevelView()->GetTransform()->Find("Table")->GetGameObject();
   engine::GameObject* first = engine::GameObject::Create("ToolA");
   first->GetTransform()->SetParent(table->GetTransform());

@@ -1,5 +1,6 @@
 // The level's effects on the fast-food kitchen: smoke and the trash sound
-// where burnt food is thrown away.
+// where burnt food is thrown away, and a tap effect per finger with the
+// common click on bare floor.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,12 +9,17 @@
 #include "Main/Managers/EffectManager/EffectManager.h"
 #include "Main/Managers/EffectManager/Effects/ParticleTransformAction.h"
 #include "Main/Managers/EffectManager/Effects/SmokeEffect.h"
+#include "Main/Managers/EffectManager/Effects/TapEffect.h"
 #include "Main/Managers/SessionManager/SessionManager.h"
 #include "Main/Managers/UILinkManager/UILinkManager.h"
 #include "Restaurant/Domain/BaseCookerModel.h"
 #include "Restaurant/Level/Modules/Effects/RecycleModule.h"
+#include "Restaurant/Level/Modules/Effects/TapEffectRestaurantModule.h"
 #include "Restaurant/Level/Modules/Tools/ToolModuleTable.h"
 #include "Restaurant/Support/LevelHarness.h"
+#include "engine/Input/Input.h"
+#include "engine/Input/ScriptedInputSource.h"
+#include "engine/Render/Camera.h"
 
 namespace game::test {
 namespace {
@@ -23,12 +29,15 @@ constexpr const char* kFirstPan = "Level/Table/CookerModule/Grill_1/GrillSteak/G
 
 struct EffectJournal {
   void OnAdded(std::shared_ptr<EffectAction> action) { actions.push_back(std::move(action)); }
-  int Smokes() const {
+  template <class T>
+  int Count() const {
     int count = 0;
     for (const auto& action : actions)
-      count += dynamic_cast<ParticleTransformAction<SmokeEffect>*>(action.get()) != nullptr ? 1 : 0;
+      count += dynamic_cast<ParticleTransformAction<T>*>(action.get()) != nullptr ? 1 : 0;
     return count;
   }
+  int Smokes() const { return Count<SmokeEffect>(); }
+  int Taps() const { return Count<TapEffect>(); }
   std::vector<std::shared_ptr<EffectAction>> actions;
 };
 
@@ -47,6 +56,7 @@ class LevelEffectsTest : public LevelHarness {
   }
   void StartKitchen(int levelIndex) {
     StartLevel(config.GetLevel(levelIndex), false);
+    AddModule(std::make_shared<TapEffectRestaurantModule>());
     AddModule(std::make_shared<RecycleModule>());
     for (const auto& module : ToolModuleTable::CreateModules(*levelView->GetGameObject(), *hub))
       AddModule(module);
@@ -70,6 +80,57 @@ TEST_F(LevelEffectsTest, ThrowingBurntFoodAwayShowsSmokeAndPlaysTheTrashSoundOnc
   Seconds(1);
   EXPECT_EQ(journal.Smokes(), 1);
   EXPECT_EQ(audio->Count("PlaySound TrashSound"), 1);
+}
+
+// The scripted fingers of the engine's input, on the harness's loop.
+class TapEffectsTest : public LevelEffectsTest {
+ protected:
+  void SetUp() override {
+    LevelEffectsTest::SetUp();
+    engine::Input::Reset();
+    engine::Input::Attach(loop);
+    script = &engine::Input::UseScripted();
+    // A touch service made once the scene's event system is there, so that
+    // it reads the scripted fingers.
+    context->UninstallByType<InputManager>();
+    fingers = std::make_shared<InputManager>();
+    context->Install(fingers);
+    context->Get<Injector>()->Inject(fingers.get());
+    fingers->Initialize();
+  }
+  void TearDown() override {
+    engine::Input::Detach();
+    engine::Input::Reset();
+    LevelEffectsTest::TearDown();
+  }
+  engine::Vector2 ScreenOf(const char* path) {
+    const engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(PointOf(path));
+    return {screen.x, screen.y};
+  }
+  // The common click's name is spelt with two Cyrillic letters.
+  int Clicks() const { return audio->Count("PlaySound " + engine::EnumName(SoundType::CommonClick)); }
+  engine::ScriptedInputSource* script = nullptr;
+  std::shared_ptr<InputManager> fingers;
+};
+
+TEST_F(TapEffectsTest, AHeldFingerShowsOneEffectTwoFingersTwoAndOnlyBareFloorClicks) {
+  StartKitchen(1);
+  script->Press(1, ScreenOf(kRaw));
+  Frame(5);
+  EXPECT_EQ(journal.Taps(), 1);
+  EXPECT_EQ(Clicks(), 0);  // the raw chicken is tappable
+  script->Press(2, {3, 3});
+  Frame(3);
+  EXPECT_EQ(journal.Taps(), 2);
+  EXPECT_EQ(Clicks(), 1);
+  // Lifted fingers are forgotten: the next touch shows its own effect.
+  script->Release(1);
+  script->Release(2);
+  Frame(3);
+  script->Press(3, {3, 3});
+  Frame(2);
+  EXPECT_EQ(journal.Taps(), 3);
+  EXPECT_EQ(Clicks(), 2);
 }
 
 }  // namespace
