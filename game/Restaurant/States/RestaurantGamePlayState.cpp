@@ -50,7 +50,18 @@
 #include "Restaurant/Level/DishesPoolFactory.h"
 #include "Restaurant/Level/LevelView.h"
 #include "Restaurant/Level/Modules/Analytics/GameAnalyticModule.h"
+#include "Restaurant/Level/Modules/Boosters/BurnProoferModule.h"
+#include "Restaurant/Level/Modules/Boosters/BurnProoferTemporaryModule.h"
+#include "Restaurant/Level/Modules/Boosters/DoubleCoinsModule.h"
+#include "Restaurant/Level/Modules/Boosters/EasyComboModule.h"
+#include "Restaurant/Level/Modules/Boosters/EasyComboTemporaryModule.h"
+#include "Restaurant/Level/Modules/Boosters/HelpingHandModule.h"
+#include "Restaurant/Level/Modules/Boosters/HelpingHandTemporaryModule.h"
+#include "Restaurant/Level/Modules/Boosters/InstantCookModule.h"
+#include "Restaurant/Level/Modules/Boosters/InstantCookTemporaryModule.h"
 #include "Restaurant/Level/Modules/DDA/DDAGamePlayModule.h"
+#include "Restaurant/Level/Modules/Effects/RecycleModule.h"
+#include "Restaurant/Level/Modules/Effects/TapEffectRestaurantModule.h"
 #include "Restaurant/Level/Modules/Goals/CoinsMainGoalModule.h"
 #include "Restaurant/Level/Modules/Goals/CustomersDurationObjectiveModule.h"
 #include "Restaurant/Level/Modules/Goals/DishesMainGoalModule.h"
@@ -198,8 +209,9 @@ void RestaurantGamePlayState::StartLoading(const LevelInfo& levelInfo) {
   AddEffectsModule<EffectsModule>("EffectsModule");
   Pending("DailyAchievementsLevelModule");
   Added(AddModule<LoseDetectorModule>().get());
-  for (const char* name : {"MoreDiamondsModule", "TapEffectRestaurantModule", "NotificationLivesModule",
-                           "NotificationDailyBonusModule"})
+  Pending("MoreDiamondsModule");
+  Added(AddModule<TapEffectRestaurantModule>().get());
+  for (const char* name : {"NotificationLivesModule", "NotificationDailyBonusModule"})
     Pending(name);
   Added(AddModule<GameAnalyticModule>(_gameManager.get()).get());
   Added(AddModule<DDAGamePlayModule>(levelInfo).get());
@@ -276,9 +288,10 @@ engine::Routine RestaurantGamePlayState::StartLevel() {
 }
 
 void RestaurantGamePlayState::InitLevelModules() {
-  for (const char* name : {"RecycleModule", "EffectUpgradeToolsModule", "InProgressModule",
-                           "OilAnimationModule", "DrinkMakerUpgradeToolsModule", "GlassUpgradeToolModule",
-                           "CookerUpgradeToolsModule", "AdditionalEffectsModule"})
+  Added(AddModule<RecycleModule>().get());
+  for (const char* name : {"EffectUpgradeToolsModule", "InProgressModule", "OilAnimationModule",
+                           "DrinkMakerUpgradeToolsModule", "GlassUpgradeToolModule", "CookerUpgradeToolsModule",
+                           "AdditionalEffectsModule"})
     Pending(name);
   AddEffectsModule<FlyItemsModule>("FlyItemsModule");
   for (const char* name : {"UpgradeToolsModule", "UnlockedToolsModule", "AppleAndIceCreamEffectsModule",
@@ -299,10 +312,7 @@ void RestaurantGamePlayState::InitLevelModules() {
       Added(AddModule<CoinsMainGoalModule>().get());
       break;
   }
-  for (const char* name : {"BurnProoferModule", "DoubleCoinsModule", "EasyComboModule", "InstantCookModule",
-                           "HelpingHandModule", "HelpingHandTemporaryModule", "BurnProoferTemporaryModule",
-                           "EasyComboTemporaryModule", "InstantCookTemporaryModule"})
-    Pending(name);
+  AddBoosterModules();
   ResetSecondaryGoalModules(info);
   switch (info.DurationObjective) {
     case DurationObjectiveType::Timer:
@@ -327,6 +337,18 @@ void RestaurantGamePlayState::AddToolModules() {
       Added(module.get());
     }
   }
+}
+
+void RestaurantGamePlayState::AddBoosterModules() {
+  Added(AddModule<BurnProoferModule>().get());
+  Added(AddModule<DoubleCoinsModule>().get());
+  Added(AddModule<EasyComboModule>().get());
+  Added(AddModule<InstantCookModule>().get());
+  Added(AddModule<HelpingHandModule>().get());
+  Added(AddModule<HelpingHandTemporaryModule>().get());
+  Added(AddModule<BurnProoferTemporaryModule>().get());
+  Added(AddModule<EasyComboTemporaryModule>().get());
+  Added(AddModule<InstantCookTemporaryModule>().get());
 }
 
 void RestaurantGamePlayState::ResetSecondaryGoalModules(const LevelInfo& levelInfo) {

@@ -122,6 +122,8 @@ class RestaurantGamePlayState : public CoreModule {
   engine::Routine StartLevel();
   void InitLevelModules();
   void AddToolModules();
+  // The nine booster modules, whatever was chosen.
+  void AddBoosterModules();
   void ResetSecondaryGoalModules(const LevelInfo& levelInfo);
   void ShowHuds();
   void SelectBoosters();

@@ -37,6 +37,7 @@ class AudioRecorder : public AudioManager {
     AudioManager::StopAll();
   }
   std::shared_ptr<engine::AudioClip> Preload(SoundType type) override {
+    Preloads.push_back(engine::EnumName(type));
     return IsWithheld(type) ? nullptr : AudioManager::Preload(type);
   }
 
@@ -51,6 +52,8 @@ class AudioRecorder : public AudioManager {
   }
 
   std::vector<std::string> Calls;
+  // The sounds asked to be preloaded, in order (not part of Calls).
+  std::vector<std::string> Preloads;
 
  private:
   bool IsWithheld(SoundType type) const { return _withheld.count(type) != 0; }

@@ -8,11 +8,12 @@
 //   if (strategy.IsLoadedBackgroundMusic()) ...      // the loading screen waits for the clip
 //   strategy.PlayFryingCooker(KitchenType::Kitchen1);
 //
-// The kitchen tool sounds stay silent until the tools that play them are
-// built; the music operations work for every kind. A strategy whose
-// BackgroundSound is Silent plays and stops nothing and counts its music as
-// loaded. Without an audio service (null) nothing plays and the music counts
-// as loaded. Main thread only.
+// Each kind's strategy preloads its tool sounds in its constructor. A
+// strategy whose BackgroundSound is Silent plays and stops nothing and counts
+// its music as loaded. Without an audio service (null) nothing plays and the
+// music counts as loaded. Main thread only.
+#include <initializer_list>
+
 #include "Main/Config/KitchenType.h"
 #include "Main/Managers/AudioManager/SoundType.h"
 
@@ -37,9 +38,9 @@ class AudioStrategy {
   virtual void DrinkMakerPlay() {}
   virtual void DrinkMakerStop() {}
   // Called at every fixed step while a pot of that kitchen cooks, and its
-  // stop otherwise.
-  virtual void PlayBoiling(KitchenType kitchen) { (void)kitchen; }
-  virtual void StopSoupBoiling(KitchenType kitchen) { (void)kitchen; }
+  // stop otherwise. The base bubbles Boiling3 for every kitchen.
+  virtual void PlayBoiling(KitchenType kitchen);
+  virtual void StopSoupBoiling(KitchenType kitchen);
 
   // PlayMusic of BackgroundSound.
   void PlayBackgroundMusicType();
@@ -49,7 +50,7 @@ class AudioStrategy {
   bool IsLoadedBackgroundMusic();
   bool IsPlayBackgroundMusic() const;
   // The garnish cutter of every restaurant.
-  void PlayKnifeCut() {}
+  void PlayKnifeCut();
 
  protected:
   // Plays the sound unless it already plays, so a one-shot sound asked for at
@@ -57,6 +58,12 @@ class AudioStrategy {
   void PlayBoilingInternal(SoundType sound);
   // Stops the sound when it plays.
   void StopBoilingInternal(SoundType sound);
+
+  // A one-shot sound and the stop of every source playing it.
+  void Play(SoundType sound);
+  void Stop(SoundType sound);
+  // The kind's tool sounds, loaded in this order.
+  void PreloadAll(std::initializer_list<SoundType> sounds);
 
   AudioManager* _audioManager;
 

@@ -9,6 +9,10 @@ class FastFoodAudioStrategy : public AudioStrategy {
   explicit FastFoodAudioStrategy(AudioManager* audioManager);
 
   SoundType BackgroundSound() const override { return SoundType::BackgroundMusicRestaurant1; }
+  void PlayClickType() override;
+  void PlayFryingCooker(KitchenType kitchen) override;
+  void DrinkMakerPlay() override;
+  void DrinkMakerStop() override;
 };
 
 }  // namespace game

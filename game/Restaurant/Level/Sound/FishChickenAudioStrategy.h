@@ -9,6 +9,12 @@ class FishChickenAudioStrategy : public AudioStrategy {
   explicit FishChickenAudioStrategy(AudioManager* audioManager);
 
   SoundType BackgroundSound() const override { return SoundType::BackgroundMusicRestaurant7; }
+  void PlayClickType() override;
+  void PlayFryingCooker(KitchenType kitchen) override;
+  void DrinkMakerPlay() override;
+  void DrinkMakerStop() override;
+  void PlayBoiling(KitchenType kitchen) override;
+  void StopSoupBoiling(KitchenType kitchen) override;
 };
 
 }  // namespace game

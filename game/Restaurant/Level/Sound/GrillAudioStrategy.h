@@ -9,6 +9,12 @@ class GrillAudioStrategy : public AudioStrategy {
   explicit GrillAudioStrategy(AudioManager* audioManager);
 
   SoundType BackgroundSound() const override { return SoundType::BackgroundMusicRestaurant3; }
+  void PlayClickType() override;
+  void PlayFryingCooker(KitchenType kitchen) override;
+  void DrinkMakerPlay() override;
+  void DrinkMakerStop() override;
+  void PlayBoiling(KitchenType kitchen) override;
+  void StopSoupBoiling(KitchenType kitchen) override;
 };
 
 }  // namespace game

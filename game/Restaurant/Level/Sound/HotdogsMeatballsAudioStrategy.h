@@ -9,6 +9,12 @@ class HotdogsMeatballsAudioStrategy : public AudioStrategy {
   explicit HotdogsMeatballsAudioStrategy(AudioManager* audioManager);
 
   SoundType BackgroundSound() const override { return SoundType::BackgroundMusicRestaurant2; }
+  void PlayClickType() override;
+  void PlayFryingCooker(KitchenType kitchen) override;
+  void DrinkMakerPlay() override;
+  void DrinkMakerStop() override;
+  void PlayBoiling(KitchenType kitchen) override;
+  void StopSoupBoiling(KitchenType kitchen) override;
 };
 
 }  // namespace game

@@ -9,6 +9,10 @@ class RibsWafflesAudioStrategy : public AudioStrategy {
   explicit RibsWafflesAudioStrategy(AudioManager* audioManager);
 
   SoundType BackgroundSound() const override { return SoundType::BackgroundMusicRestaurant5; }
+  void PlayClickType() override;
+  void PlayFryingCooker(KitchenType kitchen) override;
+  void DrinkMakerPlay() override;
+  void DrinkMakerStop() override;
 };
 
 }  // namespace game

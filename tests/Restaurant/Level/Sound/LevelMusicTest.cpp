@@ -4,8 +4,10 @@
 // closing.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Main/Managers/WindowManager/WindowTestSupport.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
@@ -82,17 +84,101 @@ TEST_F(LevelMusicTest, ALevelOfNoKindPlaysSilentAndItsMusicCountsAsLoaded) {
   EXPECT_TRUE(audio->Calls.empty());
 }
 
-TEST_F(LevelMusicTest, TheKitchenToolSoundsStaySilentUntilTheToolsArrive) {
-  auto level = HubOf(RestaurantType::Seafood);
-  AudioStrategy& strategy = level->GetAudioStrategy();
-  strategy.PlayClickType();
-  strategy.PlayFryingCooker(KitchenType::Kitchen2);
-  strategy.DrinkMakerPlay();
-  strategy.DrinkMakerStop();
-  strategy.PlayBoiling(KitchenType::Kitchen1);
-  strategy.StopSoupBoiling(KitchenType::Kitchen1);
-  strategy.PlayKnifeCut();
-  EXPECT_TRUE(audio->Calls.empty());
+// What each kind plays for its tools, kitchen by kitchen; "-" plays nothing.
+struct ToolSoundCase {
+  RestaurantType kind;
+  const char* click;
+  std::array<const char*, 3> frying;
+  const char* drink;
+  std::array<const char*, 3> boiling;
+  std::vector<std::string> preloaded;
+};
+
+TEST_F(LevelMusicTest, EachKindPlaysItsOwnToolSoundsByKitchenAndPreloadsThemInOrder) {
+  const ToolSoundCase cases[] = {
+      {RestaurantType::FastFood,
+       "ChewSoundGood",
+       {"StartFryingFastFoodSteak1", "StartFryingFastFoodSteak1", "StartFryingFastFoodSteak1"},
+       "JuicePouringFastFood1",
+       {"Boiling3", "Boiling3", "Boiling3"},
+       {}},
+      {RestaurantType::HotdogsMeatballs,
+       "ChewSoundGood",
+       {"PanFrying2", "PanFrying2", "PanFrying2"},
+       "JuicePouring2",
+       {"FriesFrying2", "FriesFrying2", "FriesFrying2"},
+       {"ChewSoundGood", "PanFrying2", "JuicePouring2", "FriesFrying2"}},
+      {RestaurantType::Seafood,
+       "ChewSoundGood",
+       {"GrillFrying3", "GrillFrying3", "GrillFrying3"},
+       "JuicePouring3",
+       {"Boiling3", "-", "OvenBaking3"},
+       {"ChewSoundGood", "GrillFrying3", "JuicePouring3", "Boiling3", "OvenBaking3"}},
+      {RestaurantType::Juices,
+       "ChewSoundGood",
+       {"JuiceMachine4", "JuiceMachine4", "JuiceMachine4"},
+       "Watermelon4",
+       {"CoconutHammering4", "PineappleMachineCutter4", "-"},
+       {"ChewSoundGood", "JuiceMachine4", "Watermelon4", "CoconutHammering4", "PineappleMachineCutter4"}},
+      {RestaurantType::RibsWaffles,
+       "ChewSoundGood",
+       {"OvenCooking5", "OvenCooking5", "OvenCooking5"},
+       "CoffeePouring5",
+       {"Boiling3", "Boiling3", "Boiling3"},
+       {"ChewSoundGood", "OvenCooking5", "CoffeePouring5"}},
+      {RestaurantType::Mexican,
+       "ChewSoundGood",
+       {"FryingMeat6", "IceMachine6", "-"},
+       "BottlePouring6",
+       {"-", "Cupcakes6", "-"},
+       {"ChewSoundGood", "FryingMeat6", "IceMachine6", "BottlePouring6", "Cupcakes6"}},
+      {RestaurantType::FishChicken,
+       "ChewSoundGood",
+       {"-", "PansFryingOctopus7", "PansFryingShrimps7"},
+       "CoffeePouring7",
+       {"PotBoiling7", "-", "-"},
+       {"ChewSoundGood", "PansFryingShrimps7", "PansFryingOctopus7", "CoffeePouring7", "PotBoiling7"}},
+  };
+  auto calls = [&](auto act) {
+    audio->Calls.clear();
+    act();
+    std::vector<std::string> made = audio->Calls;
+    audio->StopAll();
+    audio->Calls.clear();
+    return made;
+  };
+  auto one = [](const char* operation, const char* sound) {
+    return std::string(sound) == "-" ? std::vector<std::string>{}
+                                     : std::vector<std::string>{std::string(operation) + " " + sound};
+  };
+  for (const ToolSoundCase& c : cases) {
+    const std::string name = engine::EnumName(c.kind);
+    audio->Preloads.clear();
+    auto level = HubOf(c.kind);
+    AudioStrategy& strategy = level->GetAudioStrategy();
+    EXPECT_EQ(audio->Preloads, c.preloaded) << name;
+    EXPECT_EQ(calls([&] { strategy.PlayClickType(); }), one("PlaySound", c.click)) << name;
+    EXPECT_EQ(calls([&] { strategy.PlayKnifeCut(); }), one("PlaySound", "KnifeCut")) << name;
+    EXPECT_EQ(calls([&] { strategy.DrinkMakerPlay(); }), one("PlaySound", c.drink)) << name;
+    EXPECT_EQ(calls([&] { strategy.DrinkMakerStop(); }), one("Stop", c.drink)) << name;
+    for (int k = 0; k < 3; ++k) {
+      const auto kitchen = GameManager::kAllKitchens[k];
+      EXPECT_EQ(calls([&] { strategy.PlayFryingCooker(kitchen); }), one("PlaySound", c.frying[k])) << name << k;
+      // A playing boil is not started again and its stop is the same sound.
+      EXPECT_EQ(calls([&] {
+                  strategy.PlayBoiling(kitchen);
+                  strategy.PlayBoiling(kitchen);
+                  strategy.StopSoupBoiling(kitchen);
+                  strategy.StopSoupBoiling(kitchen);
+                }),
+                [&] {
+                  std::vector<std::string> expected = one("PlaySound", c.boiling[k]);
+                  for (const std::string& stop : one("Stop", c.boiling[k])) expected.push_back(stop);
+                  return expected;
+                }())
+          << name << k;
+    }
+  }
 }
 
 // Sample windows of the window service stand in for the level's windows:
