@@ -46,17 +46,15 @@ class LevelEndTest : public LevelStateHarness {
  protected:
   void SetUp() override {
     LevelStateHarness::SetUp();
-    effects = std::make_shared<EffectManager>();
     store = std::make_shared<ExtendedStorageManager>();
     lives = std::make_shared<LivesManager>();
     map = std::make_shared<MapManager>();
-    links = std::make_shared<UILinkManager>();
-    context->Install(effects, store, lives, map, links);
+    context->Install(store, lives, map);
     context->InstallByType<StorageManager>(store);
     context->InstallByType<ICurrentCoinsProvider>(map);
     auto* injector = context->Get<Injector>();
     for (IInjectable* service :
-         std::initializer_list<IInjectable*>{store.get(), lives.get(), map.get(), links.get()})
+         std::initializer_list<IInjectable*>{store.get(), lives.get(), map.get()})
       injector->Inject(service);
     store->Initialize(&config);
     map->Initialize(&config);
@@ -125,11 +123,9 @@ class LevelEndTest : public LevelStateHarness {
   }
   LobbyState* Lobby() const { return dynamic_cast<LobbyState*>(states->Current()); }
 
-  std::shared_ptr<EffectManager> effects;
   std::shared_ptr<ExtendedStorageManager> store;
   std::shared_ptr<LivesManager> lives;
   std::shared_ptr<MapManager> map;
-  std::shared_ptr<UILinkManager> links;
   std::unique_ptr<HubRecorder> events;
 };
 
