@@ -1,6 +1,7 @@
 #include "Main/UI/PresentationComponents.h"
 
 #include "Main/Managers/DDA/DDADebugView.h"
+#include "Main/UI/AppleAndIceCreamEffectsModuleView.h"
 #include "Main/Managers/EffectManager/EffectComponents.h"
 #include "Main/Managers/InputManager/OverrideInputModule.h"
 #include "Main/Managers/WindowManager/BackgroundView.h"
@@ -84,6 +85,7 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<UITutorialHand>("UITutorialHand");
   engine::ComponentRegistry::Register<ApplicationVersionView>("ApplicationVersionView");
   engine::ComponentRegistry::Register<DDADebugView>("DDADebugView");
+  engine::ComponentRegistry::Register<AppleAndIceCreamEffectsModuleView>("AppleAndIceCreamEffectsModuleView");
   engine::ComponentRegistry::Register<ExtendedScrollbar>("ExtendedScrollbar");
   engine::ComponentRegistry::Register<SplashView>("SplashView");
   engine::ComponentRegistry::Register<MoveableBehaviour>("MoveableBehaviour");

@@ -50,6 +50,12 @@
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/LevelGoalFailedPopupView.h"
 #include "Restaurant/Level/UI/Popups/LevelStartBar/LevelStartBarPopupView.h"
 #include "Restaurant/Level/UI/Popups/LevelWin/LevelWinPopupView.h"
+#include "Restaurant/Level/Modules/Effects/AdditionalEffectsModuleView.h"
+#include "Restaurant/Level/Modules/Effects/InProgressModuleView.h"
+#include "Restaurant/Level/Modules/Effects/ItemSwimAnimation.h"
+#include "Restaurant/Level/Modules/Effects/KnifeAnimationEffectView.h"
+#include "Restaurant/Level/Modules/Effects/OilAnimationModuleView.h"
+#include "Restaurant/Level/Modules/Effects/SpotColliderEnablerModuleView.h"
 #include "engine/Resources/ComponentRegistry.h"
 
 namespace game {
@@ -105,6 +111,12 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<GarnishLogic3View>("GarnishLogic3View");
   engine::ComponentRegistry::Register<Garnish3View>("Garnish3View");
   engine::ComponentRegistry::Register<Garnish4View>("Garnish4View");
+  engine::ComponentRegistry::Register<AdditionalEffectsModuleView>("AdditionalEffectsModuleView");
+  engine::ComponentRegistry::Register<SpotColliderEnablerModuleView>("SpotColliderEnablerModuleView");
+  engine::ComponentRegistry::Register<InProgressModuleView>("InProgressModuleView");
+  engine::ComponentRegistry::Register<OilAnimationModuleView>("OilAnimationModuleView");
+  engine::ComponentRegistry::Register<ItemSwimAnimation>("ItemSwimAnimation");
+  engine::ComponentRegistry::Register<KnifeAnimationEffectView>("KnifeAnimationEffectView");
 }
 
 }  // namespace game

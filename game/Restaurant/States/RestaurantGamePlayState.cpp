@@ -60,6 +60,11 @@
 #include "Restaurant/Level/Modules/Boosters/InstantCookModule.h"
 #include "Restaurant/Level/Modules/Boosters/InstantCookTemporaryModule.h"
 #include "Restaurant/Level/Modules/DDA/DDAGamePlayModule.h"
+#include "Restaurant/Level/Modules/Effects/AdditionalEffectsModule.h"
+#include "Restaurant/Level/Modules/Effects/AppleAndIceCreamEffectsModule.h"
+#include "Restaurant/Level/Modules/Effects/InProgressModule.h"
+#include "Restaurant/Level/Modules/Effects/OilAnimationModule.h"
+#include "Restaurant/Level/Modules/Effects/SpotColliderEnablerModule.h"
 #include "Restaurant/Level/Modules/Effects/RecycleModule.h"
 #include "Restaurant/Level/Modules/Effects/TapEffectRestaurantModule.h"
 #include "Restaurant/Level/Modules/Goals/CoinsMainGoalModule.h"
@@ -159,6 +164,11 @@ void RestaurantGamePlayState::AddEffectsModule(const char* name) {
   } else {
     Pending(name);
   }
+}
+
+template <class TModule, class TView>
+void RestaurantGamePlayState::AddViewModule(const engine::Component* on) {
+  if (std::shared_ptr<TModule> module = AddModule<TModule, TView>(on)) Added(module.get());
 }
 
 void RestaurantGamePlayState::Initialize() {
@@ -289,16 +299,19 @@ engine::Routine RestaurantGamePlayState::StartLevel() {
 
 void RestaurantGamePlayState::InitLevelModules() {
   Added(AddModule<RecycleModule>().get());
-  for (const char* name : {"EffectUpgradeToolsModule", "InProgressModule", "OilAnimationModule",
-                           "DrinkMakerUpgradeToolsModule", "GlassUpgradeToolModule", "CookerUpgradeToolsModule",
-                           "AdditionalEffectsModule"})
+  Pending("EffectUpgradeToolsModule");
+  AddViewModule<InProgressModule, InProgressModuleView>(_levelView);
+  AddViewModule<OilAnimationModule, OilAnimationModuleView>(_levelView);
+  for (const char* name : {"DrinkMakerUpgradeToolsModule", "GlassUpgradeToolModule", "CookerUpgradeToolsModule"})
     Pending(name);
+  AddViewModule<AdditionalEffectsModule, AdditionalEffectsModuleView>(_levelView);
   AddEffectsModule<FlyItemsModule>("FlyItemsModule");
-  for (const char* name : {"UpgradeToolsModule", "UnlockedToolsModule", "AppleAndIceCreamEffectsModule",
-                           "ItemUpgradeToolsModule"})
+  for (const char* name : {"UpgradeToolsModule", "UnlockedToolsModule"})
     Pending(name);
+  AddViewModule<AppleAndIceCreamEffectsModule, AppleAndIceCreamEffectsModuleView>(_gameView);
+  Pending("ItemUpgradeToolsModule");
   AddToolModules();
-  Pending("SpotColliderEnablerModule");
+  AddViewModule<SpotColliderEnablerModule, SpotColliderEnablerModuleView>(_levelView);
 
   const LevelInfo& info = _gameManager->Model().Info;
   switch (info.MainGoal) {

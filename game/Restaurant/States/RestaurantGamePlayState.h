@@ -156,6 +156,10 @@ class RestaurantGamePlayState : public CoreModule {
   // the kitchen items' flights); without that layer it stays a pending slot.
   template <class TModule>
   void AddEffectsModule(const char* name);
+  // A module on its view, which the object of `on` carries; without one the
+  // level has no such module (and no slot for it).
+  template <class TModule, class TView>
+  void AddViewModule(const engine::Component* on);
   // The level cannot be played: back to the lobby as on quitting.
   void LeaveToLobby();
 

@@ -4,6 +4,7 @@
 #include "Main/Core/Channel.h"
 #include "Main/Core/Timer.h"
 #include "Main/Managers/AudioManager/AudioManager.h"
+#include "Main/Managers/EffectManager/EffectManager.h"
 #include "Main/Managers/InputManager/InputManager.h"
 #include "Main/Managers/ShopManager/ShopManager.h"
 #include "Main/Managers/UILinkManager/UILinkManager.h"
@@ -28,7 +29,8 @@ void CookerTool3Module::CollectInjectFields(Inject& inject) const {
   KitchenToolModule::CollectInjectFields(inject);
   inject.Fields(&CookerTool3Module::_gameManager, &CookerTool3Module::_inputManager, &CookerTool3Module::_timer,
                 &CookerTool3Module::_shopManager, &CookerTool3Module::_audioManager,
-                &CookerTool3Module::_uiLinkManager);
+                &CookerTool3Module::_uiLinkManager,
+                &CookerTool3Module::_effectManager);
 }
 
 int CookerTool3Module::Amount() const {
@@ -72,9 +74,17 @@ void CookerTool3Module::OnMachineClicked(engine::Renderer* /*machine*/) {
   if (_view->SrMachine != nullptr) LevelTweens::SelectItem(*_view->SrMachine, 1.0f);
   CookerModel& machine = *_model;
   if (machine.Duration >= 0 || !machine.IsEmpty()) return;
+  int slot = 0;
+  for (size_t i = 0; i < _kitchen->Cookers.size(); ++i) {
+    if (_kitchen->Cookers[i] && _kitchen->Cookers[i]->IsEmpty()) {
+      slot = static_cast<int>(i);
+      break;
+    }
+  }
   machine.AddFood(_ingredient);
   machine.Duration *= static_cast<float>(_gameManager->Model().CookingFactor);
   machine.SetChanged();
+  if (_effectManager != nullptr) _effectManager->FireInstantCookEffect(_view->Kitchen(), slot);
   // A batch of no time (instant cook) comes out within the tap.
   OnFIXED_TICK();
 }

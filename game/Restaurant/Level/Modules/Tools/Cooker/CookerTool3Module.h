@@ -24,6 +24,7 @@ class Renderer;
 namespace game {
 
 class AudioManager;
+class EffectManager;
 class CookerModel;
 class GameManager;
 class InputManager;
@@ -53,6 +54,7 @@ class CookerTool3Module : public KitchenToolModule<CookerTool3View> {
   ShopManager* _shopManager = nullptr;
   AudioManager* _audioManager = nullptr;
   UILinkManager* _uiLinkManager = nullptr;
+  EffectManager* _effectManager = nullptr;
 
  private:
   // The containers a batch sets out; none without the shop rows.

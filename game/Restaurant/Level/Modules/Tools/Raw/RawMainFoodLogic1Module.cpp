@@ -1,6 +1,7 @@
 #include "Restaurant/Level/Modules/Tools/Raw/RawMainFoodLogic1Module.h"
 
 #include "Main/Managers/AudioManager/VibrationManager.h"
+#include "Main/Managers/EffectManager/EffectManager.h"
 #include "Main/Managers/InputManager/InputManager.h"
 #include "Main/Managers/ShopManager/ShopManager.h"
 #include "Main/Managers/UILinkManager/UILinkManager.h"
@@ -17,7 +18,8 @@ namespace game {
 void RawMainFoodLogic1Module::CollectInjectFields(Inject& inject) const {
   KitchenToolModule::CollectInjectFields(inject);
   inject.Fields(&RawMainFoodLogic1Module::_gameManager, &RawMainFoodLogic1Module::_inputManager,
-                &RawMainFoodLogic1Module::_shopManager, &RawMainFoodLogic1Module::_uiLinkManager);
+                &RawMainFoodLogic1Module::_shopManager, &RawMainFoodLogic1Module::_uiLinkManager,
+                &RawMainFoodLogic1Module::_effectManager);
 }
 
 void RawMainFoodLogic1Module::Initialize() {
@@ -51,6 +53,7 @@ void RawMainFoodLogic1Module::OnFoodClicked(engine::Renderer* /*sprite*/) {
   VibrationManager::Vibrate(VibrationType::Pop);
   if (_view->SrClickableArea != nullptr) LevelTweens::SelectItem(*_view->SrClickableArea, 1.0f);
   if (slot < 0) return;
+  if (_effectManager != nullptr) _effectManager->FireInstantCookEffect(_view->Kitchen(), slot);
   audio.PlayFryingCooker(_view->Kitchen());
   _gameManager->FireAddRawIngredient();
   _kitchen->Cookers[slot]->AddFood(_view->Ingredient);

@@ -5,7 +5,8 @@
 // cooking it from the beginning. The stock prices its dish and binds the
 // pans' food views to the pans' slots, so it starts after the pans.
 //
-// Injected: GameManager, InputManager, ShopManager, UILinkManager. Main
+// Injected: GameManager, InputManager, ShopManager, UILinkManager,
+// EffectManager (the instant cook's effect at the pan). Main
 // thread only.
 #include "Main/Core/Inject.h"
 #include "Restaurant/Level/Modules/Tools/KitchenToolModule.h"
@@ -17,6 +18,7 @@ class Renderer;
 
 namespace game {
 
+class EffectManager;
 class GameManager;
 class InputManager;
 class ShopManager;
@@ -37,6 +39,7 @@ class RawMainFoodLogic1Module : public KitchenToolModule<RawMainFoodLogic1View> 
   InputManager* _inputManager = nullptr;
   ShopManager* _shopManager = nullptr;
   UILinkManager* _uiLinkManager = nullptr;
+  EffectManager* _effectManager = nullptr;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 
 #include "Main/Managers/AudioManager/VibrationManager.h"
+#include "Main/Managers/EffectManager/EffectManager.h"
 #include "Main/Managers/InputManager/InputManager.h"
 #include "Main/Managers/ShopManager/ShopManager.h"
 #include "Main/Managers/UILinkManager/UILinkManager.h"
@@ -21,7 +22,7 @@ namespace game {
 void SpotPizzaModule::CollectInjectFields(Inject& inject) const {
   KitchenToolModule::CollectInjectFields(inject);
   inject.Fields(&SpotPizzaModule::_gameManager, &SpotPizzaModule::_inputManager, &SpotPizzaModule::_shopManager,
-                &SpotPizzaModule::_uiLinkManager);
+                &SpotPizzaModule::_uiLinkManager, &SpotPizzaModule::_effectManager);
 }
 
 void SpotPizzaModule::Initialize() {
@@ -52,6 +53,7 @@ void SpotPizzaModule::TryToSendCooker(engine::Renderer* plate) {
   LevelTweens::SelectItem(*_view->SrPlates[index], 1.0f);
   BaseCookerModel& slot = *_kitchen->Cookers[oven];
   for (Ingredient ingredient : spot.Dish().ToArray()) slot.AddFood(ingredient);
+  if (_effectManager != nullptr) _effectManager->FireInstantCookEffect(_view->Kitchen(), oven);
   spot.RemoveAll();
   _gameManager->FireSpotClear(index, _view->Kitchen());
   audio.PlayFryingCooker(_view->Kitchen());

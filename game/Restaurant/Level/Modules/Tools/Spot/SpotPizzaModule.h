@@ -22,6 +22,7 @@ class Renderer;
 
 namespace game {
 
+class EffectManager;
 class GameManager;
 class InputManager;
 class ShopManager;
@@ -44,6 +45,7 @@ class SpotPizzaModule : public KitchenToolModule<SpotPizzaView>, public IObserve
   InputManager* _inputManager = nullptr;
   ShopManager* _shopManager = nullptr;
   UILinkManager* _uiLinkManager = nullptr;
+  EffectManager* _effectManager = nullptr;
 
  private:
   std::vector<engine::Vector3> _startPositions;
