@@ -126,7 +126,8 @@ TEST_F(StartRoot, InstallsEveryServiceUnderItsKeysInTheFixedOrder) {
       "PrefabPathProvider", "AsyncResourceFromBundleLoader", "IAssetBundleLoader", "AsyncResourceLoader",
       "AsyncAvatarLoader", "ISocialAvatarLoader", "AsyncBotAvatarLoader", "IBotAvatarLoader",
       // The start object's components, its events, the timer, the plug-in managers.
-      "GameView", "GameStartBehaviour", "EffectsView", "ApplicationEvents", "Timer", "PlugInManager",
+      "GameView", "GameStartBehaviour", "EffectsView", "AppleAndIceCreamEffectsModuleView", "ApplicationEvents",
+      "Timer", "PlugInManager",
       "PurchaseDealBoostersManager"};
   EXPECT_EQ(KeyNames(), golden);
 }

@@ -6,17 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "Main/Managers/EffectManager/EffectManager.h"
-#include "Main/Managers/EffectManager/Effects/ParticleTransformAction.h"
 #include "Main/Managers/EffectManager/Effects/SmokeEffect.h"
 #include "Main/Managers/EffectManager/Effects/TapEffect.h"
-#include "Main/Managers/SessionManager/SessionManager.h"
-#include "Main/Managers/UILinkManager/UILinkManager.h"
 #include "Restaurant/Domain/BaseCookerModel.h"
 #include "Restaurant/Level/Modules/Effects/RecycleModule.h"
 #include "Restaurant/Level/Modules/Effects/TapEffectRestaurantModule.h"
 #include "Restaurant/Level/Modules/Tools/ToolModuleTable.h"
-#include "Restaurant/Support/LevelHarness.h"
+#include "Restaurant/Support/LevelEffectsHarness.h"
 #include "engine/Input/Input.h"
 #include "engine/Input/ScriptedInputSource.h"
 #include "engine/Render/Camera.h"
@@ -27,33 +23,8 @@ namespace {
 constexpr const char* kRaw = "Level/Table/RawSteakModule";
 constexpr const char* kFirstPan = "Level/Table/CookerModule/Grill_1/GrillSteak/GrillSteak";
 
-struct EffectJournal {
-  void OnAdded(std::shared_ptr<EffectAction> action) { actions.push_back(std::move(action)); }
-  template <class T>
-  int Count() const {
-    int count = 0;
-    for (const auto& action : actions)
-      count += dynamic_cast<ParticleTransformAction<T>*>(action.get()) != nullptr ? 1 : 0;
-    return count;
-  }
-  int Smokes() const { return Count<SmokeEffect>(); }
-  int Taps() const { return Count<TapEffect>(); }
-  std::vector<std::shared_ptr<EffectAction>> actions;
-};
-
-class LevelEffectsTest : public LevelHarness {
+class LevelEffectsTest : public LevelEffectsHarness {
  protected:
-  void SetUp() override {
-    LevelHarness::SetUp();
-    effects = std::make_shared<EffectManager>();
-    context->Install(std::make_shared<SessionManager>(), std::make_shared<UILinkManager>(), effects);
-    context->Get<Injector>()->Inject(context->Get<UILinkManager>());
-    effects->EFFECT_ADDED.Add({&journal, &EffectJournal::OnAdded});
-  }
-  void TearDown() override {
-    effects->EFFECT_ADDED.Remove({&journal, &EffectJournal::OnAdded});
-    LevelHarness::TearDown();
-  }
   void StartKitchen(int levelIndex) {
     StartLevel(config.GetLevel(levelIndex), false);
     AddModule(std::make_shared<TapEffectRestaurantModule>());
@@ -62,9 +33,6 @@ class LevelEffectsTest : public LevelHarness {
       AddModule(module);
     hub->FireStartBarEnded();
   }
-
-  std::shared_ptr<EffectManager> effects;
-  EffectJournal journal;
 };
 
 TEST_F(LevelEffectsTest, ThrowingBurntFoodAwayShowsSmokeAndPlaysTheTrashSoundOnce) {
@@ -72,13 +40,13 @@ TEST_F(LevelEffectsTest, ThrowingBurntFoodAwayShowsSmokeAndPlaysTheTrashSoundOnc
   Tap(kRaw);
   Seconds(14.2);
   ASSERT_LT(hub->GetKitchen(KitchenType::Kitchen1).Cookers.at(0)->Duration, 0);
-  EXPECT_EQ(journal.Smokes(), 0);
+  EXPECT_EQ(journal.Count<SmokeEffect>(), 0);
   DoubleTap(kFirstPan);
   EXPECT_TRUE(hub->GetKitchen(KitchenType::Kitchen1).Cookers.at(0)->IsEmpty());
-  EXPECT_EQ(journal.Smokes(), 1);
+  EXPECT_EQ(journal.Count<SmokeEffect>(), 1);
   EXPECT_EQ(audio->Count("PlaySound TrashSound"), 1);
   Seconds(1);
-  EXPECT_EQ(journal.Smokes(), 1);
+  EXPECT_EQ(journal.Count<SmokeEffect>(), 1);
   EXPECT_EQ(audio->Count("PlaySound TrashSound"), 1);
 }
 
@@ -117,11 +85,11 @@ TEST_F(TapEffectsTest, AHeldFingerShowsOneEffectTwoFingersTwoAndOnlyBareFloorCli
   StartKitchen(1);
   script->Press(1, ScreenOf(kRaw));
   Frame(5);
-  EXPECT_EQ(journal.Taps(), 1);
+  EXPECT_EQ(journal.Count<TapEffect>(), 1);
   EXPECT_EQ(Clicks(), 0);  // the raw chicken is tappable
   script->Press(2, {3, 3});
   Frame(3);
-  EXPECT_EQ(journal.Taps(), 2);
+  EXPECT_EQ(journal.Count<TapEffect>(), 2);
   EXPECT_EQ(Clicks(), 1);
   // Lifted fingers are forgotten: the next touch shows its own effect.
   script->Release(1);
@@ -129,7 +97,7 @@ TEST_F(TapEffectsTest, AHeldFingerShowsOneEffectTwoFingersTwoAndOnlyBareFloorCli
   Frame(3);
   script->Press(3, {3, 3});
   Frame(2);
-  EXPECT_EQ(journal.Taps(), 3);
+  EXPECT_EQ(journal.Count<TapEffect>(), 3);
   EXPECT_EQ(Clicks(), 2);
 }
 

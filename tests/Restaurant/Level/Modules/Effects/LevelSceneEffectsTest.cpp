@@ -9,13 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Main/Managers/EffectManager/EffectManager.h"
 #include "Main/Managers/EffectManager/Effects/AppleTransformEffect.h"
 #include "Main/Managers/EffectManager/Effects/CookEndEffect.h"
-#include "Main/Managers/EffectManager/Effects/ParticleTransformAction.h"
-#include "Main/Managers/SessionManager/SessionManager.h"
 #include "Main/Managers/ShopManager/ShopUpgradeItem.h"
-#include "Main/Managers/UILinkManager/UILinkManager.h"
 #include "Main/UI/AppleAndIceCreamEffectsModuleView.h"
 #include "Restaurant/Domain/BaseCookerModel.h"
 #include "Restaurant/Level/Modules/Effects/AdditionalEffectsModule.h"
@@ -27,7 +23,7 @@
 #include "Restaurant/Level/Modules/Effects/SpotColliderEnablerModule.h"
 #include "Restaurant/Level/Modules/Tools/ToolModuleTable.h"
 #include "Restaurant/Level/Order/OrderView.h"
-#include "Restaurant/Support/LevelHarness.h"
+#include "Restaurant/Support/LevelEffectsHarness.h"
 #include "engine/Physics2D/BoxCollider2D.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Runtime/Time.h"
@@ -62,33 +58,8 @@ bool Shown(const std::string& path) {
   return object != nullptr && object->ActiveInHierarchy();
 }
 
-struct EffectJournal {
-  void OnAdded(std::shared_ptr<EffectAction> action) { actions.push_back(std::move(action)); }
-  template <class T>
-  std::vector<engine::Vector3> Positions() const {
-    std::vector<engine::Vector3> positions;
-    for (const auto& action : actions)
-      if (auto* effect = dynamic_cast<ParticleTransformAction<T>*>(action.get()))
-        positions.insert(positions.end(), effect->Positions().begin(), effect->Positions().end());
-    return positions;
-  }
-  std::vector<std::shared_ptr<EffectAction>> actions;
-};
-
-class LevelSceneEffectsTest : public LevelHarness {
+class LevelSceneEffectsTest : public LevelEffectsHarness {
  protected:
-  void SetUp() override {
-    LevelHarness::SetUp();
-    effects = std::make_shared<EffectManager>();
-    context->Install(std::make_shared<SessionManager>(), std::make_shared<UILinkManager>(), effects);
-    context->Get<Injector>()->Inject(context->Get<UILinkManager>());
-    effects->EFFECT_ADDED.Add({&journal, &EffectJournal::OnAdded});
-  }
-  void TearDown() override {
-    effects->EFFECT_ADDED.Remove({&journal, &EffectJournal::OnAdded});
-    LevelHarness::TearDown();
-    engine::Time::SetTimeScale(1);
-  }
 
   template <class TModule, class TView>
   std::shared_ptr<TModule> AddOn(const engine::Component* on) {
@@ -132,8 +103,6 @@ class LevelSceneEffectsTest : public LevelHarness {
     Tap(Pan(pan));
   }
 
-  std::shared_ptr<EffectManager> effects;
-  EffectJournal journal;
   std::shared_ptr<InProgressModule> inProgress;
   std::shared_ptr<OilAnimationModule> oil;
   std::shared_ptr<AdditionalEffectsModule> additional;
