@@ -68,6 +68,24 @@ TEST_F(LevelStartPopupTest, TheThirdSubLevelShowsTwoStarsTheThirdBlinkingAFullSl
   EXPECT_EQ(Popup()->CurrentLevelInfo().Index, 2);
 }
 
+TEST_F(LevelStartPopupTest, TheShopIconBlinksOnlyWhileTheShopRecommendsAnUpgrade) {
+  LevelStartPopupView* view = Open(Arguments(0, 2));
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->UpgradeShopImage(), nullptr);
+  EXPECT_EQ(view->UpgradeShopImage()->GetMaterial(), nullptr);
+  EXPECT_FALSE(view->TimeToUpgrade()->ActiveSelf());
+  view->Model()->IsShowBadge = true;
+  view->Model()->SetChanged();
+  const auto& blink = view->UpgradeShopImage()->GetMaterial();
+  ASSERT_NE(blink, nullptr);  // the template's blink material
+  EXPECT_NE(blink->MainColor(), engine::Color::White());
+  EXPECT_TRUE(view->TimeToUpgrade()->ActiveSelf());
+  view->Model()->IsShowBadge = false;
+  view->Model()->SetChanged();
+  EXPECT_EQ(view->UpgradeShopImage()->GetMaterial(), nullptr);
+  EXPECT_FALSE(view->TimeToUpgrade()->ActiveSelf());
+}
+
 TEST_F(LevelStartPopupTest, TheFirstSubLevelShowsItsCustomersAndItsJarJumpsFromOneAndAHalfSeconds) {
   LevelStartPopupView* view = Open(Arguments(0, 0));
   ASSERT_NE(view, nullptr);
