@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Render/Camera.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/RenderTestScene.h"
 #include "engine/Render/SpriteRenderer.h"
+#include "engine/Runtime/Time.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/UI/Canvas.h"
@@ -189,6 +193,32 @@ TEST(RenderMaterials, RendererMaterialIsCopiedPerInstance) {
   EXPECT_EQ(b->SharedMaterial(), shared);
   EXPECT_EQ(shared->MainColor(), Color::White());
   EXPECT_EQ(a->GetMaterial(), a->GetMaterial());
+}
+
+TEST(RenderMaterials, BlinkPulsesFromNoTintToItsColourAndBackEachPeriod) {
+  RenderTestScene t;
+  engine::Camera* cam = MakeCamera();
+  auto* canvasGo = engine::GameObject::CreateWithRect("GameView");
+  auto* canvas = canvasGo->AddComponent<engine::Canvas>();
+  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+  canvas->SetWorldCamera(cam);
+  auto blink = std::make_shared<engine::Material>("Blink");
+  blink->SetColor("_Color", Color(1, 0.5f, 0, 1));
+  blink->SetFloat("_Period", 1);
+  FullScreenImage(canvas, Color::White())->SetMaterial(blink);
+  int dimmest = 255, brightest = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    t.Frame();
+    const double at = std::fmod(engine::Time::UnscaledTimeAsDouble(), 1.0);
+    const float w = 0.5f - 0.5f * static_cast<float>(std::cos(at * 6.283185307179586));
+    const engine::Rgba8 expected{255, Color::ToByte(1 - 0.5f * w), Color::ToByte(1 - w), 255};
+    ASSERT_TRUE(Near(t.Pixel(640, 360), expected, 3)) << at;
+    dimmest = std::min(dimmest, static_cast<int>(t.Pixel(640, 360).b));
+    brightest = std::max(brightest, static_cast<int>(t.Pixel(640, 360).b));
+  }
+  EXPECT_LE(dimmest, 5) << "half way: the colour";
+  EXPECT_GE(brightest, 250) << "each full period: no tint";
+  EXPECT_EQ(blink->MainColor(), Color(1, 0.5f, 0, 1)) << "the material itself keeps its colour";
 }
 
 }  // namespace
