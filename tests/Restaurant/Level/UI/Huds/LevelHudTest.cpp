@@ -12,7 +12,11 @@
 #include "Restaurant/Support/HubRecorder.h"
 #include "Restaurant/Support/LevelPopupHarness.h"
 #include "Restaurant/Support/LogLines.h"
+#include "engine/Core/Files.h"
 #include "engine/Particles/ParticleSystem.h"
+#include "engine/Particles/ParticleSystemRenderer.h"
+#include "engine/Render/PixelBuffer.h"
+#include "engine/Render/RenderSystem.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Tween/Tweens.h"
 #include "engine/UI/Slider.h"
@@ -176,6 +180,33 @@ TEST_F(LevelHudTest, AServedOrderFliesToTheGoalDropsCoinsAtItsSeatAndHitsTheGoal
   Seconds(0.15);
   EXPECT_TRUE(GoalHit());
   EXPECT_TRUE(View()->MainGoalHitEffect()->IsPlaying());  // the hit burst
+}
+
+TEST_F(LevelHudTest, TheGoalHitBurstDrawsOverTheGoalIcon) {
+  Start(0);
+  const int seat = SeatWithOrder();
+  ASSERT_GE(seat, 0);
+  View()->CompleteTweens();
+  Hub()->FireOrderComplete(seat, OrderCompleteReason::FinishAllDishes);
+  engine::ParticleSystem* burst = View()->MainGoalHitEffect();
+  ASSERT_NE(burst, nullptr);
+  for (int frame = 0; frame < 120 && burst->ParticleCount() == 0; ++frame) Frame();
+  ASSERT_GT(burst->ParticleCount(), 0);
+  Seconds(0.15);  // the sparks spread
+  // Drawn only now: a frame with the burst and one without.
+  engine::RenderSystem renderer(nullptr);
+  renderer.RenderFrame();
+  const engine::PixelBuffer with = renderer.Frame();
+  const std::string folder = std::string(PD_TEST_DATA_DIR) + "/../shots";
+  engine::Files::CreateDirectories(folder);
+  EXPECT_TRUE(renderer.SaveScreenshot(folder + "/LevelHudGoalHit.png"));
+  burst->GetComponent<engine::ParticleSystemRenderer>()->SetEnabled(false);
+  renderer.RenderFrame();
+  const engine::PixelBuffer& without = renderer.Frame();
+  int changed = 0;
+  for (int y = 0; y < with.Height(); ++y)
+    for (int x = 0; x < with.Width(); ++x) changed += with.Get(x, y) != without.Get(x, y) ? 1 : 0;
+  EXPECT_GT(changed, 300) << "the sparks show around the goal icon";
 }
 
 TEST_F(LevelHudTest, AnOrderThatEndsOtherwiseFliesNothing) {
