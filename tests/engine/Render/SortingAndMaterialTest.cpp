@@ -36,6 +36,14 @@ engine::Camera* MakeCamera() {
   return cam;
 }
 
+// The game view's kind of canvas: drawn through the camera.
+engine::Canvas* CameraCanvas(engine::Camera* cam) {
+  auto* canvas = engine::GameObject::CreateWithRect("GameView")->AddComponent<engine::Canvas>();
+  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+  canvas->SetWorldCamera(cam);
+  return canvas;
+}
+
 engine::Image* FullScreenImage(engine::Canvas* canvas, Color c) {
   auto* go = engine::GameObject::CreateWithRect("Full", canvas->GetTransform());
   auto* rt = go->GetRectTransform();
@@ -58,11 +66,7 @@ engine::SpriteRenderer* WorldSprite(const char* layer, Color c, engine::Vector3 
 
 TEST(RenderSorting, AboveUIEffectSpriteOverCameraCanvasAndOverlayOverEverything) {
   RenderTestScene t;
-  engine::Camera* cam = MakeCamera();
-  auto* canvasGo = engine::GameObject::CreateWithRect("GameView");
-  auto* canvas = canvasGo->AddComponent<engine::Canvas>();
-  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-  canvas->SetWorldCamera(cam);
+  engine::Canvas* canvas = CameraCanvas(MakeCamera());
   canvas->SetSortingLayerName("UI");
   FullScreenImage(canvas, Color::Red());
   WorldSprite("AboveUIEffect", Color::Green(), {0, 0, 0});
@@ -197,11 +201,7 @@ TEST(RenderMaterials, RendererMaterialIsCopiedPerInstance) {
 
 TEST(RenderMaterials, BlinkPulsesFromNoTintToItsColourAndBackEachPeriod) {
   RenderTestScene t;
-  engine::Camera* cam = MakeCamera();
-  auto* canvasGo = engine::GameObject::CreateWithRect("GameView");
-  auto* canvas = canvasGo->AddComponent<engine::Canvas>();
-  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-  canvas->SetWorldCamera(cam);
+  engine::Canvas* canvas = CameraCanvas(MakeCamera());
   auto blink = std::make_shared<engine::Material>("Blink");
   blink->SetColor("_Color", Color(1, 0.5f, 0, 1));
   blink->SetFloat("_Period", 1);

@@ -28,10 +28,6 @@ class NewRestaurantPopup : public ShopFlow {
   static constexpr const char* kClose = "CanvasUI/WindowLayer/NewRestaurantOpened(Clone)/Content/Close_button";
   static constexpr const char* kPlay = "CanvasUI/WindowLayer/NewRestaurantOpened(Clone)/Content/PlayButton";
 
-  void TearDown() override {
-    renderer.reset();
-    ShopFlow::TearDown();
-  }
   game::NewRestaurantOpenedPopupMediator* Mediator() const {
     return dynamic_cast<game::NewRestaurantOpenedPopupMediator*>(
         Windows()->GetMediatorByWindowType(WindowPopUp::NewRestaurantOpened));
@@ -44,7 +40,6 @@ class NewRestaurantPopup : public ShopFlow {
     Windows()->Open(WindowPopUp::NewRestaurantOpened);
     Frame();
   }
-  std::unique_ptr<engine::RenderSystem> renderer;
 };
 
 TEST_F(NewRestaurantPopup, TheGiftsShowAfterTheOpeningAndPlayGrantsCopiesAndQueuesTheNextLevel) {

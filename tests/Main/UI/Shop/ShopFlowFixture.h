@@ -3,7 +3,7 @@
 // to the lobby, with helpers to set the player's progress and coins, open the
 // shop and its upgrade popup, read their views and tap them by the play
 // bot's paths, an edited copy of the shipped shop sheet, and the steps of
-// buying the frier in the shipped FastFood shop.
+// buying the frier in the shipped FastFood shop; screenshots.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -28,6 +28,7 @@
 #include "Main/UI/Shop/ShopWindowMediator.h"
 #include "Main/UI/TextOverride.h"
 #include "engine/Core/Files.h"
+#include "engine/Render/RenderSystem.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Tween/Tweens.h"
 
@@ -37,6 +38,20 @@ using game::WindowPopUp;
 
 class ShopFlow : public starttest::StartFixture {
  protected:
+  void TearDown() override {
+    renderer.reset();
+    StartFixture::TearDown();
+  }
+  // Saves the screen as the file in the test build folder (drawn from now on).
+  void Shoot(const std::string& file) {
+    if (!renderer) {
+      renderer = std::make_unique<engine::RenderSystem>(nullptr);
+      renderer->Attach(loop);
+      Frames(2);
+    }
+    Frames(1);
+    EXPECT_TRUE(renderer->SaveScreenshot(std::string(PD_TEST_DATA_DIR) + "/../" + file)) << file;
+  }
   static constexpr const char* kOfflineClose = "CanvasUI/WindowLayer/OfflineMode(Clone)/Content/Close_button";
   static constexpr const char* kCoverPlay = "CanvasUI/WindowLayer/Cover(Clone)/Content/PlayButton";
   static constexpr const char* kSlots = "CanvasUI/WindowLayer/Shop(Clone)/Background/ShopUpgradeTool(Clone)/";
@@ -167,6 +182,7 @@ class ShopFlow : public starttest::StartFixture {
     EXPECT_EQ(shop->GetAmount(game::ItemUpgradeType::FastFoodFrier, game::RestaurantType::FastFood), 3);
     EXPECT_FLOAT_EQ(shop->GetTime(game::ItemUpgradeType::FastFoodFrier, game::RestaurantType::FastFood), 5);
   }
+  std::unique_ptr<engine::RenderSystem> renderer;
   // The tweens run as in the app.
   std::array<engine::Loop::Subscription, 2> tweens = engine::Tweens::AttachToLoop(loop);
 };

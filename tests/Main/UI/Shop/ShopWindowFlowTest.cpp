@@ -24,23 +24,7 @@ using game::ShopParameters;
 using game::WindowPopUp;
 using shoptest::ShopFlow;
 
-class ShopWindowFlow : public ShopFlow {
- protected:
-  void TearDown() override {
-    renderer.reset();
-    ShopFlow::TearDown();
-  }
-  void Shoot(const std::string& file) {
-    if (!renderer) {
-      renderer = std::make_unique<engine::RenderSystem>(nullptr);
-      renderer->Attach(loop);
-      Frames(2);
-    }
-    Frames(1);
-    EXPECT_TRUE(renderer->SaveScreenshot(std::string(PD_TEST_DATA_DIR) + "/../" + file)) << file;
-  }
-  std::unique_ptr<engine::RenderSystem> renderer;
-};
+class ShopWindowFlow : public ShopFlow {};
 
 TEST_F(ShopWindowFlow, TheFrierIsBoughtFromTheFastFoodShopAndTheMarkMovesOn) {
   ReachTheLobby();

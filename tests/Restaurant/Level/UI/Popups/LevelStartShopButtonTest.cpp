@@ -12,7 +12,6 @@
 #include "Main/UI/Shop/ShopFlowFixture.h"
 #include "Restaurant/Level/RestaurantComponents.h"
 #include "Restaurant/Managers/RestaurantInitializationManager.h"
-#include "engine/Render/RenderSystem.h"
 
 namespace {
 
@@ -27,22 +26,11 @@ class LevelStartShopButton : public shoptest::ShopFlow {
     game::GameStartBehaviour::InitializedManagers().push_back(plugIn);
   }
   void TearDown() override {
-    renderer.reset();
     ShopFlow::TearDown();
     auto& managers = game::GameStartBehaviour::InitializedManagers();
     managers.erase(std::remove(managers.begin(), managers.end(), plugIn), managers.end());
   }
-  void Shoot(const std::string& file) {
-    if (!renderer) {
-      renderer = std::make_unique<engine::RenderSystem>(nullptr);
-      renderer->Attach(loop);
-      Frames(2);
-    }
-    Frames(1);
-    EXPECT_TRUE(renderer->SaveScreenshot(std::string(PD_TEST_DATA_DIR) + "/../" + file)) << file;
-  }
   std::shared_ptr<game::Manager> plugIn = std::make_shared<game::RestaurantInitializationManager>();
-  std::unique_ptr<engine::RenderSystem> renderer;
 };
 
 TEST_F(LevelStartShopButton, TheStartPopupsShopButtonOpensTheShopOfItsLevelsRestaurant) {
