@@ -4,8 +4,27 @@
 #include <cmath>
 
 #include "engine/Render/Camera.h"
+#include "engine/Runtime/Time.h"
 
 namespace engine {
+namespace {
+
+// The tint a material lays on a mesh at this moment: its "_Color"; the "Blink"
+// shader pulses on the unscaled clock from no tint to "_Color" and back,
+// every "_Period" seconds (default 1).
+Color MaterialTint(const Material& material) {
+  const Color tint = material.MainColor();
+  if (material.ShaderName() != "Blink") return tint;
+  const float period = material.GetFloat("_Period", 1.0f);
+  if (!(period > 0.0f)) return tint;
+  // 0 at the start of each period, 1 half way.
+  const double phase = std::fmod(Time::UnscaledTimeAsDouble(), static_cast<double>(period)) / period;
+  const float w = 0.5f - 0.5f * static_cast<float>(std::cos(phase * 6.283185307179586));
+  return {1.0f + (tint.r - 1.0f) * w, 1.0f + (tint.g - 1.0f) * w, 1.0f + (tint.b - 1.0f) * w,
+          1.0f + (tint.a - 1.0f) * w};
+}
+
+}  // namespace
 
 RenderContext::RenderContext(Rasterizer& raster, const Camera* camera)
     : _raster(raster), _camera(camera), _height(raster.Target().Height()) {}
@@ -26,7 +45,7 @@ void RenderContext::DrawMesh(const Matrix4x4& m, const VertexHelper& mesh, const
                              const Color& tint, const Material* material) {
   const auto& verts = mesh.Vertices();
   if (verts.empty() || mesh.Indices().empty()) return;
-  Color mc = material ? material->MainColor() : Color::White();
+  Color mc = material ? MaterialTint(*material) : Color::White();
   Color k = tint * mc;
   // The rasteriser's vertex buffer lives as long as it does: no frame allocates one.
   std::vector<RasterVertex>& scratch = _raster.VertexScratch();

@@ -51,6 +51,11 @@ class TimerDelayer : public virtual IDisposable {
 
   // Runs the due items; true when items are still waiting afterwards.
   bool Tick();
+  // Moves every waiting call that much later (an owner that lets paused
+  // time pass without its calls coming due).
+  void Postpone(double seconds) {
+    for (auto& item : _items) item.actionTime += seconds;
+  }
   // Removes every item without calling it.
   void Reset();
   void Dispose() override { Reset(); }

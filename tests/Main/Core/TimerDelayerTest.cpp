@@ -46,6 +46,29 @@ TEST_F(TimerDelayerFixture, WaitsForItsTime) {
   EXPECT_LE(frames, 8);
 }
 
+TEST_F(TimerDelayerFixture, PostponingMovesEveryWaitingCallLaterByThatTime) {
+  Frame();
+  delayer.DelayAction(0.1f, [&] { calls.push_back("a"); });
+  delayer.DelayAction(0.2f, [&] { calls.push_back("b"); });
+  // Twelve frames (0.2 s) pass, each postponing the calls by its own length.
+  for (int frame = 0; frame < 12; ++frame) {
+    Frame();
+    delayer.Postpone(1.0 / 60.0);
+  }
+  EXPECT_TRUE(delayer.Tick());
+  EXPECT_TRUE(calls.empty()) << "the postponed time does not count";
+  for (int frame = 0; frame < 7; ++frame) {
+    Frame();
+    delayer.Tick();
+  }
+  EXPECT_EQ(calls, std::vector<std::string>{"a"});
+  for (int frame = 0; frame < 6; ++frame) {
+    Frame();
+    delayer.Tick();
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+}
+
 TEST_F(TimerDelayerFixture, CallsAddedFromACallbackRunLaterInOrder) {
   Frame();
   delayer.DelayAction(0.0f, [&] {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Render/Camera.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/RenderTestScene.h"
 #include "engine/Render/SpriteRenderer.h"
+#include "engine/Runtime/Time.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/UI/Canvas.h"
@@ -32,6 +36,14 @@ engine::Camera* MakeCamera() {
   return cam;
 }
 
+// The game view's kind of canvas: drawn through the camera.
+engine::Canvas* CameraCanvas(engine::Camera* cam) {
+  auto* canvas = engine::GameObject::CreateWithRect("GameView")->AddComponent<engine::Canvas>();
+  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+  canvas->SetWorldCamera(cam);
+  return canvas;
+}
+
 engine::Image* FullScreenImage(engine::Canvas* canvas, Color c) {
   auto* go = engine::GameObject::CreateWithRect("Full", canvas->GetTransform());
   auto* rt = go->GetRectTransform();
@@ -54,11 +66,7 @@ engine::SpriteRenderer* WorldSprite(const char* layer, Color c, engine::Vector3 
 
 TEST(RenderSorting, AboveUIEffectSpriteOverCameraCanvasAndOverlayOverEverything) {
   RenderTestScene t;
-  engine::Camera* cam = MakeCamera();
-  auto* canvasGo = engine::GameObject::CreateWithRect("GameView");
-  auto* canvas = canvasGo->AddComponent<engine::Canvas>();
-  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-  canvas->SetWorldCamera(cam);
+  engine::Canvas* canvas = CameraCanvas(MakeCamera());
   canvas->SetSortingLayerName("UI");
   FullScreenImage(canvas, Color::Red());
   WorldSprite("AboveUIEffect", Color::Green(), {0, 0, 0});
@@ -189,6 +197,28 @@ TEST(RenderMaterials, RendererMaterialIsCopiedPerInstance) {
   EXPECT_EQ(b->SharedMaterial(), shared);
   EXPECT_EQ(shared->MainColor(), Color::White());
   EXPECT_EQ(a->GetMaterial(), a->GetMaterial());
+}
+
+TEST(RenderMaterials, BlinkPulsesFromNoTintToItsColourAndBackEachPeriod) {
+  RenderTestScene t;
+  engine::Canvas* canvas = CameraCanvas(MakeCamera());
+  auto blink = std::make_shared<engine::Material>("Blink");
+  blink->SetColor("_Color", Color(1, 0.5f, 0, 1));
+  blink->SetFloat("_Period", 1);
+  FullScreenImage(canvas, Color::White())->SetMaterial(blink);
+  int dimmest = 255, brightest = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    t.Frame();
+    const double at = std::fmod(engine::Time::UnscaledTimeAsDouble(), 1.0);
+    const float w = 0.5f - 0.5f * static_cast<float>(std::cos(at * 6.283185307179586));
+    const engine::Rgba8 expected{255, Color::ToByte(1 - 0.5f * w), Color::ToByte(1 - w), 255};
+    ASSERT_TRUE(Near(t.Pixel(640, 360), expected, 3)) << at;
+    dimmest = std::min(dimmest, static_cast<int>(t.Pixel(640, 360).b));
+    brightest = std::max(brightest, static_cast<int>(t.Pixel(640, 360).b));
+  }
+  EXPECT_LE(dimmest, 5) << "half way: the colour";
+  EXPECT_GE(brightest, 250) << "each full period: no tint";
+  EXPECT_EQ(blink->MainColor(), Color(1, 0.5f, 0, 1)) << "the material itself keeps its colour";
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "Main/UI/Shop/ShopFlowFixture.h"
 #include "engine/Input/Input.h"
 #include "engine/Input/ScriptedInputSource.h"
+#include "engine/Particles/ParticleSystem.h"
+#include "engine/Particles/ParticleSystemRenderer.h"
+#include "engine/Render/PixelBuffer.h"
 #include "engine/Render/RenderSystem.h"
 
 namespace {
@@ -25,10 +28,6 @@ class NewRestaurantPopup : public ShopFlow {
   static constexpr const char* kClose = "CanvasUI/WindowLayer/NewRestaurantOpened(Clone)/Content/Close_button";
   static constexpr const char* kPlay = "CanvasUI/WindowLayer/NewRestaurantOpened(Clone)/Content/PlayButton";
 
-  void TearDown() override {
-    renderer.reset();
-    ShopFlow::TearDown();
-  }
   game::NewRestaurantOpenedPopupMediator* Mediator() const {
     return dynamic_cast<game::NewRestaurantOpenedPopupMediator*>(
         Windows()->GetMediatorByWindowType(WindowPopUp::NewRestaurantOpened));
@@ -41,7 +40,6 @@ class NewRestaurantPopup : public ShopFlow {
     Windows()->Open(WindowPopUp::NewRestaurantOpened);
     Frame();
   }
-  std::unique_ptr<engine::RenderSystem> renderer;
 };
 
 TEST_F(NewRestaurantPopup, TheGiftsShowAfterTheOpeningAndPlayGrantsCopiesAndQueuesTheNextLevel) {
@@ -79,6 +77,26 @@ TEST_F(NewRestaurantPopup, TheGiftsShowAfterTheOpeningAndPlayGrantsCopiesAndQueu
       << "the next level's start popup is queued";
   // A second tap during the closing does nothing more.
   EXPECT_FALSE(Tap(kPlay) && Get<game::StorageManager>()->TransactionItems().size() > 3u);
+}
+
+TEST_F(NewRestaurantPopup, TheFireworksDrawOverThePopup) {
+  ArriveInTheHotdogRestaurant();
+  const auto& fireworks = View()->FireworksParticleSystems();
+  ASSERT_EQ(fireworks.size(), 2u);
+  ASSERT_TRUE(FramesUntil([&fireworks] { return fireworks[0]->ParticleCount() > 0; }, 120)) << "after its delay";
+  Frames(12);  // the sparks spread
+  // Drawn only now: a frame with the fireworks and one without.
+  renderer = std::make_unique<engine::RenderSystem>(nullptr);
+  renderer->RenderFrame();
+  const engine::PixelBuffer with = renderer->Frame();
+  EXPECT_TRUE(renderer->SaveScreenshot(std::string(PD_TEST_DATA_DIR) + "/../new_restaurant_fireworks.png"));
+  for (auto* system : fireworks) system->GetComponent<engine::ParticleSystemRenderer>()->SetEnabled(false);
+  renderer->RenderFrame();
+  const engine::PixelBuffer& without = renderer->Frame();
+  int changed = 0;
+  for (int y = 0; y < with.Height(); ++y)
+    for (int x = 0; x < with.Width(); ++x) changed += with.Get(x, y) != without.Get(x, y) ? 1 : 0;
+  EXPECT_GT(changed, 500) << "the sparks show above the popup";
 }
 
 TEST_F(NewRestaurantPopup, TheCloseButtonOnlyGrants) {

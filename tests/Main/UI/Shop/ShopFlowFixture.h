@@ -2,7 +2,8 @@
 // The kitchen shop in the running game: a second start on a fresh profile up
 // to the lobby, with helpers to set the player's progress and coins, open the
 // shop and its upgrade popup, read their views and tap them by the play
-// bot's paths, and an edited copy of the shipped shop sheet.
+// bot's paths, an edited copy of the shipped shop sheet, and the steps of
+// buying the frier in the shipped FastFood shop; screenshots.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -27,6 +28,7 @@
 #include "Main/UI/Shop/ShopWindowMediator.h"
 #include "Main/UI/TextOverride.h"
 #include "engine/Core/Files.h"
+#include "engine/Render/RenderSystem.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Tween/Tweens.h"
 
@@ -36,6 +38,20 @@ using game::WindowPopUp;
 
 class ShopFlow : public starttest::StartFixture {
  protected:
+  void TearDown() override {
+    renderer.reset();
+    StartFixture::TearDown();
+  }
+  // Saves the screen as the file in the test build folder (drawn from now on).
+  void Shoot(const std::string& file) {
+    if (!renderer) {
+      renderer = std::make_unique<engine::RenderSystem>(nullptr);
+      renderer->Attach(loop);
+      Frames(2);
+    }
+    Frames(1);
+    EXPECT_TRUE(renderer->SaveScreenshot(std::string(PD_TEST_DATA_DIR) + "/../" + file)) << file;
+  }
   static constexpr const char* kOfflineClose = "CanvasUI/WindowLayer/OfflineMode(Clone)/Content/Close_button";
   static constexpr const char* kCoverPlay = "CanvasUI/WindowLayer/Cover(Clone)/Content/PlayButton";
   static constexpr const char* kSlots = "CanvasUI/WindowLayer/Shop(Clone)/Background/ShopUpgradeTool(Clone)/";
@@ -123,6 +139,50 @@ class ShopFlow : public starttest::StartFixture {
     ASSERT_TRUE(Get<game::GameConfig>()->LoadOnline(game::RemoteConfig::GeneralData, doc.dump()));
   }
 
+  // The frier of the shipped FastFood shop, the player on row 6 with rows 0
+  // and 1 won: its price and the one recommendation mark.
+  void ExpectTheFrierOffered(game::ShopItemView*& frier) {
+    frier = Slot("FastFoodFrier");
+    ASSERT_NE(frier, nullptr);
+    EXPECT_EQ(Text(frier->PriceText()), "150");
+    EXPECT_TRUE(Shown(frier->RecommendedPanel()));
+    EXPECT_TRUE(Shown(frier->Picture())) << "the picture " << frier->PictureName();
+    EXPECT_EQ(frier->PictureName(), "FastFood/ShopUpgrade/FastFoodFrier/FastFoodFrier_0");
+    int marks = 0;
+    for (auto* slot : Shop()->Layout()->Items) marks += Shown(slot->RecommendedPanel()) ? 1 : 0;
+    EXPECT_EQ(marks, 1) << "one mark at a time";
+  }
+  // A tap on the frier's slot: its upgrade popup from level 0 to 1.
+  void OpenTheFrierPopup() {
+    ASSERT_TRUE(Tap(std::string(kSlots) + "FastFoodFrier"));
+    ASSERT_TRUE(WaitForWindow(WindowPopUp::ShopUpgradePopup));
+    auto* popup = Popup()->View();
+    EXPECT_EQ(Text(popup->Title()), "Upgrade");
+    EXPECT_EQ(Text(popup->ItemName()), "Fryer");
+    EXPECT_EQ(popup->ReachedStars(), 1);
+    EXPECT_EQ(Row(game::ShopParameters::Price), "10>13");
+    EXPECT_EQ(Row(game::ShopParameters::Amount), "2>3");
+    EXPECT_EQ(Row(game::ShopParameters::Time), "6>5");
+    EXPECT_EQ(Text(popup->PriceText()), "150");
+    EXPECT_TRUE(Shown(popup->Picture()));
+  }
+  // Buy with 200 coins: 150 paid, the frier at level 1, the mark moved on.
+  void BuyTheFrier(game::ShopItemView* frier) {
+    ASSERT_TRUE(Tap(kBuy));
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(ShopSlot(), R"([{"Id":0,"Level":1}])");
+    EXPECT_TRUE(Get<game::AudioManager>()->IsPlay(game::SoundType::KitchenShopUpgrade));
+    ASSERT_TRUE(FramesUntil([this] { return !Windows()->IsOpen(WindowPopUp::ShopUpgradePopup); }, 120));
+    Frames(90);  // the slot's pulse
+    EXPECT_EQ(Text(frier->PriceText()), "400");
+    EXPECT_EQ(frier->PictureName(), "FastFood/ShopUpgrade/FastFoodFrier/FastFoodFrier_1");
+    EXPECT_FALSE(Shown(frier->RecommendedPanel()));
+    EXPECT_TRUE(Shown(Slot("FastFoodChicken")->RecommendedPanel())) << "the next item of the same row";
+    auto* shop = Get<game::ShopManager>();
+    EXPECT_EQ(shop->GetAmount(game::ItemUpgradeType::FastFoodFrier, game::RestaurantType::FastFood), 3);
+    EXPECT_FLOAT_EQ(shop->GetTime(game::ItemUpgradeType::FastFoodFrier, game::RestaurantType::FastFood), 5);
+  }
+  std::unique_ptr<engine::RenderSystem> renderer;
   // The tweens run as in the app.
   std::array<engine::Loop::Subscription, 2> tweens = engine::Tweens::AttachToLoop(loop);
 };

@@ -78,7 +78,9 @@ TEST_F(ShopUpgradePopup, BuyPaysTheFirstItemsPriceOnceAndLiftsTheUnlockedItemsOf
     EXPECT_EQ(Levels(group), c.levelsAfter);
     const std::string slot = ShopSlot();
     EXPECT_EQ(slot == "null" ? std::string() : slot, c.slot);
-    if (c.levels.begin()[1] == 2) EXPECT_TRUE(Logged("cannot be upgraded")) << "a warning for the finished member";
+    if (c.levels.begin()[1] == 2) {
+      EXPECT_TRUE(Logged("cannot be upgraded")) << "a warning for the finished member";
+    }
     Windows()->CloseAll();
     Frames(10);
   }

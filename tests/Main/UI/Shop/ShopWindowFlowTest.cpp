@@ -24,66 +24,21 @@ using game::ShopParameters;
 using game::WindowPopUp;
 using shoptest::ShopFlow;
 
-class ShopWindowFlow : public ShopFlow {
- protected:
-  void TearDown() override {
-    renderer.reset();
-    ShopFlow::TearDown();
-  }
-  void Shoot(const std::string& file) {
-    if (!renderer) {
-      renderer = std::make_unique<engine::RenderSystem>(nullptr);
-      renderer->Attach(loop);
-      Frames(2);
-    }
-    Frames(1);
-    EXPECT_TRUE(renderer->SaveScreenshot(std::string(PD_TEST_DATA_DIR) + "/../" + file)) << file;
-  }
-  std::unique_ptr<engine::RenderSystem> renderer;
-};
+class ShopWindowFlow : public ShopFlow {};
 
 TEST_F(ShopWindowFlow, TheFrierIsBoughtFromTheFastFoodShopAndTheMarkMovesOn) {
   ReachTheLobby();
   SetPlayer(6, {0, 1}, 200);
   ASSERT_TRUE(OpenShop(game::Arguments(RestaurantType::FastFood)));
-  game::ShopItemView* frier = Slot("FastFoodFrier");
+  game::ShopItemView* frier = nullptr;
+  ExpectTheFrierOffered(frier);
   ASSERT_NE(frier, nullptr);
-  EXPECT_EQ(Text(frier->PriceText()), "150");
-  EXPECT_TRUE(Shown(frier->RecommendedPanel()));
-  EXPECT_TRUE(Shown(frier->Picture())) << "the picture " << frier->PictureName();
-  EXPECT_EQ(frier->PictureName(), "FastFood/ShopUpgrade/FastFoodFrier/FastFoodFrier_0");
-  int marks = 0;
-  for (auto* slot : Shop()->Layout()->Items) marks += Shown(slot->RecommendedPanel()) ? 1 : 0;
-  EXPECT_EQ(marks, 1) << "one mark at a time";
   EXPECT_EQ(Get<game::SessionManager>()->CoinsSpent, RestaurantType::FastFood);
   Shoot("shop_window_en.png");
-
-  ASSERT_TRUE(Tap(std::string(kSlots) + "FastFoodFrier"));
-  ASSERT_TRUE(WaitForWindow(WindowPopUp::ShopUpgradePopup));
-  auto* popup = Popup()->View();
-  EXPECT_EQ(Text(popup->Title()), "Upgrade");
-  EXPECT_EQ(Text(popup->ItemName()), "Fryer");
-  EXPECT_EQ(popup->ReachedStars(), 1);
-  EXPECT_EQ(Row(ShopParameters::Price), "10>13");
-  EXPECT_EQ(Row(ShopParameters::Amount), "2>3");
-  EXPECT_EQ(Row(ShopParameters::Time), "6>5");
-  EXPECT_EQ(Text(popup->PriceText()), "150");
-  EXPECT_TRUE(Shown(popup->Picture()));
+  OpenTheFrierPopup();
+  ASSERT_FALSE(HasFatalFailure());
   Shoot("shop_upgrade_popup_en.png");
-
-  ASSERT_TRUE(Tap(kBuy));
-  EXPECT_EQ(Coins(), 50);
-  EXPECT_EQ(ShopSlot(), R"([{"Id":0,"Level":1}])");
-  EXPECT_TRUE(Get<game::AudioManager>()->IsPlay(game::SoundType::KitchenShopUpgrade));
-  ASSERT_TRUE(FramesUntil([this] { return !Windows()->IsOpen(WindowPopUp::ShopUpgradePopup); }, 120));
-  Frames(90);  // the slot's pulse
-  EXPECT_EQ(Text(frier->PriceText()), "400");
-  EXPECT_EQ(frier->PictureName(), "FastFood/ShopUpgrade/FastFoodFrier/FastFoodFrier_1");
-  EXPECT_FALSE(Shown(frier->RecommendedPanel()));
-  EXPECT_TRUE(Shown(Slot("FastFoodChicken")->RecommendedPanel())) << "the next item of the same row";
-  auto* shop = Get<game::ShopManager>();
-  EXPECT_EQ(shop->GetAmount(ItemUpgradeType::FastFoodFrier, RestaurantType::FastFood), 3);
-  EXPECT_FLOAT_EQ(shop->GetTime(ItemUpgradeType::FastFoodFrier, RestaurantType::FastFood), 5);
+  BuyTheFrier(frier);
 
   // The same screens in German.
   Get<game::LocalizationManager>()->SetLocalization(1, false);

@@ -4,11 +4,19 @@
 #include <ostream>
 #include <string>
 
+#include "Main/Managers/EffectManager/Effects/CoinsDropOrderAction.h"
+#include "Main/Managers/EffectManager/Effects/DropCoinsEffect.h"
 #include "Main/UI/ImageOverride.h"
+#include "Restaurant/Level/Order/OrderView.h"
 #include "Restaurant/Level/UI/Huds/Level/LevelHudMediator.h"
 #include "Restaurant/Support/HubRecorder.h"
 #include "Restaurant/Support/LevelPopupHarness.h"
 #include "Restaurant/Support/LogLines.h"
+#include "engine/Core/Files.h"
+#include "engine/Particles/ParticleSystem.h"
+#include "engine/Particles/ParticleSystemRenderer.h"
+#include "engine/Render/PixelBuffer.h"
+#include "engine/Render/RenderSystem.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Tween/Tweens.h"
 #include "engine/UI/Slider.h"
@@ -39,6 +47,17 @@ class LevelHudTest : public LevelPopupHarness {
   }
   bool Pulsing() const {
     return engine::Tweens::Count(View()->DurationObjectiveIcon()->GetTransform(), true) > 0;
+  }
+  // The main-goal icon's jelly runs: the goal was hit.
+  bool GoalHit() const { return engine::Tweens::Count(View()->MainGoalIcon()->GetTransform(), true) > 0; }
+  // The first seat with an order, once a customer sat down (-1 if none does).
+  int SeatWithOrder() {
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+      for (int seat = 0; seat < 4; ++seat)
+        if (Hub()->Orders().Find(seat) != nullptr) return seat;
+      Frame();
+    }
+    return -1;
   }
   std::string Warning() const {
     return View()->Warning()->ActiveSelf() ? View()->WarningText()->GetText() : std::string();
@@ -116,6 +135,90 @@ TEST_F(LevelHudTest, ATargetOfNothingShowsFullWithOneWarning) {
   EXPECT_EQ(View()->MainGoalText()->GetText(), "0/0");
   EXPECT_FLOAT_EQ(View()->Slider()->Value(), 1.0f);
   EXPECT_EQ(CountLogged("main goal target is 0: the goal slider shows full"), 1);
+}
+
+TEST_F(LevelHudTest, AServedOrderFliesToTheGoalDropsCoinsAtItsSeatAndHitsTheGoalAfterUnpausedTime) {
+  Start(0);  // 1-1: a coins goal
+  const int seat = SeatWithOrder();
+  ASSERT_GE(seat, 0);
+  auto* order = dynamic_cast<OrderView*>(Hub()->Orders().Find(seat)->View());
+  ASSERT_NE(order, nullptr);
+  const engine::Vector3 from = order->GoOrderCenter()->GetTransform()->Position();
+  const engine::Vector3 drop = gameView->CoinsDropOnOrderPositions().at(static_cast<size_t>(seat))->Position();
+  std::vector<std::shared_ptr<CoinsDropOrderAction>> drops;
+  const Callback<std::shared_ptr<EffectAction>> listener([&drops](std::shared_ptr<EffectAction> action) {
+    if (auto coins = std::dynamic_pointer_cast<CoinsDropOrderAction>(action)) drops.push_back(coins);
+  });
+  effects->EFFECT_ADDED.Add(listener);
+  View()->CompleteTweens();
+  const size_t before = flights.size();
+  Hub()->FireOrderComplete(seat, OrderCompleteReason::FinishAllDishes);
+  effects->EFFECT_ADDED.Remove(listener);
+
+  ASSERT_EQ(flights.size(), before + 1);
+  const auto& path = flights.back()->Path();
+  ASSERT_GE(path.size(), 2u);
+  EXPECT_NEAR(path.front().x, from.x, 1e-3);
+  EXPECT_NEAR(path.front().y, from.y, 1e-3);
+  EXPECT_NEAR(path.back().x, View()->MainGoalPosition().x, 1e-3);
+  EXPECT_NEAR(path.back().y, View()->MainGoalPosition().y, 1e-3);
+  ASSERT_EQ(drops.size(), 1u);
+  ASSERT_NE(drops[0]->Effect(), nullptr);
+  EXPECT_NEAR(drops[0]->Effect()->GetTransform()->Position().x, drop.x, 1e-3);
+  EXPECT_NEAR(drops[0]->Effect()->GetTransform()->Position().y, drop.y, 1e-3);
+
+  // The hit waits for 0.8 s of running play: paused time does not count.
+  Seconds(0.5);
+  Hub()->SetPause(true);
+  Seconds(1);
+  EXPECT_FALSE(GoalHit());
+  Hub()->SetPause(false);
+  Seconds(0.2);
+  EXPECT_FALSE(GoalHit());
+  ASSERT_NE(View()->MainGoalHitEffect(), nullptr);
+  EXPECT_FALSE(View()->MainGoalHitEffect()->IsPlaying());
+  Seconds(0.15);
+  EXPECT_TRUE(GoalHit());
+  EXPECT_TRUE(View()->MainGoalHitEffect()->IsPlaying());  // the hit burst
+}
+
+TEST_F(LevelHudTest, TheGoalHitBurstDrawsOverTheGoalIcon) {
+  Start(0);
+  const int seat = SeatWithOrder();
+  ASSERT_GE(seat, 0);
+  View()->CompleteTweens();
+  Hub()->FireOrderComplete(seat, OrderCompleteReason::FinishAllDishes);
+  engine::ParticleSystem* burst = View()->MainGoalHitEffect();
+  ASSERT_NE(burst, nullptr);
+  for (int frame = 0; frame < 120 && burst->ParticleCount() == 0; ++frame) Frame();
+  ASSERT_GT(burst->ParticleCount(), 0);
+  Seconds(0.15);  // the sparks spread
+  // Drawn only now: a frame with the burst and one without.
+  engine::RenderSystem renderer(nullptr);
+  renderer.RenderFrame();
+  const engine::PixelBuffer with = renderer.Frame();
+  const std::string folder = std::string(PD_TEST_DATA_DIR) + "/../shots";
+  engine::Files::CreateDirectories(folder);
+  EXPECT_TRUE(renderer.SaveScreenshot(folder + "/LevelHudGoalHit.png"));
+  burst->GetComponent<engine::ParticleSystemRenderer>()->SetEnabled(false);
+  renderer.RenderFrame();
+  const engine::PixelBuffer& without = renderer.Frame();
+  int changed = 0;
+  for (int y = 0; y < with.Height(); ++y)
+    for (int x = 0; x < with.Width(); ++x) changed += with.Get(x, y) != without.Get(x, y) ? 1 : 0;
+  EXPECT_GT(changed, 300) << "the sparks show around the goal icon";
+}
+
+TEST_F(LevelHudTest, AnOrderThatEndsOtherwiseFliesNothing) {
+  Start(0);
+  const int seat = SeatWithOrder();
+  ASSERT_GE(seat, 0);
+  View()->CompleteTweens();
+  const size_t before = flights.size();
+  Hub()->FireOrderComplete(seat, OrderCompleteReason::Fail);
+  Seconds(1);
+  EXPECT_EQ(flights.size(), before);
+  EXPECT_FALSE(GoalHit());
 }
 
 struct CountUpCase {

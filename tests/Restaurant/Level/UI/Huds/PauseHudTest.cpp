@@ -82,6 +82,19 @@ TEST_F(PauseHudTest, WithoutThePausePopupTheButtonAndTheBackgroundOnlyWarnAndThe
   EXPECT_FALSE(Hub()->IsPaused());
 }
 
+TEST_F(PauseHudTest, TheLevelStaysPausedWhileAnyWindowIsOpenEvenWhenTheFirstClosesFirst) {
+  RunUntilStarted();
+  windows->Open(WindowPopUp::ExitPopup);
+  EXPECT_TRUE(Hub()->IsPaused());
+  windows->Open(WindowPopUp::OfflineModePopup);
+  windows->Close(WindowPopUp::ExitPopup);
+  Seconds(1);
+  EXPECT_TRUE(Hub()->IsPaused()) << "the second window is still open";
+  windows->Close(WindowPopUp::OfflineModePopup);
+  Seconds(1);
+  EXPECT_FALSE(Hub()->IsPaused());
+}
+
 TEST_F(PauseHudTest, HidingTheHudStopsThePauseRuleAndTheBackgroundOpen) {
   WithPausePopup();
   RunUntilStarted();

@@ -68,6 +68,24 @@ TEST_F(LevelStartPopupTest, TheThirdSubLevelShowsTwoStarsTheThirdBlinkingAFullSl
   EXPECT_EQ(Popup()->CurrentLevelInfo().Index, 2);
 }
 
+TEST_F(LevelStartPopupTest, TheShopIconBlinksOnlyWhileTheShopRecommendsAnUpgrade) {
+  LevelStartPopupView* view = Open(Arguments(0, 2));
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->UpgradeShopImage(), nullptr);
+  EXPECT_EQ(view->UpgradeShopImage()->GetMaterial(), nullptr);
+  EXPECT_FALSE(view->TimeToUpgrade()->ActiveSelf());
+  view->Model()->IsShowBadge = true;
+  view->Model()->SetChanged();
+  const auto& blink = view->UpgradeShopImage()->GetMaterial();
+  ASSERT_NE(blink, nullptr);  // the template's blink material
+  EXPECT_EQ(blink->ShaderName(), "Blink");
+  EXPECT_TRUE(view->TimeToUpgrade()->ActiveSelf());
+  view->Model()->IsShowBadge = false;
+  view->Model()->SetChanged();
+  EXPECT_EQ(view->UpgradeShopImage()->GetMaterial(), nullptr);
+  EXPECT_FALSE(view->TimeToUpgrade()->ActiveSelf());
+}
+
 TEST_F(LevelStartPopupTest, TheFirstSubLevelShowsItsCustomersAndItsJarJumpsFromOneAndAHalfSeconds) {
   LevelStartPopupView* view = Open(Arguments(0, 0));
   ASSERT_NE(view, nullptr);
@@ -160,6 +178,20 @@ TEST_F(LevelStartPopupTest, PlayWithoutALifeClosesThePopupAndAsksForLivesSpendin
   Frame(30);
   EXPECT_FALSE(windows->IsOpen(WindowPopUp::LevelStartPopup));
   EXPECT_EQ(Level(), nullptr);
+}
+
+TEST_F(LevelStartPopupTest, TheBagButtonAsksForTheBagOnceAndTheStartPopupStaysUnchanged) {
+  UserAt(30);
+  LevelStartPopupView* view = Open(Arguments(3, 0));
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->BoosterPackButton(), nullptr);
+  const int asked = CountLogged("Open BoosterPackPopup");
+  view->BoosterPackButton()->OnClick().Invoke();
+  Frame(2);
+  EXPECT_EQ(CountLogged("Open BoosterPackPopup"), asked + 1);
+  EXPECT_TRUE(windows->IsOpen(WindowPopUp::LevelStartPopup));
+  EXPECT_EQ(Popup()->Model()->UsedBoosters(), BoosterType::None);
+  EXPECT_EQ(Level(), nullptr) << "no level starts";
 }
 
 TEST_F(LevelStartPopupTest, ABoosterBoughtInTheBagBecomesChosenAndStaysChosen) {

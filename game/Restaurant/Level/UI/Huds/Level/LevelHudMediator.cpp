@@ -16,6 +16,7 @@
 #include "Main/UI/Path/PathView.h"
 #include "Restaurant/Level/Order/OrderView.h"
 #include "Restaurant/Managers/GameManager.h"
+#include "engine/Runtime/Time.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
 
@@ -144,7 +145,12 @@ void LevelHudMediator::ProcessFirstStart() {
 
 void LevelHudMediator::OnPostTick() {
   ProcessFirstStart();
-  if (_gameManager != nullptr && !_gameManager->IsPaused() && _timerDelayer) _timerDelayer->Tick();
+  if (_gameManager == nullptr || !_timerDelayer) return;
+  // Goal hits wait out a pause: paused time does not count toward their delay.
+  if (_gameManager->IsPaused())
+    _timerDelayer->Postpone(engine::Time::DeltaTime());
+  else
+    _timerDelayer->Tick();
 }
 
 void LevelHudMediator::OnObjectChanged(Observable*) {

@@ -7,6 +7,7 @@
 #include "Main/Core/Channel.h"
 #include "Main/UI/ImageOverride.h"
 #include "Main/Utils/TweenRecipes.h"
+#include "engine/Particles/ParticleSystem.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/Runtime/Time.h"
 #include "engine/Scene/GameObject.h"
@@ -44,6 +45,7 @@ void LevelHudView::DeclareFields(engine::FieldList& f) {
   f.Add("_imgSecondaryGoal", &LevelHudView::_imgSecondaryGoal);
   f.Add("_txtHurryUp", &LevelHudView::_txtHurryUp);
   f.Add("_harryUpGo", &LevelHudView::_harryUpGo);
+  f.Add("_mainGoalHitEffect", &LevelHudView::_mainGoalHitEffect);
 }
 
 ImageOverride* LevelHudView::DurationObjectiveIcon() const {
@@ -173,8 +175,11 @@ void LevelHudView::ScaleTime() {
 void LevelHudView::SetActive() {
   CompleteTweens();
   ResetTween();
+  const bool hitEffect = engine::Object::IsAlive(_mainGoalHitEffect);
+  if (hitEffect) _mainGoalHitEffect->Stop(true, engine::ParticleStopBehavior::StopEmitting);
   SetActiveImages(true);
   if (engine::Object::IsAlive(_imgMainGoal)) Jelly(_imgMainGoal->GetTransform());
+  if (hitEffect) _mainGoalHitEffect->Play(true);
 }
 
 void LevelHudView::SetActiveOnStart() {

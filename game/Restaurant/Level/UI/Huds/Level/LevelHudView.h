@@ -26,6 +26,7 @@ namespace engine {
 class FieldList;
 class GameObject;
 class Image;
+class ParticleSystem;
 class RectTransform;
 class Slider;
 class Text;
@@ -62,9 +63,11 @@ class LevelHudView : public BaseHudWithModel<LevelHudModel> {
   engine::Text* WarningText() const { return _txtHurryUp; }
   engine::GameObject* Warning() const { return _harryUpGo; }
   engine::Slider* Slider() const { return _sliderProgressMainGoal; }
+  engine::ParticleSystem* MainGoalHitEffect() const { return _mainGoalHitEffect; }
   float Factor() const { return _factor; }
 
-  // A goal hit: the goal elements show and the main-goal icon jellies.
+  // A goal hit: the goal elements show, the main-goal icon jellies and the
+  // hit burst restarts on it.
   void SetActive();
   // The first appearance of the goal elements.
   void SetActiveOnStart();
@@ -98,6 +101,7 @@ class LevelHudView : public BaseHudWithModel<LevelHudModel> {
   ImageOverride* _imgSecondaryGoal = nullptr;
   engine::Text* _txtHurryUp = nullptr;
   engine::GameObject* _harryUpGo = nullptr;
+  engine::ParticleSystem* _mainGoalHitEffect = nullptr;
 
   engine::RectTransform* _goalRectTransform = nullptr;
   float _factor = 0;

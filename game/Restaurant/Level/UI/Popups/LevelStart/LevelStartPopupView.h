@@ -71,6 +71,9 @@ class LevelStartPopupView : public BaseWindowViewWithModel<LevelStartModel, Leve
   engine::Slider* LevelProgressSlider() const { return _levelProgressSlider; }
   engine::GameObject* TimeToUpgrade() const { return _timeToUpgrade; }
   engine::GameObject* UpgradeButtonHolder() const { return _upgradeButtonHolder; }
+  // The shop button's icon, drawn with the blink material while the shop
+  // recommends an upgrade.
+  engine::Image* UpgradeShopImage() const { return _upgradeShopImg; }
   ImageOverride* SecondaryGoalImage() const { return _imgSecondaryGoal; }
 
   // Plays the view's own tweens again (the slots, the stars, the jars) after
