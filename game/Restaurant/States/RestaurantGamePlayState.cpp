@@ -71,6 +71,13 @@
 #include "Restaurant/Level/Modules/Goals/LikesMainGoalModule.h"
 #include "Restaurant/Level/Modules/Goals/LoseDetectorModule.h"
 #include "Restaurant/Level/Modules/Goals/TimerDurationObjectiveModule.h"
+#include "Restaurant/Level/Modules/Upgrades/CookerUpgradeToolsModule.h"
+#include "Restaurant/Level/Modules/Upgrades/DrinkMakerUpgradeToolsModule.h"
+#include "Restaurant/Level/Modules/Upgrades/EffectUpgradeToolsModule.h"
+#include "Restaurant/Level/Modules/Upgrades/GlassUpgradeToolModule.h"
+#include "Restaurant/Level/Modules/Upgrades/ItemUpgradeToolsModule.h"
+#include "Restaurant/Level/Modules/Upgrades/UnlockedToolsModule.h"
+#include "Restaurant/Level/Modules/Upgrades/UpgradeToolsModule.h"
 #include "Restaurant/Level/Order/OrderController.h"
 #include "Restaurant/Level/Order/OrderView.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
@@ -159,6 +166,11 @@ void RestaurantGamePlayState::AddEffectsModule(const char* name) {
   } else {
     Pending(name);
   }
+}
+
+template <class TModule, class TView>
+void RestaurantGamePlayState::AddLevelViewModule() {
+  if (std::shared_ptr<TModule> module = AddModule<TModule, TView>(_levelView)) Added(module.get());
 }
 
 void RestaurantGamePlayState::Initialize() {
@@ -289,14 +301,17 @@ engine::Routine RestaurantGamePlayState::StartLevel() {
 
 void RestaurantGamePlayState::InitLevelModules() {
   Added(AddModule<RecycleModule>().get());
-  for (const char* name : {"EffectUpgradeToolsModule", "InProgressModule", "OilAnimationModule",
-                           "DrinkMakerUpgradeToolsModule", "GlassUpgradeToolModule", "CookerUpgradeToolsModule",
-                           "AdditionalEffectsModule"})
-    Pending(name);
+  AddLevelViewModule<EffectUpgradeToolsModule, EffectUpgradeToolsView>();
+  for (const char* name : {"InProgressModule", "OilAnimationModule"}) Pending(name);
+  AddLevelViewModule<DrinkMakerUpgradeToolsModule, DrinkMakerUpgradeToolsView>();
+  AddLevelViewModule<GlassUpgradeToolModule, GlassUpgradeToolView>();
+  AddLevelViewModule<CookerUpgradeToolsModule, CookerUpgradeToolsView>();
+  Pending("AdditionalEffectsModule");
   AddEffectsModule<FlyItemsModule>("FlyItemsModule");
-  for (const char* name : {"UpgradeToolsModule", "UnlockedToolsModule", "AppleAndIceCreamEffectsModule",
-                           "ItemUpgradeToolsModule"})
-    Pending(name);
+  AddLevelViewModule<UpgradeToolsModule, UpgradeToolsView>();
+  AddLevelViewModule<UnlockedToolsModule, UnlockedToolsView>();
+  Pending("AppleAndIceCreamEffectsModule");
+  AddLevelViewModule<ItemUpgradeToolsModule, ItemUpgradeToolsView>();
   AddToolModules();
   Pending("SpotColliderEnablerModule");
 

@@ -156,6 +156,9 @@ class RestaurantGamePlayState : public CoreModule {
   // the kitchen items' flights); without that layer it stays a pending slot.
   template <class TModule>
   void AddEffectsModule(const char* name);
+  // A module on its view on the level view's object; none when the scene has no such view.
+  template <class TModule, class TView>
+  void AddLevelViewModule();
   // The level cannot be played: back to the lobby as on quitting.
   void LeaveToLobby();
 

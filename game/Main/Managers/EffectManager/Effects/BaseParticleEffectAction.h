@@ -29,6 +29,9 @@ class BaseParticleEffectAction : public EffectAction {
 
   void Dispose() override;
 
+  // Where the effect plays (world or canvas positions, as asked).
+  const std::vector<engine::Vector3>& Positions() const { return _positions; }
+
  protected:
   PD_INJECT(EffectAction, &BaseParticleEffectAction::_timer)
 
