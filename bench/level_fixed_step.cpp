@@ -222,6 +222,9 @@ class Level {
     hub->FireStartBarEnded();
     hub->FireSelectBooster(game::BoosterType::None);
     for (game::BoosterType booster : kEvery) hub->FireSelectBooster(booster);
+    // Instant cook readied the juice machine: it runs again for longer than
+    // the measurement, so the helping hand finds nothing to serve.
+    for (const auto& machine : hub->GetKitchen(game::KitchenType::Kitchen1).DrinkMakers) machine->Duration = 1e6f;
     for (const auto& plate : hub->GetKitchen(game::KitchenType::Kitchen1).Spots)
       if (!plate->Contains(game::Ingredient::FastFoodSalad)) plate->Add(game::Ingredient::FastFoodSalad);
   }
