@@ -250,21 +250,27 @@ class Level {
   game::Context _context;
 };
 
-// Steps the level while the benchmark runs, after one step in which
-// everything has drawn once. The engine's worker threads (resource reads,
-// the download client) keep their own schedule: only this thread's
-// allocations count.
-void MeasureFixedSteps(benchmark::State& state, Level& level) {
+// Runs one unit of level work (a fixed step, or a frame) while the
+// benchmark runs, after one in which everything has drawn once, and counts
+// the heap allocations per unit under `counter`. The engine's worker threads
+// (resource reads, the download client) keep their own schedule: only this
+// thread's allocations count.
+template <class Unit>
+void MeasureLevelWork(benchmark::State& state, Level& level, Unit unit, const char* counter) {
   if (level.hub->Orders().Count() != 4) state.SkipWithError("four orders did not open");
-  level.FixedStep();
+  unit();
   const long long before = bench::ThreadAllocations();
-  long long steps = 0;
+  long long units = 0;
   for (auto _ : state) {
-    level.FixedStep();
-    ++steps;
+    unit();
+    ++units;
   }
-  state.counters["allocs_per_step"] =
-      steps > 0 ? static_cast<double>(bench::ThreadAllocations() - before) / static_cast<double>(steps) : 0.0;
+  state.counters[counter] =
+      units > 0 ? static_cast<double>(bench::ThreadAllocations() - before) / static_cast<double>(units) : 0.0;
+}
+
+void MeasureFixedSteps(benchmark::State& state, Level& level) {
+  MeasureLevelWork(state, level, [&level] { level.FixedStep(); }, "allocs_per_step");
 }
 
 void BM_LevelFixedStepWithFourBubbles(benchmark::State& state) {
@@ -287,16 +293,7 @@ void BM_FastFoodFrameWithEveryBooster(benchmark::State& state) {
   Level level(true);
   if (level.Pans() == 0) state.SkipWithError("the pans did not start");
   level.ChooseEveryBooster();
-  if (level.hub->Orders().Count() != 4) state.SkipWithError("four orders did not open");
-  level.Frame();
-  const long long before = bench::ThreadAllocations();
-  long long frames = 0;
-  for (auto _ : state) {
-    level.Frame();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      frames > 0 ? static_cast<double>(bench::ThreadAllocations() - before) / static_cast<double>(frames) : 0.0;
+  MeasureLevelWork(state, level, [&level] { level.Frame(); }, "allocs_per_frame");
   state.counters["timed_clock"] = level.hub->Model().TemporaryBoosterFactor();
 }
 BENCHMARK(BM_FastFoodFrameWithEveryBooster)->Unit(benchmark::kMicrosecond)->Iterations(2000);
