@@ -4,7 +4,11 @@
 // like, dish icon keys). Target: under 20 us a step and no heap allocation
 // per step (allocs_per_step must read 0). With the kitchen: every pan of
 // the shop amount cooking (timer and food redrawn) and the juice
-// machine running, under 40 us a step, no heap allocation.
+// machine running, under 40 us a step, no heap allocation. With every
+// booster chosen (the helping hand's plate and drink passes over plates
+// nobody wants, the shared clock of the timed boosters, the tap effects):
+// one level frame (the frame tick, a fixed step and the late tick) under
+// 30 us and no heap allocation (allocs_per_frame must read 0).
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -30,6 +34,7 @@
 #include "Main/Managers/Application/ApplicationEvents.h"
 #include "Main/Managers/DataManager/DataManager.h"
 #include "Main/Managers/DateTimeManager/DateTimeManager.h"
+#include "Main/Managers/EffectManager/EffectManager.h"
 #include "Main/Managers/PrefabManager/AsyncAvatarLoader.h"
 #include "Main/Managers/PrefabManager/AsyncBotAvatarLoader.h"
 #include "Main/Managers/PrefabManager/AsyncResourceFromBundleLoader.h"
@@ -48,7 +53,19 @@
 #include "Restaurant/Level/Client/ClientModule.h"
 #include "Restaurant/Domain/BaseCookerModel.h"
 #include "Restaurant/Domain/DrinkMakerModel.h"
+#include "Restaurant/Domain/SpotModel.h"
 #include "Restaurant/Level/LevelView.h"
+#include "Restaurant/Level/Modules/Boosters/BurnProoferModule.h"
+#include "Restaurant/Level/Modules/Boosters/BurnProoferTemporaryModule.h"
+#include "Restaurant/Level/Modules/Boosters/DoubleCoinsModule.h"
+#include "Restaurant/Level/Modules/Boosters/EasyComboModule.h"
+#include "Restaurant/Level/Modules/Boosters/EasyComboTemporaryModule.h"
+#include "Restaurant/Level/Modules/Boosters/HelpingHandModule.h"
+#include "Restaurant/Level/Modules/Boosters/HelpingHandTemporaryModule.h"
+#include "Restaurant/Level/Modules/Boosters/InstantCookModule.h"
+#include "Restaurant/Level/Modules/Boosters/InstantCookTemporaryModule.h"
+#include "Restaurant/Level/Modules/Effects/RecycleModule.h"
+#include "Restaurant/Level/Modules/Effects/TapEffectRestaurantModule.h"
 #include "Restaurant/Level/Modules/Tools/ToolModuleTable.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/RestaurantComponents.h"
@@ -99,7 +116,8 @@ class Level {
                      std::make_shared<game::PrefabPathProvider>(), _prefabs, _timer, _customers,
                      _data, std::make_shared<game::ApplicationEvents>(), std::make_shared<game::DateTimeManager>(),
                      _users, std::make_shared<game::ShopManager>(), std::make_shared<game::InputManager>(),
-                     std::make_shared<game::UILinkManager>(), std::make_shared<game::SessionManager>());
+                     std::make_shared<game::UILinkManager>(), std::make_shared<game::SessionManager>(),
+                     std::make_shared<game::EffectManager>());
     _context.InstallByType<game::IAssetBundleLoader>(bundles);
     _context.InstallByType<game::ISocialAvatarLoader>(std::make_shared<game::AsyncAvatarLoader>(&_client));
     _context.InstallByType<game::IBotAvatarLoader>(std::make_shared<game::AsyncBotAvatarLoader>(&_client));
@@ -170,6 +188,46 @@ class Level {
   }
 
   void FixedStep() { _timer->OnFixedStep(); }
+  // One frame of the level's own work: the frame tick, one fixed step, the late tick.
+  void Frame() {
+    _timer->OnFrame();
+    _timer->OnFixedStep();
+    _timer->OnLateFrame();
+  }
+
+  // The booster and tap-effect modules of a level, every booster chosen and
+  // selected as the level start does; a plate of salad nobody orders on
+  // every plate, so the helping hand looks at each plate every frame.
+  void ChooseEveryBooster() {
+    for (auto module : std::vector<std::shared_ptr<game::Module<>>>{
+             std::make_shared<game::TapEffectRestaurantModule>(), std::make_shared<game::RecycleModule>(),
+             std::make_shared<game::BurnProoferModule>(), std::make_shared<game::DoubleCoinsModule>(),
+             std::make_shared<game::EasyComboModule>(), std::make_shared<game::InstantCookModule>(),
+             std::make_shared<game::HelpingHandModule>(), std::make_shared<game::HelpingHandTemporaryModule>(),
+             std::make_shared<game::BurnProoferTemporaryModule>(), std::make_shared<game::EasyComboTemporaryModule>(),
+             std::make_shared<game::InstantCookTemporaryModule>()}) {
+      _context.Get<game::Injector>()->Inject(module.get());
+      module->Initialize();
+      _modules.push_back(module);
+    }
+    constexpr game::BoosterType kEvery[] = {
+        game::BoosterType::BurnProofer,          game::BoosterType::DoubleCoins,
+        game::BoosterType::EasyCombo,            game::BoosterType::InstantCook,
+        game::BoosterType::HelpingHand,          game::BoosterType::TemporaryBurnProofer,
+        game::BoosterType::TemporaryHelpingHand, game::BoosterType::TemporaryEasyCombo,
+        game::BoosterType::TemporaryInstantCook};
+    game::BoosterType chosen = game::BoosterType::None;
+    for (game::BoosterType booster : kEvery) chosen = chosen | booster;
+    hub->Model().SetUsedBoosters(chosen);
+    hub->FireStartBarEnded();
+    hub->FireSelectBooster(game::BoosterType::None);
+    for (game::BoosterType booster : kEvery) hub->FireSelectBooster(booster);
+    // Instant cook readied the juice machine: it runs again for longer than
+    // the measurement, so the helping hand finds nothing to serve.
+    for (const auto& machine : hub->GetKitchen(game::KitchenType::Kitchen1).DrinkMakers) machine->Duration = 1e6f;
+    for (const auto& plate : hub->GetKitchen(game::KitchenType::Kitchen1).Spots)
+      if (!plate->Contains(game::Ingredient::FastFoodSalad)) plate->Add(game::Ingredient::FastFoodSalad);
+  }
   size_t Pans() { return hub->GetKitchen(game::KitchenType::Kitchen1).Cookers.size(); }
 
   std::shared_ptr<game::GameManager> hub;
@@ -192,21 +250,27 @@ class Level {
   game::Context _context;
 };
 
-// Steps the level while the benchmark runs, after one step in which
-// everything has drawn once. The engine's worker threads (resource reads,
-// the download client) keep their own schedule: only this thread's
-// allocations count.
-void MeasureFixedSteps(benchmark::State& state, Level& level) {
+// Runs one unit of level work (a fixed step, or a frame) while the
+// benchmark runs, after one in which everything has drawn once, and counts
+// the heap allocations per unit under `counter`. The engine's worker threads
+// (resource reads, the download client) keep their own schedule: only this
+// thread's allocations count.
+template <class Unit>
+void MeasureLevelWork(benchmark::State& state, Level& level, Unit unit, const char* counter) {
   if (level.hub->Orders().Count() != 4) state.SkipWithError("four orders did not open");
-  level.FixedStep();
+  unit();
   const long long before = bench::ThreadAllocations();
-  long long steps = 0;
+  long long units = 0;
   for (auto _ : state) {
-    level.FixedStep();
-    ++steps;
+    unit();
+    ++units;
   }
-  state.counters["allocs_per_step"] =
-      steps > 0 ? static_cast<double>(bench::ThreadAllocations() - before) / static_cast<double>(steps) : 0.0;
+  state.counters[counter] =
+      units > 0 ? static_cast<double>(bench::ThreadAllocations() - before) / static_cast<double>(units) : 0.0;
+}
+
+void MeasureFixedSteps(benchmark::State& state, Level& level) {
+  MeasureLevelWork(state, level, [&level] { level.FixedStep(); }, "allocs_per_step");
 }
 
 void BM_LevelFixedStepWithFourBubbles(benchmark::State& state) {
@@ -222,6 +286,17 @@ void BM_FastFoodKitchenFixedStep(benchmark::State& state) {
   state.counters["pans"] = static_cast<double>(level.Pans());
 }
 BENCHMARK(BM_FastFoodKitchenFixedStep)->Unit(benchmark::kMicrosecond);
+
+// A level frame with every booster at work. The timed boosters share a
+// 40 s clock: the frames measured stay within it (2000 frames of 1/60 s).
+void BM_FastFoodFrameWithEveryBooster(benchmark::State& state) {
+  Level level(true);
+  if (level.Pans() == 0) state.SkipWithError("the pans did not start");
+  level.ChooseEveryBooster();
+  MeasureLevelWork(state, level, [&level] { level.Frame(); }, "allocs_per_frame");
+  state.counters["timed_clock"] = level.hub->Model().TemporaryBoosterFactor();
+}
+BENCHMARK(BM_FastFoodFrameWithEveryBooster)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
 

@@ -32,6 +32,13 @@
 #include "Restaurant/Level/Modules/Tools/Spot/Spot2View.h"
 #include "Restaurant/Level/Modules/Tools/Spot/SpotDishView.h"
 #include "Restaurant/Level/Modules/Tools/Spot/SpotView.h"
+#include "Restaurant/Level/Modules/Upgrades/UpgradeToolsView.h"
+#include "Restaurant/Level/Modules/Upgrades/CookerUpgradeToolsView.h"
+#include "Restaurant/Level/Modules/Upgrades/DrinkMakerUpgradeToolsView.h"
+#include "Restaurant/Level/Modules/Upgrades/GlassUpgradeToolView.h"
+#include "Restaurant/Level/Modules/Upgrades/ItemUpgradeToolsView.h"
+#include "Restaurant/Level/Modules/Upgrades/UnlockedToolsView.h"
+#include "Restaurant/Level/Modules/Upgrades/EffectUpgradeToolsView.h"
 #include "Restaurant/Level/Order/OrderDishView.h"
 #include "Restaurant/Level/Order/OrderSyncBehaviour.h"
 #include "Restaurant/Level/Order/OrderView.h"
@@ -62,6 +69,13 @@ namespace game {
 
 void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<LevelView>("LevelView");
+  engine::ComponentRegistry::Register<UpgradeToolsView>("UpgradeToolsView");
+  engine::ComponentRegistry::Register<CookerUpgradeToolsView>("CookerUpgradeToolsView");
+  engine::ComponentRegistry::Register<DrinkMakerUpgradeToolsView>("DrinkMakerUpgradeToolsView");
+  engine::ComponentRegistry::Register<GlassUpgradeToolView>("GlassUpgradeToolView");
+  engine::ComponentRegistry::Register<ItemUpgradeToolsView>("ItemUpgradeToolsView");
+  engine::ComponentRegistry::Register<UnlockedToolsView>("UnlockedToolsView");
+  engine::ComponentRegistry::Register<EffectUpgradeToolsView>("EffectUpgradeToolsView");
   engine::ComponentRegistry::Register<OrderView>("OrderView");
   engine::ComponentRegistry::Register<OrderDishView>("OrderDishView");
   engine::ComponentRegistry::Register<OrderSyncBehaviour>("OrderSyncBehaviour");

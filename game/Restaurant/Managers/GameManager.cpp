@@ -1,6 +1,7 @@
 #include "Restaurant/Managers/GameManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -102,15 +103,25 @@ void GameManager::ApplyTransferLiveOpsBoosterTime(GameConfig& config, const std:
 
 template <class Plate>
 bool GameManager::FindOrder(int& orderIndex, int& dishIndex, const Plate& plate) const {
-  // At most one order per seat: a handful, so a small sort per serve.
-  std::vector<const OrderMap::Entry*> byPatience;
-  byPatience.reserve(_orders.Count());
-  for (const OrderMap::Entry& entry : _orders) byPatience.push_back(&entry);
-  std::stable_sort(byPatience.begin(), byPatience.end(),
-                   [](const OrderMap::Entry* a, const OrderMap::Entry* b) {
-                     return a->Order->Model().Duration < b->Order->Model().Duration;
-                   });
-  for (const OrderMap::Entry* entry : byPatience) {
+  // At most one order per seat: a handful, sorted on the stack by an
+  // insertion sort (equal patience keeps seat order). The helping hand asks
+  // for every plate at every frame, so this makes no heap allocation.
+  constexpr size_t kInlineOrders = 16;
+  std::array<const OrderMap::Entry*, kInlineOrders> inlineOrders{};
+  std::vector<const OrderMap::Entry*> moreOrders;
+  const OrderMap::Entry** byPatience = inlineOrders.data();
+  if (_orders.Count() > kInlineOrders) {
+    moreOrders.resize(_orders.Count());
+    byPatience = moreOrders.data();
+  }
+  size_t count = 0;
+  for (const OrderMap::Entry& entry : _orders) {
+    size_t at = count++;
+    for (; at > 0 && entry.Order->Model().Duration < byPatience[at - 1]->Order->Model().Duration; --at)
+      byPatience[at] = byPatience[at - 1];
+    byPatience[at] = &entry;
+  }
+  for (const OrderMap::Entry* entry : std::span(byPatience, count)) {
     const int dish = entry->Order->GetEqualsDishIndex(plate);
     if (dish != -1) {
       orderIndex = entry->Seat;

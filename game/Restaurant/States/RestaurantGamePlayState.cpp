@@ -76,6 +76,13 @@
 #include "Restaurant/Level/Modules/Goals/LikesMainGoalModule.h"
 #include "Restaurant/Level/Modules/Goals/LoseDetectorModule.h"
 #include "Restaurant/Level/Modules/Goals/TimerDurationObjectiveModule.h"
+#include "Restaurant/Level/Modules/Upgrades/CookerUpgradeToolsModule.h"
+#include "Restaurant/Level/Modules/Upgrades/DrinkMakerUpgradeToolsModule.h"
+#include "Restaurant/Level/Modules/Upgrades/EffectUpgradeToolsModule.h"
+#include "Restaurant/Level/Modules/Upgrades/GlassUpgradeToolModule.h"
+#include "Restaurant/Level/Modules/Upgrades/ItemUpgradeToolsModule.h"
+#include "Restaurant/Level/Modules/Upgrades/UnlockedToolsModule.h"
+#include "Restaurant/Level/Modules/Upgrades/UpgradeToolsModule.h"
 #include "Restaurant/Level/Order/OrderController.h"
 #include "Restaurant/Level/Order/OrderView.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
@@ -299,17 +306,18 @@ engine::Routine RestaurantGamePlayState::StartLevel() {
 
 void RestaurantGamePlayState::InitLevelModules() {
   Added(AddModule<RecycleModule>().get());
-  Pending("EffectUpgradeToolsModule");
+  AddViewModule<EffectUpgradeToolsModule, EffectUpgradeToolsView>(_levelView);
   AddViewModule<InProgressModule, InProgressModuleView>(_levelView);
   AddViewModule<OilAnimationModule, OilAnimationModuleView>(_levelView);
-  for (const char* name : {"DrinkMakerUpgradeToolsModule", "GlassUpgradeToolModule", "CookerUpgradeToolsModule"})
-    Pending(name);
+  AddViewModule<DrinkMakerUpgradeToolsModule, DrinkMakerUpgradeToolsView>(_levelView);
+  AddViewModule<GlassUpgradeToolModule, GlassUpgradeToolView>(_levelView);
+  AddViewModule<CookerUpgradeToolsModule, CookerUpgradeToolsView>(_levelView);
   AddViewModule<AdditionalEffectsModule, AdditionalEffectsModuleView>(_levelView);
   AddEffectsModule<FlyItemsModule>("FlyItemsModule");
-  for (const char* name : {"UpgradeToolsModule", "UnlockedToolsModule"})
-    Pending(name);
+  AddViewModule<UpgradeToolsModule, UpgradeToolsView>(_levelView);
+  AddViewModule<UnlockedToolsModule, UnlockedToolsView>(_levelView);
   AddViewModule<AppleAndIceCreamEffectsModule, AppleAndIceCreamEffectsModuleView>(_gameView);
-  Pending("ItemUpgradeToolsModule");
+  AddViewModule<ItemUpgradeToolsModule, ItemUpgradeToolsView>(_levelView);
   AddToolModules();
   AddViewModule<SpotColliderEnablerModule, SpotColliderEnablerModuleView>(_levelView);
 

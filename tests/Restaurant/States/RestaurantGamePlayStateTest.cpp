@@ -129,11 +129,18 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
                                           "GameAnalyticModule",
                                           "DDAGamePlayModule",
                                           "RecycleModule",
+                                          "EffectUpgradeToolsModule",
                                           "InProgressModule",
                                           "OilAnimationModule",
+                                          "DrinkMakerUpgradeToolsModule",
+                                          "GlassUpgradeToolModule",
+                                          "CookerUpgradeToolsModule",
                                           "AdditionalEffectsModule",
                                           "FlyItemsModule",
+                                          "UpgradeToolsModule",
+                                          "UnlockedToolsModule",
                                           "AppleAndIceCreamEffectsModule",
+                                          "ItemUpgradeToolsModule",
                                           "SpotColliderEnablerModule",
                                           engine::EnumName(info.MainGoal) + "MainGoalModule",
                                           "BurnProoferModule",
@@ -406,6 +413,26 @@ TEST_F(RestaurantGamePlayStateTest, OnlyThePlayStateItselfGetsALevelAndEveryEntr
   EXPECT_NE(dynamic_cast<LevelStartBarPopupMediator*>(
                 windows->GetMediatorByWindowType(WindowPopUp::LevelStartBarPopup)),
             nullptr);
+}
+
+TEST_F(RestaurantGamePlayStateTest, ASceneWithoutUpgradeViewsPlaysWithoutTheUpgradeModulesAndAllElseAsUsual) {
+  // The hot-dog stand's scene has no upgrade views.
+  RestaurantGamePlayState* level = Play(FirstLevel(BoosterType::None, "HotdogsMeatballs"));
+  ASSERT_NE(level, nullptr);
+  RunUntilBuilt(level);
+  const std::vector<std::string> upgrades = {"EffectUpgradeToolsModule", "DrinkMakerUpgradeToolsModule",
+                                             "GlassUpgradeToolModule",   "CookerUpgradeToolsModule",
+                                             "UpgradeToolsModule",       "UnlockedToolsModule",
+                                             "ItemUpgradeToolsModule"};
+  std::vector<std::string> expected;
+  for (const std::string& name : GoldenOrder(config.GetLevel(0)))
+    if (std::find(upgrades.begin(), upgrades.end(), name) == upgrades.end()) expected.push_back(name);
+  std::vector<std::string> slots;  // the order without the kitchen's tools
+  for (const std::string& name : level->ModuleOrder())
+    if (std::find(expected.begin(), expected.end(), name) != expected.end() ||
+        std::find(upgrades.begin(), upgrades.end(), name) != upgrades.end())
+      slots.push_back(name);
+  EXPECT_EQ(slots, expected);
 }
 
 }  // namespace

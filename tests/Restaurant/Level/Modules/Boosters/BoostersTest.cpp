@@ -309,5 +309,36 @@ TEST_F(BoostersTest, TheTimedEasyComboGoesBackToTheConfiguredWindowAtTheEnd) {
   EXPECT_EQ(hub->Model().UsedBoosters(), BoosterType::TemporaryEasyCombo | BoosterType::EasyCombo);
 }
 
+TEST_F(BoostersTest, TheHelpingHandServesTheFirstReadyGlassOfATimedMachineOnItsDrinksPass) {
+  // The juice bar's watermelon station (kitchen 2): one timed machine over its glasses.
+  const CustomerRestaurantInfo drink = Record({Dish("Drink", {Ingredient::JuicesWatermelon})});
+  StartLevel(Level(RestaurantType::Juices, {drink, drink}), false);
+  for (const auto& module : ToolModuleTable::CreateModules(*levelView->GetGameObject(), *hub))
+    AddModule(module);
+  helpingHand = std::make_shared<HelpingHandModule>();
+  AddModule(helpingHand);
+  events = std::make_unique<HubRecorder>(hub);
+  hub->FireStartBarEnded();
+  hub->FireSelectBooster(BoosterType::HelpingHand);
+  Seconds(6.2);
+  const auto& glasses = hub->GetKitchen(KitchenType::Kitchen2).DrinkMakers;
+  ASSERT_GE(glasses.size(), 3u);
+  ASSERT_TRUE(glasses[0]->IsReady && glasses[1]->IsReady);
+  EXPECT_EQ(events->Count("GIVE_DISH"), 0);
+
+  orders->CreateOrder(0);
+  orders->CreateOrder(1);
+  Frame();
+  EXPECT_EQ(events->Starting("COLLECT_INGREDIENT"),
+            (std::vector<std::string>{"COLLECT_INGREDIENT JuicesWatermelon 0"}));
+  EXPECT_EQ(events->Count("DISH_COMPLETE"), 1);
+  // The next ready glass waits for the half second the serve restarted.
+  Seconds(0.45);
+  EXPECT_EQ(events->Count("DISH_COMPLETE"), 1);
+  Seconds(0.1);
+  EXPECT_EQ(events->Count("COLLECT_INGREDIENT JuicesWatermelon 1"), 1);
+  EXPECT_EQ(events->Count("DISH_COMPLETE"), 2);
+}
+
 }  // namespace
 }  // namespace game::test
