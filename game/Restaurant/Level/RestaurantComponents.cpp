@@ -50,6 +50,11 @@
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/LevelGoalFailedPopupView.h"
 #include "Restaurant/Level/UI/Popups/LevelStartBar/LevelStartBarPopupView.h"
 #include "Restaurant/Level/UI/Popups/LevelWin/LevelWinPopupView.h"
+#include "Restaurant/Level/UI/Huds/ActiveBoosters/ActiveBoosterItemView.h"
+#include "Restaurant/Level/UI/Huds/ActiveBoosters/ActiveBoostersHudView.h"
+#include "Restaurant/Level/UI/Huds/Combo/ComboHudView.h"
+#include "Restaurant/Level/UI/Popups/AdsNoInventory/AdsNoInventoryPopupView.h"
+#include "Restaurant/Level/UI/Popups/AreYouSure/AreYouSurePopupView.h"
 #include "engine/Resources/ComponentRegistry.h"
 
 namespace game {
@@ -105,6 +110,11 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<GarnishLogic3View>("GarnishLogic3View");
   engine::ComponentRegistry::Register<Garnish3View>("Garnish3View");
   engine::ComponentRegistry::Register<Garnish4View>("Garnish4View");
+  engine::ComponentRegistry::Register<AreYouSurePopupView>("AreYouSurePopupView");
+  engine::ComponentRegistry::Register<AdsNoInventoryPopupView>("AdsNoInventoryPopupView");
+  engine::ComponentRegistry::Register<ComboHudView>("ComboHudView");
+  engine::ComponentRegistry::Register<ActiveBoostersHudView>("ActiveBoostersHudView");
+  engine::ComponentRegistry::Register<ActiveBoosterItemView>("ActiveBoosterItemView");
 }
 
 }  // namespace game
