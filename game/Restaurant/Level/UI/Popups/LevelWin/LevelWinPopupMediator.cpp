@@ -78,7 +78,10 @@ void LevelWinPopupMediator<T>::Initialize(const Arguments& args) {
 
 template <class T>
 std::shared_ptr<CreateRopeIconMediatorsCommand> LevelWinPopupMediator<T>::CreateRopeIconCommand() {
-  return std::make_shared<CreateRopeIconMediatorsCommand>();
+  auto command = std::make_shared<CreateRopeIconMediatorsCommand>();
+  if (_injector != nullptr) _injector->Inject(command.get());
+  command->Initialize();
+  return command;
 }
 
 template <class T>
@@ -98,8 +101,6 @@ void LevelWinPopupMediator<T>::Show() {
     _entities.erase(_entities.begin());
   }
   _createRopeIconMediatorsCommand = CreateRopeIconCommand();
-  if (_injector != nullptr) _injector->Inject(_createRopeIconMediatorsCommand.get());
-  _createRopeIconMediatorsCommand->Initialize();
   if (_gameView != nullptr) _gameView->SetEffectCameraIsActive(true);
   if (_timer != nullptr) _timer->POST_TICK.Add({this, &LevelWinPopupMediator::OnPOST_TICK});
   view->SetAudioManager(_audioManager);

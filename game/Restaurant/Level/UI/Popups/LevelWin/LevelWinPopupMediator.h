@@ -93,7 +93,8 @@ class LevelWinPopupMediator : public BaseWindowMediator<T> {
   // The rope icons of the running events (and, with it, the double-coins offer).
   virtual void CreateLiveOpsMediator();
   virtual void SetModelToView();
-  // The rope-icon builder of one opening; tests script it.
+  // The rope-icon builder of one opening, injected and initialised with the
+  // running events; tests script it.
   virtual std::shared_ptr<CreateRopeIconMediatorsCommand> CreateRopeIconCommand();
 
   std::shared_ptr<GameManager> GameManagerOfLevel() const;
