@@ -63,6 +63,11 @@
 #include "Restaurant/Level/Modules/Effects/KnifeAnimationEffectView.h"
 #include "Restaurant/Level/Modules/Effects/OilAnimationModuleView.h"
 #include "Restaurant/Level/Modules/Effects/SpotColliderEnablerModuleView.h"
+#include "Restaurant/Level/UI/Huds/ActiveBoosters/ActiveBoosterItemView.h"
+#include "Restaurant/Level/UI/Huds/ActiveBoosters/ActiveBoostersHudView.h"
+#include "Restaurant/Level/UI/Huds/Combo/ComboHudView.h"
+#include "Restaurant/Level/UI/Popups/AdsNoInventory/AdsNoInventoryPopupView.h"
+#include "Restaurant/Level/UI/Popups/AreYouSure/AreYouSurePopupView.h"
 #include "engine/Resources/ComponentRegistry.h"
 
 namespace game {
@@ -131,6 +136,11 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<OilAnimationModuleView>("OilAnimationModuleView");
   engine::ComponentRegistry::Register<ItemSwimAnimation>("ItemSwimAnimation");
   engine::ComponentRegistry::Register<KnifeAnimationEffectView>("KnifeAnimationEffectView");
+  engine::ComponentRegistry::Register<AreYouSurePopupView>("AreYouSurePopupView");
+  engine::ComponentRegistry::Register<AdsNoInventoryPopupView>("AdsNoInventoryPopupView");
+  engine::ComponentRegistry::Register<ComboHudView>("ComboHudView");
+  engine::ComponentRegistry::Register<ActiveBoostersHudView>("ActiveBoostersHudView");
+  engine::ComponentRegistry::Register<ActiveBoosterItemView>("ActiveBoosterItemView");
 }
 
 }  // namespace game

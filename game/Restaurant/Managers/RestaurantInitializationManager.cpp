@@ -14,6 +14,8 @@
 #include "Main/Start/GameStartBehaviour.h"
 #include "Main/States/GameInitializeState.h"
 #include "Main/States/GamePlayState.h"
+#include "Restaurant/Level/UI/Popups/AdsNoInventory/AdsNoInventoryPopupMediator.h"
+#include "Restaurant/Level/UI/Popups/AreYouSure/AreYouSurePopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelFailed/LevelFailedPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/SecondChancePopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/ThirtySecondsPopupMediator.h"
@@ -21,7 +23,7 @@
 #include "Restaurant/Level/UI/Popups/LevelStart/DefaultLevelStartPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelStart/LevelRestartPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelStartBar/LevelStartBarPopupMediator.h"
-#include "Restaurant/Level/UI/Popups/LevelWin/LevelWinPopupMediator.h"
+#include "Restaurant/Level/UI/Popups/LevelWin/DefaultLevelWinPopupMediator.h"
 #include "Restaurant/Managers/ToolModuleLinks.h"
 #include "Restaurant/States/RestaurantGamePlayState.h"
 
@@ -41,17 +43,17 @@ WindowManager::MediatorList RestaurantInitializationManager::CreatePopups() {
   auto pending = [](const char* viewType) { return std::make_shared<PendingWindowMediator>(viewType); };
   return {
       {WindowPopUp::LevelStartPopup, std::make_shared<DefaultLevelStartPopupMediator>()},
-      {WindowPopUp::LevelWinPopUp, std::make_shared<LevelWinPopupMediator>()},
+      {WindowPopUp::LevelWinPopUp, std::make_shared<DefaultLevelWinPopupMediator>()},
       {WindowPopUp::LevelFailedPopup, std::make_shared<LevelFailedPopupMediator>()},
       {WindowPopUp::LevelPausePopUp, pending("LevelPausePopupView")},
-      {WindowPopUp::AreYouSurePopup, pending("AreYouSurePopupView")},
+      {WindowPopUp::AreYouSurePopup, std::make_shared<AreYouSurePopupMediator>()},
       {WindowPopUp::SecondChancePopup, std::make_shared<SecondChancePopupMediator>()},
       {WindowPopUp::ThirtySecondsPopup, std::make_shared<ThirtySecondsPopupMediator>()},
       {WindowPopUp::ThreeCustomersPopup, std::make_shared<ThreeCustomersPopupMediator>()},
       {WindowPopUp::LevelRestartPopUp, std::make_shared<LevelRestartPopupMediator>()},
       {WindowPopUp::LevelStartBarPopup, std::make_shared<LevelStartBarPopupMediator>()},
       {WindowPopUp::BoosterPackPopup, pending("BoosterPackPopupView")},
-      {WindowPopUp::AdsNoInventory, pending("AdsNoInventoryPopupView")},
+      {WindowPopUp::AdsNoInventory, std::make_shared<AdsNoInventoryPopupMediator>()},
       {WindowPopUp::TemporaryBoosterShowUp, pending("TemporaryBoosterShowUpPopupView")},
   };
 }

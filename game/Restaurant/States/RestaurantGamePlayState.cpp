@@ -88,6 +88,8 @@
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
 #include "Restaurant/Level/UI/Huds/Level/LevelHudMediator.h"
+#include "Restaurant/Level/UI/Huds/ActiveBoosters/ActiveBoostersHudMediator.h"
+#include "Restaurant/Level/UI/Huds/Combo/ComboHudMediator.h"
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudMediator.h"
 #include "Restaurant/Managers/GameManager.h"
 #include "Restaurant/Managers/IGameManager.h"
@@ -395,11 +397,13 @@ void RestaurantGamePlayState::ShowHuds() {
   Pending("GameDropdownHudMediator");
   _levelHud = _hudManager->ShowAdditional<LevelHudMediator>();
   _moduleOrder.emplace_back("LevelHudMediator");
-  Pending("ComboHudMediator");
+  _hudManager->ShowAdditional<ComboHudMediator>();
+  _moduleOrder.emplace_back("ComboHudMediator");
   _hudManager->ShowAdditional<PauseHudMediator>();
   _moduleOrder.emplace_back("PauseHudMediator");
   Pending("BoosterIconHudMediator");
-  Pending("ActiveBoostersHudMediator");
+  _hudManager->ShowAdditional<ActiveBoostersHudMediator>();
+  _moduleOrder.emplace_back("ActiveBoostersHudMediator");
 }
 
 void RestaurantGamePlayState::SelectBoosters() {

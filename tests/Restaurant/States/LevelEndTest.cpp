@@ -20,7 +20,7 @@
 #include "Restaurant/Level/UI/Huds/Level/LevelHudMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/LevelGoalFailedPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/LevelGoalFailedPopupView.h"
-#include "Restaurant/Level/UI/Popups/LevelWin/LevelWinPopupMediator.h"
+#include "Restaurant/Level/UI/Popups/LevelWin/DefaultLevelWinPopupMediator.h"
 #include "Restaurant/Managers/ToolModuleLinks.h"
 #include "Restaurant/States/RestaurantGamePlayState.h"
 #include "Restaurant/Support/HubRecorder.h"
@@ -139,14 +139,15 @@ TEST_F(LevelEndTest, TheFirstLevelWonWithSixJuicesPaysItsRewardsAndGivesTheLifeB
   const double seconds = SecondsUntilOpen(WindowPopUp::LevelWinPopUp);
   EXPECT_GE(seconds, 2.0);
   EXPECT_TRUE(Hub()->IsPaused());
-  auto* win = Mediator<LevelWinPopupMediator>(WindowPopUp::LevelWinPopUp);
+  auto* win = Mediator<DefaultLevelWinPopupMediator>(WindowPopUp::LevelWinPopUp);
   ASSERT_NE(win, nullptr);
   EXPECT_EQ(Names(win->Rewards()), (std::vector<std::string>{"CoinsUSA 50", "CoinsUSA 192"}));
   EXPECT_EQ(sessions->GemsEarned, GemsEarned::LevelWin);
   EXPECT_TRUE(context->Get<UserManager>()->IsSubLevelCompleted(0));
   (void)level;
 
-  Click("LevelWin(Clone)/Content/Win");
+  Seconds(5);  // the title animation is over
+  Click("LevelWin(Clone)/Buttons/Continue_button");
   EXPECT_EQ(lives->Count(), livesLeft + 1);
   LobbyState* lobby = Lobby();
   ASSERT_NE(lobby, nullptr);

@@ -20,6 +20,8 @@
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
 #include "Restaurant/Level/UI/Huds/Level/LevelHudMediator.h"
+#include "Restaurant/Level/UI/Huds/ActiveBoosters/ActiveBoostersHudMediator.h"
+#include "Restaurant/Level/UI/Huds/Combo/ComboHudMediator.h"
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelStartBar/LevelStartBarPopupMediator.h"
 #include "Restaurant/Managers/ToolModuleLinks.h"
@@ -161,7 +163,7 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
   std::string pending;
   for (const std::string& name : order) {
     if (std::find(built.begin(), built.end(), name) != built.end() || name == "PauseHudMediator" ||
-        name == "LevelHudMediator")
+        name == "LevelHudMediator" || name == "ComboHudMediator" || name == "ActiveBoostersHudMediator")
       continue;
     pending += (pending.empty() ? "" : ", ") + name;
   }
@@ -169,6 +171,8 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
   EXPECT_EQ(CountLogged("The level plays without what is not built yet"), 1);
   EXPECT_TRUE(huds->IsShowed<PauseHudMediator>());
   EXPECT_TRUE(huds->IsShowed<LevelHudMediator>());
+  EXPECT_TRUE(huds->IsShowed<ComboHudMediator>());
+  EXPECT_TRUE(huds->IsShowed<ActiveBoostersHudMediator>());
   EXPECT_TRUE(Hub()->IsPaused());
 }
 

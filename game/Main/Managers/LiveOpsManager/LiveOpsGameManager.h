@@ -21,7 +21,12 @@
 #include "Main/Core/IDisposable.h"
 #include "Main/Core/IInjectable.h"
 #include "Main/Core/Inject.h"
+#include "Main/Core/Mediator/Mediator.h"
 #include "Main/Managers/LiveOpsManager/LiveOpsModel.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace game {
 
@@ -33,6 +38,7 @@ class LiveOpsGameManager : public virtual IInjectable, public virtual IDisposabl
   static constexpr int kNoLobbyWindow = -1;
 
   LiveOpsGameManager() = default;
+  virtual ~LiveOpsGameManager() = default;
   explicit LiveOpsGameManager(std::vector<LiveOpsModel> models) : _models(std::move(models)) {}
 
   void Initialize();
@@ -51,6 +57,13 @@ class LiveOpsGameManager : public virtual IInjectable, public virtual IDisposabl
   int GetLobbyWindow() const { return kNoLobbyWindow; }
   // The running events' rewards of the level won: none while no event runs.
   std::vector<std::shared_ptr<Entity>> GetRewards() const { return {}; }
+  // The quit confirmation's loss items, one per strategy, mediated into the
+  // row and not shown yet. The default strategy's item is empty: it adds
+  // nothing to the row, so none is made.
+  virtual std::vector<std::shared_ptr<Mediator<>>> CreateAreYouSureMediators(engine::Transform* row) {
+    (void)row;
+    return {};
+  }
 
  protected:
   PD_INJECT(IInjectable, &LiveOpsGameManager::_windowManager)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Main/Core/Entity.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
 #include "Main/Managers/WindowManager/WindowPopUp.h"
 #include "Restaurant/Support/LevelPopupHarness.h"
@@ -25,6 +26,8 @@ struct ShotRow {
   std::string window;  // a WindowPopUp name; empty: the level screen itself
   Arguments args;
   double seconds;      // from the open to the picture
+  int level = 7;       // the level's index
+  int dishes = 0;      // dishes served in a row before the picture
 };
 
 void PrintTo(const ShotRow& row, std::ostream* out) { *out << row.name; }
@@ -51,14 +54,17 @@ TEST_P(LevelPopupScreenshotTest, ShowsInEnglishAndGerman) {
   const char* languages[] = {"en", "de"};
   for (int language = 0; language < 2; ++language) {
     localization->SetLocalization(language, false);
-    ASSERT_NE(Play(LevelAt(7)), nullptr);
+    ASSERT_NE(Play(LevelAt(row.level)), nullptr);
     ASSERT_TRUE(RunUntilLoaded());
     if (row.window.empty()) {
       Seconds(row.seconds);
+      for (int dish = 0; dish < row.dishes; ++dish) Hub()->DISH_COMPLETE.Invoke(0, 0);
+      if (row.dishes > 0) Seconds(1.2);
     } else {
       Seconds(7);  // the start bar has gone and the goals are up
       const auto window = engine::EnumParse<WindowPopUp>(row.window);
       ASSERT_TRUE(window.has_value()) << row.window;
+      if (*window == WindowPopUp::LevelWinPopUp) Hub()->SetPause(true);  // as the level's end opens it
       windows->Open(*window, row.args);
       Seconds(row.seconds);
       ASSERT_TRUE(windows->IsOpen(*window)) << row.window;
@@ -73,7 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
     Shots, LevelPopupScreenshotTest,
     ::testing::Values(ShotRow{"LevelStartBar", "", Arguments(), 2.0}, ShotRow{"LevelHud", "", Arguments(), 8.0},
                       ShotRow{"LevelStartPopup", "LevelStartPopup", Arguments(6, 1), 2.0},
-                      ShotRow{"LevelRestartPopUp", "LevelRestartPopUp", Arguments(6, 1), 2.0}),
+                      ShotRow{"LevelRestartPopUp", "LevelRestartPopUp", Arguments(6, 1), 2.0},
+                      ShotRow{"LevelWinPopUp", "LevelWinPopUp",
+                              Arguments(std::vector<std::shared_ptr<Entity>>{
+                                  std::make_shared<Entity>(EntityType::Key, 2),
+                                  std::make_shared<Entity>(EntityType::CoinsUSA, 120),
+                                  std::make_shared<Entity>(EntityType::CoinsUSA, 40)}),
+                              8.0},
+                      ShotRow{"AreYouSurePopup", "AreYouSurePopup", Arguments(), 1.0},
+                      ShotRow{"AdsNoInventory", "AdsNoInventory", Arguments(std::string("10_seconds_ad")), 1.0},
+                      ShotRow{"ComboAndActiveBoostersHuds", "", Arguments(), 8.0, 12, 4}),
     [](const ::testing::TestParamInfo<ShotRow>& info) { return info.param.name; });
 
 }  // namespace

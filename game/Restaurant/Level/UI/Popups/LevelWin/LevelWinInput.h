@@ -3,8 +3,7 @@
 namespace game {
 
 enum class LevelWinInput {
-  None = 0,
-  Win = 1,
+  ContinueInput = 0,
 };
 
 }  // namespace game
