@@ -14,6 +14,7 @@
 #include "Main/Start/GameStartBehaviour.h"
 #include "Main/States/GameInitializeState.h"
 #include "Main/States/GamePlayState.h"
+#include "Restaurant/Level/UI/Popups/BoosterPack/BoosterPackPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelFailed/LevelFailedPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/SecondChancePopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/ThirtySecondsPopupMediator.h"
@@ -22,6 +23,7 @@
 #include "Restaurant/Level/UI/Popups/LevelStart/LevelRestartPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelStartBar/LevelStartBarPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelWin/LevelWinPopupMediator.h"
+#include "Restaurant/Level/UI/Popups/TemporaryBoosterShowUp/TemporaryBoosterShowUpPopupMediator.h"
 #include "Restaurant/Managers/ToolModuleLinks.h"
 #include "Restaurant/States/RestaurantGamePlayState.h"
 
@@ -50,9 +52,9 @@ WindowManager::MediatorList RestaurantInitializationManager::CreatePopups() {
       {WindowPopUp::ThreeCustomersPopup, std::make_shared<ThreeCustomersPopupMediator>()},
       {WindowPopUp::LevelRestartPopUp, std::make_shared<LevelRestartPopupMediator>()},
       {WindowPopUp::LevelStartBarPopup, std::make_shared<LevelStartBarPopupMediator>()},
-      {WindowPopUp::BoosterPackPopup, pending("BoosterPackPopupView")},
+      {WindowPopUp::BoosterPackPopup, std::make_shared<BoosterPackPopupMediator>()},
       {WindowPopUp::AdsNoInventory, pending("AdsNoInventoryPopupView")},
-      {WindowPopUp::TemporaryBoosterShowUp, pending("TemporaryBoosterShowUpPopupView")},
+      {WindowPopUp::TemporaryBoosterShowUp, std::make_shared<TemporaryBoosterShowUpPopupMediator>()},
   };
 }
 

@@ -75,6 +75,7 @@
 #include "Restaurant/Level/Order/OrderView.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
+#include "Restaurant/Level/UI/Huds/BoosterIcon/BoosterIconHudMediator.h"
 #include "Restaurant/Level/UI/Huds/Level/LevelHudMediator.h"
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudMediator.h"
 #include "Restaurant/Managers/GameManager.h"
@@ -377,7 +378,8 @@ void RestaurantGamePlayState::ShowHuds() {
   Pending("ComboHudMediator");
   _hudManager->ShowAdditional<PauseHudMediator>();
   _moduleOrder.emplace_back("PauseHudMediator");
-  Pending("BoosterIconHudMediator");
+  _hudManager->ShowAdditional<BoosterIconHudMediator>();
+  _moduleOrder.emplace_back("BoosterIconHudMediator");
   Pending("ActiveBoostersHudMediator");
 }
 

@@ -45,6 +45,11 @@ class AdsManager : public PendingManager {
     (void)name;
     LogPending("SetCap");
   }
+  // Shows the placement's rewarded ad; REWARDED_ADS_WATCHED reports a watch.
+  virtual void TryToShowRewarded(const std::string& name) {
+    (void)name;
+    LogPending("TryToShowRewarded");
+  }
 };
 
 }  // namespace game
