@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Main/Managers/HintManager/HintManager.h"
+#include "Main/Managers/InputManager/InputManager.h"
 #include "Main/Managers/UserManager/UserManager.h"
 #include "Main/UI/BoosterModel.h"
 #include "Main/UI/Hints/HintView.h"
@@ -12,6 +13,8 @@
 #include "Main/UI/Popups/Exit/ExitPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/BoosterPack/BoosterPackPopupMediator.h"
 #include "Restaurant/Support/BoosterPresentationHarness.h"
+#include "engine/Input/Input.h"
+#include "engine/Input/ScriptedInputSource.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
 
@@ -167,6 +170,53 @@ TEST_F(BoosterPackPopupTest, TheContinueButtonClosesTheBagAndReturnsItsItems) {
   Frame(60);
   EXPECT_FALSE(windows->IsOpen(WindowPopUp::BoosterPackPopup));
   EXPECT_TRUE(Bag()->BoosterViews().empty());
+}
+
+// The bag with the engine's scripted fingers behind the touch service.
+class BoosterPackTouchTest : public BoosterPackPopupTest {
+ protected:
+  void InstallLevelServices() override {
+    BoosterPackPopupTest::InstallLevelServices();
+    engine::Input::Reset();
+    engine::Input::Attach(loop);
+    script = &engine::Input::UseScripted();
+    context->UninstallByType<InputManager>();
+    fingers = std::make_shared<InputManager>();
+    context->Install(fingers);
+    context->Get<Injector>()->Inject(fingers.get());
+    fingers->Initialize();
+  }
+  void TearDown() override {
+    engine::Input::Detach();
+    engine::Input::Reset();
+    BoosterPackPopupTest::TearDown();
+  }
+  engine::ScriptedInputSource* script = nullptr;
+  std::shared_ptr<InputManager> fingers;
+};
+
+TEST_F(BoosterPackTouchTest, ATouchClosesTheUnlockHintOnlyFromTheFrameAfterItOpened) {
+  PlayerAtLevel(1);
+  Open();
+  Tap(BoosterType::HelpingHand);
+  Frame(5);
+  ASSERT_NE(hints->InfoPanel(), nullptr) << "no touch, no close";
+  script->Press(1, {5, 5});
+  Frame(2);
+  EXPECT_EQ(hints->InfoPanel(), nullptr);
+  script->Release(1);
+  Frame(2);
+
+  // A finger already down when the hint opens is not heard in that frame.
+  script->Press(2, {5, 5});
+  Frame();
+  Tap(BoosterType::IceCream);
+  Frame();
+  EXPECT_NE(hints->InfoPanel(), nullptr);
+  Frame();
+  EXPECT_EQ(hints->InfoPanel(), nullptr);
+  script->Release(2);
+  Frame();
 }
 
 }  // namespace

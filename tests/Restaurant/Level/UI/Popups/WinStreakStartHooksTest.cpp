@@ -12,7 +12,9 @@
 #include "Restaurant/Level/UI/Popups/LevelStart/DefaultLevelStartPopupMediator.h"
 #include "Restaurant/Support/BoosterPresentationHarness.h"
 #include "Restaurant/Support/LogLines.h"
+#include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Text.h"
 
 namespace game::test {
 namespace {
@@ -70,6 +72,13 @@ TEST_F(WinStreakStartHooksTest, OnTheCurrentMapPointTheReachedStepsMakeTimedSlot
     auto slot = Slot(type);
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->TemporaryModel, nullptr) << engine::EnumName(type);
+  }
+  // The slots draw it.
+  for (SelectBoosterView* slot : Popup()->View()->Boosters()) {
+    const bool timed = slot->Type() == EntityType::BurnProofer || slot->Type() == EntityType::EasyCombo;
+    ASSERT_NE(slot->TemporaryBooster(), nullptr);
+    EXPECT_EQ(slot->TemporaryBooster()->GetGameObject()->ActiveSelf(), timed) << engine::EnumName(slot->Type());
+    if (timed) EXPECT_EQ(slot->TemporaryBooster()->DurationText()->GetText(), "30s");
   }
   PlayIt();
   EXPECT_EQ(chosen, BoosterType::TemporaryBurnProofer | BoosterType::TemporaryEasyCombo);

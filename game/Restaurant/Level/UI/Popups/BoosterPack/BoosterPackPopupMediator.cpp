@@ -16,20 +16,11 @@
 #include "Main/Managers/WindowManager/WindowManager.h"
 #include "Main/UI/BoosterModel.h"
 #include "Main/UI/ComponentPoolFactory.h"
+#include "Main/Utils/StringUtil.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/Scene/Transform.h"
 
 namespace game {
-
-namespace {
-
-std::string Fill(std::string pattern, const std::string& value) {
-  const size_t at = pattern.find("{0}");
-  if (at != std::string::npos) pattern.replace(at, 3, value);
-  return pattern;
-}
-
-}  // namespace
 
 void BoosterPackPopupMediator::CollectInjectFields(Inject& inject) const {
   BaseWindowMediator<BoosterPackPopupView>::CollectInjectFields(inject);
@@ -119,9 +110,9 @@ std::shared_ptr<BoosterInBagModel> BoosterPackPopupMediator::CreateBoosterModel(
   const std::string name = engine::EnumName(type);
   model->BoosterType = type;
   const int count = _storageManager != nullptr ? _storageManager->GetBoosterCount(type) : 0;
-  model->Count = Fill(kCountPattern, std::to_string(count));
-  model->LocalizationTitle = Text(Fill(kNamePattern, name));
-  if (_spriteManager != nullptr) model->Icon = _spriteManager->GetSprite(Fill(kCurrencyPath, name));
+  model->Count = StringUtil::Format(kCountPattern, {std::to_string(count)});
+  model->LocalizationTitle = Text(StringUtil::Format(kNamePattern, {name}));
+  if (_spriteManager != nullptr) model->Icon = _spriteManager->GetSprite(StringUtil::Format(kCurrencyPath, {name}));
   model->IsAvailable = _boosterManager != nullptr && _boosterManager->IsBoosterUnlock(static_cast<EntityType>(type));
   return model;
 }
@@ -161,7 +152,7 @@ void BoosterPackPopupMediator::OnBoosterClicked(BoosterType type) {
   const engine::Vector3 position =
       engine::Object::IsAlive(item) ? item->GetTransform()->Position() : engine::Vector3();
   const int openLevel = row != nullptr ? row->OpenLevel : 0;
-  _hintManager->Open(HintType::LevelStartHint, Fill(Text(kOpenLevel), std::to_string(openLevel)), position,
+  _hintManager->Open(HintType::LevelStartHint, StringUtil::Format(Text(kOpenLevel), {std::to_string(openLevel)}), position,
                      kHintDuration);
   if (!_timerDelayer) return;
   _timerDelayer->Reset();

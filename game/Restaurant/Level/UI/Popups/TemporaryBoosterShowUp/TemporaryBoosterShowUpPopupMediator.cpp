@@ -1,31 +1,18 @@
 #include "Restaurant/Level/UI/Popups/TemporaryBoosterShowUp/TemporaryBoosterShowUpPopupMediator.h"
 
-#include <charconv>
-
 #include "Main/Core/Timer.h"
 #include "Main/Managers/SpriteManager/SpriteManager.h"
 #include "Main/Managers/WindowManager/WindowManager.h"
 #include "Main/UI/ComponentPoolFactory.h"
+#include "Main/Utils/StringUtil.h"
 #include "Main/Utils/TemporaryBoosterHelper.h"
 #include "Restaurant/Level/UI/Popups/TemporaryBoosterShowUp/TemporaryBoosterShowUpElementView.h"
 #include "engine/Core/EnumNames.h"
 
 namespace game {
 
-namespace {
-
-std::string Fill(std::string pattern, const std::string& value) {
-  const size_t at = pattern.find("{0}");
-  if (at != std::string::npos) pattern.replace(at, 3, value);
-  return pattern;
-}
-
-}  // namespace
-
 std::string TemporaryBoosterShowUpPopupMediator::SecondsText(float seconds) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), seconds);
-  return Fill(kSecondsFormat, std::string(buffer, result.ptr));
+  return StringUtil::Format(kSecondsFormat, {StringUtil::FormatFloat(seconds)});
 }
 
 void TemporaryBoosterShowUpPopupMediator::CollectInjectFields(Inject& inject) const {
@@ -86,7 +73,8 @@ std::shared_ptr<TemporaryBoosterShowUpModel> TemporaryBoosterShowUpPopupMediator
     auto* element = factory->Get<TemporaryBoosterShowUpElementView>();
     if (element == nullptr) continue;
     auto elementModel = std::make_shared<TemporaryBoosterShowUpElementModel>();
-    if (_spriteManager != nullptr) elementModel->Icon = _spriteManager->GetSprite(Fill(kPath, engine::EnumName(booster)));
+    if (_spriteManager != nullptr)
+      elementModel->Icon = _spriteManager->GetSprite(StringUtil::Format(kPath, {engine::EnumName(booster)}));
     elementModel->Text = seconds;
     element->SetModel(elementModel);
     model->EntityViews.push_back(element);
