@@ -19,6 +19,7 @@
 #include "Restaurant/Level/Modules/Effects/TapEffectRestaurantModule.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
+#include "Restaurant/Level/UI/Huds/BoosterIcon/BoosterIconHudMediator.h"
 #include "Restaurant/Level/UI/Huds/Level/LevelHudMediator.h"
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelStartBar/LevelStartBarPopupMediator.h"
@@ -149,7 +150,7 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
   std::string pending;
   for (const std::string& name : order) {
     if (std::find(built.begin(), built.end(), name) != built.end() || name == "PauseHudMediator" ||
-        name == "LevelHudMediator")
+        name == "LevelHudMediator" || name == "BoosterIconHudMediator")
       continue;
     pending += (pending.empty() ? "" : ", ") + name;
   }
@@ -157,6 +158,7 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
   EXPECT_EQ(CountLogged("The level plays without what is not built yet"), 1);
   EXPECT_TRUE(huds->IsShowed<PauseHudMediator>());
   EXPECT_TRUE(huds->IsShowed<LevelHudMediator>());
+  EXPECT_TRUE(huds->IsShowed<BoosterIconHudMediator>());
   EXPECT_TRUE(Hub()->IsPaused());
 }
 

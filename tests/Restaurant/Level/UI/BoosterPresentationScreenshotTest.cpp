@@ -11,6 +11,7 @@
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
 #include "Main/Managers/PrefabManager/PrefabManager.h"
 #include "Main/Managers/PrefabManager/PrefabPriority.h"
+#include "Main/Managers/UserManager/UserManager.h"
 #include "Restaurant/Level/UI/Popups/LevelWin/DoubleCoinsMediator.h"
 #include "Restaurant/Support/BoosterPresentationHarness.h"
 #include "engine/Core/Files.h"
@@ -50,11 +51,12 @@ TEST_F(BoosterPresentationScreenshotTest, TheBagTheShowUpTheIconsInFlightAndTheO
     Seconds(0.4);
     Shot("TemporaryBoosterShowUp", language);
     for (int i = 0; i < 600 && windows->IsAnyPopupOpen(); ++i) Frame();
-    Seconds(0.9);
+    Seconds(0.3);
     Shot("BoosterIconsInFlight", language);
     Seconds(2);
     Shot("BoosterIconsSeated", language);
 
+    context->Get<UserManager>()->SetLevelIndex(12);  // level 5: some boosters still locked
     windows->Open(WindowPopUp::BoosterPackPopup, BuyType::InLobby);
     Seconds(1.5);
     Shot("BoosterPackPopup", language);
