@@ -1,9 +1,13 @@
 #pragma once
-// An ads service that records what is asked of it: every placement is
-// available when `available`, rewarded shows and caps are listed, and
-// Watch reports a rewarded watch of a placement.
+// An ads service scripted by the test: which placements offer an ad, whether
+// a video is ready, and a rewarded ad that pays only when the test says so.
+// It records what was asked of it.
 //
-//   ads->Watch("level_win_double_coins");   // REWARDED_ADS_WATCHED
+//   auto ads = std::make_shared<AdsDouble>();
+//   context->InstallByType<AdsManager>(ads);
+//   ads->available = {"10_seconds_ad"};
+//   ads->Watch("10_seconds_ad");          // REWARDED_ADS_WATCHED("10_seconds_ad")
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,16 +17,22 @@ namespace game::test {
 
 class AdsDouble : public AdsManager {
  public:
-  bool IsAdsAvailable(const std::string&) override { return available; }
-  bool IsVideoAvailable(const std::string&) override { return available; }
-  void TryToShowIntersititial(const std::string&) override {}
+  bool IsAdsAvailable(const std::string& name) override {
+    asked.push_back(name);
+    return available.count(name) > 0;
+  }
+  bool IsVideoAvailable(const std::string&) override { return video; }
+  void TryToShowRewarded(const std::string& name) override { shown.push_back(name); }
   void SetCap(const std::string& name) override { caps.push_back(name); }
-  void TryToShowRewarded(const std::string& name) override { rewardedShows.push_back(name); }
+  void TryToShowIntersititial(const std::string&) override {}
 
+  // The rewarded ad of the placement paid its reward.
   void Watch(const std::string& placement) { REWARDED_ADS_WATCHED.Invoke(placement); }
 
-  bool available = true;
-  std::vector<std::string> rewardedShows;
+  std::set<std::string> available;
+  bool video = false;
+  std::vector<std::string> asked;
+  std::vector<std::string> shown;
   std::vector<std::string> caps;
 };
 

@@ -41,14 +41,14 @@ class AdsManager : public PendingManager {
     (void)name;
     LogPending("TryToShowIntersititial");
   }
-  virtual void SetCap(const std::string& name) {
-    (void)name;
-    LogPending("SetCap");
-  }
-  // Shows the placement's rewarded ad; REWARDED_ADS_WATCHED reports a watch.
+  // Shows the placement's rewarded ad; REWARDED_ADS_WATCHED reports the reward.
   virtual void TryToShowRewarded(const std::string& name) {
     (void)name;
     LogPending("TryToShowRewarded");
+  }
+  virtual void SetCap(const std::string& name) {
+    (void)name;
+    LogPending("SetCap");
   }
 };
 

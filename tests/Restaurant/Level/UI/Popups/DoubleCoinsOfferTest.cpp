@@ -65,8 +65,8 @@ TEST_F(DoubleCoinsOfferTest, EachOfThreeWatchesAddsHalfTheOpeningCoinsAndThenThe
   Hub()->FireLevelWinAnimationsFinished();
   for (int watch = 1; watch <= 3; ++watch) {
     Tap();
-    ASSERT_EQ(ads->rewardedShows.size(), static_cast<size_t>(watch));
-    EXPECT_EQ(ads->rewardedShows.back(), Placement());
+    ASSERT_EQ(ads->shown.size(), static_cast<size_t>(watch));
+    EXPECT_EQ(ads->shown.back(), Placement());
     ads->Watch(Placement());
     ASSERT_EQ(updates.size(), static_cast<size_t>(watch));
     EXPECT_EQ(std::get<0>(updates.back()), 68) << "watch " << watch;
@@ -88,12 +88,12 @@ TEST_F(DoubleCoinsOfferTest, EachOfThreeWatchesAddsHalfTheOpeningCoinsAndThenThe
 TEST_F(DoubleCoinsOfferTest, TapsBeforeTheWinIntroEndsAskNoAdAndOtherPlacementsAreIgnored) {
   ShowOffer(40, 0);
   Tap();
-  EXPECT_TRUE(ads->rewardedShows.empty());
+  EXPECT_TRUE(ads->shown.empty());
   ads->Watch("goal_failed_seconds");
   EXPECT_TRUE(updates.empty());
   Hub()->FireLevelWinAnimationsFinished();
   Tap();
-  EXPECT_EQ(ads->rewardedShows.size(), 1u);
+  EXPECT_EQ(ads->shown.size(), 1u);
   ads->Watch(Placement());
   ASSERT_EQ(updates.size(), 1u);
   EXPECT_EQ(std::get<0>(updates[0]), 20);
