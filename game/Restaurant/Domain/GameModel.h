@@ -16,7 +16,7 @@
 #include "Main/Config/LevelInfo.h"
 #include "Main/Core/Observable.h"
 #include "Main/Managers/BoosterManager/BoosterType.h"
-#include "Main/Managers/BoosterManager/ISelectedBoosterModel.h"
+#include "Main/Managers/BoosterManager/ITemporaryModel.h"
 #include "Main/Managers/DDA/DDAValuesModel.h"
 #include "Restaurant/Managers/GameEndReason.h"
 
@@ -24,7 +24,7 @@ namespace game {
 
 class GameConfig;
 
-class GameModel : public Observable, public ISelectedBoosterModel {
+class GameModel : public Observable, public ITemporaryModel {
  public:
   // Sub-levels per level group.
   static constexpr int kSubLevelsCount = 3;
@@ -71,7 +71,7 @@ class GameModel : public Observable, public ISelectedBoosterModel {
   BoosterType UsedBoosters() const override { return _usedBoosters; }
   void SetUsedBoosters(BoosterType boosters) override { _usedBoosters = boosters; }
   // Share of the level's timed-booster time still left, 0 to 1 (the timed boosters).
-  float TemporaryBoosterFactor() const { return _temporaryBoosterFactor; }
+  float TemporaryBoosterFactor() const override { return _temporaryBoosterFactor; }
   void SetTemporaryBoosterFactor(float factor) { _temporaryBoosterFactor = factor; }
 
   // Derived on every read.

@@ -16,6 +16,7 @@
 #include "Main/States/GamePlayState.h"
 #include "Restaurant/Level/UI/Popups/AdsNoInventory/AdsNoInventoryPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/AreYouSure/AreYouSurePopupMediator.h"
+#include "Restaurant/Level/UI/Popups/BoosterPack/BoosterPackPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelFailed/LevelFailedPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/SecondChancePopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/ThirtySecondsPopupMediator.h"
@@ -24,6 +25,7 @@
 #include "Restaurant/Level/UI/Popups/LevelStart/LevelRestartPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelStartBar/LevelStartBarPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelWin/DefaultLevelWinPopupMediator.h"
+#include "Restaurant/Level/UI/Popups/TemporaryBoosterShowUp/TemporaryBoosterShowUpPopupMediator.h"
 #include "Restaurant/Managers/ToolModuleLinks.h"
 #include "Restaurant/States/RestaurantGamePlayState.h"
 
@@ -52,9 +54,9 @@ WindowManager::MediatorList RestaurantInitializationManager::CreatePopups() {
       {WindowPopUp::ThreeCustomersPopup, std::make_shared<ThreeCustomersPopupMediator>()},
       {WindowPopUp::LevelRestartPopUp, std::make_shared<LevelRestartPopupMediator>()},
       {WindowPopUp::LevelStartBarPopup, std::make_shared<LevelStartBarPopupMediator>()},
-      {WindowPopUp::BoosterPackPopup, pending("BoosterPackPopupView")},
+      {WindowPopUp::BoosterPackPopup, std::make_shared<BoosterPackPopupMediator>()},
       {WindowPopUp::AdsNoInventory, std::make_shared<AdsNoInventoryPopupMediator>()},
-      {WindowPopUp::TemporaryBoosterShowUp, pending("TemporaryBoosterShowUpPopupView")},
+      {WindowPopUp::TemporaryBoosterShowUp, std::make_shared<TemporaryBoosterShowUpPopupMediator>()},
   };
 }
 

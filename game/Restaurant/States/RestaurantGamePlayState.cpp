@@ -87,6 +87,7 @@
 #include "Restaurant/Level/Order/OrderView.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
+#include "Restaurant/Level/UI/Huds/BoosterIcon/BoosterIconHudMediator.h"
 #include "Restaurant/Level/UI/Huds/Level/LevelHudMediator.h"
 #include "Restaurant/Level/UI/Huds/ActiveBoosters/ActiveBoostersHudMediator.h"
 #include "Restaurant/Level/UI/Huds/Combo/ComboHudMediator.h"
@@ -401,7 +402,8 @@ void RestaurantGamePlayState::ShowHuds() {
   _moduleOrder.emplace_back("ComboHudMediator");
   _hudManager->ShowAdditional<PauseHudMediator>();
   _moduleOrder.emplace_back("PauseHudMediator");
-  Pending("BoosterIconHudMediator");
+  _hudManager->ShowAdditional<BoosterIconHudMediator>();
+  _moduleOrder.emplace_back("BoosterIconHudMediator");
   _hudManager->ShowAdditional<ActiveBoostersHudMediator>();
   _moduleOrder.emplace_back("ActiveBoostersHudMediator");
 }

@@ -19,6 +19,7 @@
 #include "Restaurant/Level/Modules/Effects/TapEffectRestaurantModule.h"
 #include "Restaurant/Level/Order/OrdersModule.h"
 #include "Restaurant/Level/Sound/AudioStrategy.h"
+#include "Restaurant/Level/UI/Huds/BoosterIcon/BoosterIconHudMediator.h"
 #include "Restaurant/Level/UI/Huds/Level/LevelHudMediator.h"
 #include "Restaurant/Level/UI/Huds/ActiveBoosters/ActiveBoostersHudMediator.h"
 #include "Restaurant/Level/UI/Huds/Combo/ComboHudMediator.h"
@@ -163,7 +164,8 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
   std::string pending;
   for (const std::string& name : order) {
     if (std::find(built.begin(), built.end(), name) != built.end() || name == "PauseHudMediator" ||
-        name == "LevelHudMediator" || name == "ComboHudMediator" || name == "ActiveBoostersHudMediator")
+        name == "LevelHudMediator" || name == "ComboHudMediator" || name == "ActiveBoostersHudMediator" ||
+        name == "BoosterIconHudMediator")
       continue;
     pending += (pending.empty() ? "" : ", ") + name;
   }
@@ -173,6 +175,7 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
   EXPECT_TRUE(huds->IsShowed<LevelHudMediator>());
   EXPECT_TRUE(huds->IsShowed<ComboHudMediator>());
   EXPECT_TRUE(huds->IsShowed<ActiveBoostersHudMediator>());
+  EXPECT_TRUE(huds->IsShowed<BoosterIconHudMediator>());
   EXPECT_TRUE(Hub()->IsPaused());
 }
 

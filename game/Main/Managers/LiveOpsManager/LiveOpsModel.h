@@ -13,6 +13,8 @@ struct LiveOpsModel {
   LiveOpsType Type = LiveOpsType::Default;
   int Progress = 0;
   std::string EventName;
+
+  bool operator==(const LiveOpsModel&) const = default;
 };
 
 }  // namespace game

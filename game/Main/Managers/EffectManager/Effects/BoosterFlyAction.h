@@ -30,6 +30,10 @@ class BoosterFlyAction : public EffectAction {
   void Dispose() override;
 
   BoosterFlyEffect* Effect() const { return _effect.Get(); }
+  BoosterType Type() const { return _type; }
+  const std::vector<engine::Vector3>& Path() const { return _positions; }
+  float Time() const { return _time; }
+  float Delay() const { return _delay; }
 
  protected:
   PD_INJECT(EffectAction, &BoosterFlyAction::_spriteManager, &BoosterFlyAction::_gameStateManager)

@@ -7,6 +7,7 @@
 #include "LogLib/Log.h"
 #include "Main/Config/GameConfig.h"
 #include "Main/Config/GameParam.h"
+#include "Main/Config/GardenPartyInfo.h"
 #include "Main/Core/Channel.h"
 #include "Main/Core/GameStateManager.h"
 #include "Main/Core/Injector.h"
@@ -34,7 +35,10 @@
 #include "Main/UI/BadgeView.h"
 #include "Main/UI/Hints/HintWithItemsModel.h"
 #include "Main/UI/Hints/HintWithItemsView.h"
+#include "Main/UI/LiveOps/GardenParty/GardenPartyBottomRightCornerMediator.h"
 #include "Main/UI/Popups/LevelStart/SelectBoosterView.h"
+#include "Main/UI/Popups/LevelStart/SelectTemporaryBoosterModel.h"
+#include "Main/Utils/TemporaryBoosterHelper.h"
 #include "Restaurant/Level/UI/Popups/LevelStart/LevelStartPopupView.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/Scene/Transform.h"
@@ -51,6 +55,16 @@ std::string Replace(std::string pattern, const std::string& value) {
   if (at != std::string::npos) pattern.replace(at, 3, value);
   return pattern;
 }
+
+// An event name as a bundle folder: letters, digits, "_" and "-" only.
+bool IsSafeEventName(const std::string& name) {
+  if (name.empty()) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
+}
+
+constexpr const char* kGardenPartyCornerPath = "{0}/LiveOps/BottomRightCorner/GardenPartyRopeIcon";
 
 bool IsCoins(EntityType type) {
   return type == EntityType::CoinsUSA || type == EntityType::CoinsFrance || type == EntityType::CoinsItaly;
@@ -144,11 +158,9 @@ void LevelStartPopupMediator<V>::Show() {
     _boosterManager->BOOSTER_SELECT_AND_APPLY.Add({this, &LevelStartPopupMediator::OnBoosterSelectAndApply});
 
   _model = CreateModel();
-  _isGardenPartyConstraintsSatisfied = _gameConfig != nullptr &&
-                                       GardenPartyHelper::IsConstraintsSatisfied(*_gameConfig, _liveOpsManager,
-                                                                                 _mapManager, _targetLevelIndex);
+  ApplyConstraints();
   CreateLiveOpsMediator();
-  TryConvertBoosterToTemporaryLevelStart(*_model);
+  TryConvertBoosterToTemporaryLevelStart(_gameConfig, _liveOpsManager, *_model);
   if (V* view = this->View()) view->SetModel(_model);
   Link(true);
   CheckBadge();
@@ -357,7 +369,7 @@ void LevelStartPopupMediator<V>::Play() {
   const std::string bundle = engine::EnumName(_gameConfig->GetLevel(level).Type);
   std::vector<LiveOpsModel> liveOps =
       _liveOpsManager != nullptr ? _liveOpsManager->GetRunningRestaurantLiveOps() : std::vector<LiveOpsModel>{LiveOpsModel{}};
-  ApplyTransferBoosters(*model);
+  ApplyTransferBoosters(*model, _liveOpsManager, _gameConfig);
   NormalizeWithConstraintsLivevOps(liveOps);
   std::shared_ptr<ISelectedBoosterModel> choice = model;
   _gameStateManager->SwitchToState(std::make_shared<GamePlayState>(Arguments(level, choice, bundle, liveOps)));
@@ -448,6 +460,113 @@ void LevelStartPopupMediator<V>::HideEnd() {
     mediator->Unmediate();
   }
   _containerMediators.clear();
+}
+
+template <class V>
+void LevelStartPopupMediator<V>::ApplyConstraints() {
+  _isGardenPartyConstraintsSatisfied =
+      _gameConfig != nullptr &&
+      GardenPartyHelper::IsConstraintsSatisfied(*_gameConfig, _liveOpsManager, _mapManager, _targetLevelIndex);
+}
+
+template <class V>
+void LevelStartPopupMediator<V>::CreateBottomRightCornerMediators(engine::Transform* container,
+                                                                   LiveOpsViewPlacement placement,
+                                                                   std::vector<std::shared_ptr<Mediator<>>>& mediators) {
+  if (_liveOpsManager == nullptr || !_isGardenPartyConstraintsSatisfied) return;
+  LiveOpsModel running;
+  if (!_liveOpsManager->IsRunning(running, {LiveOpsType::GardenParty})) return;
+  // The event's name comes from the downloaded configuration.
+  if (!IsSafeEventName(running.EventName)) {
+    Log::Warning(Channel::Restaurant, "The win streak's event name \"" + running.EventName +
+                                          "\" is not a bundle name: the level start shows no win streak corner");
+    return;
+  }
+  if (_prefabManager == nullptr || _injector == nullptr) return;
+  const std::string name = Replace(kGardenPartyCornerPath, running.EventName);
+  std::shared_ptr<PrefabResult> prefab = _prefabManager->Get(name, true, PrefabPriority::Normal);
+  if (!prefab || prefab->IsError() || !prefab->Asset) {
+    Log::Warning(Channel::Restaurant,
+                 "The win streak corner " + name + " did not load: the level start shows no win streak corner");
+    return;
+  }
+  auto corner = std::make_shared<GardenPartyBottomRightCornerMediator>(placement);
+  _injector->Inject(corner.get());
+  corner->Mediate(prefab, container);
+  corner->InternalShow();
+  mediators.push_back(corner);
+}
+
+template <class V>
+void LevelStartPopupMediator<V>::TryConvertBoosterToTemporaryLevelStart(GameConfig* config,
+                                                                         LiveOpsManager* liveOpsManager,
+                                                                         LevelStartModel& model) {
+  if (config == nullptr || liveOpsManager == nullptr) return;
+  LiveOpsModel running;
+  if (!liveOpsManager->IsRunning(running, {LiveOpsType::GardenParty}) || !_isGardenPartyConstraintsSatisfied) return;
+  float duration = 0;
+  std::vector<EntityType> rewards;
+  for (const GardenPartyInfo& step : config->GetGardenPartyInfoByEventName(running.EventName)) {
+    if (step.WinStreakLength > running.Progress) continue;
+    duration = step.BoostersTime;
+    for (const auto& reward : step.Rewards)
+      if (reward && reward->Id != EntityType::None) rewards.push_back(reward->Id);
+  }
+  auto holds = [&rewards](BoosterType temporary) {
+    return std::find(rewards.begin(), rewards.end(), static_cast<EntityType>(temporary)) != rewards.end();
+  };
+  for (const auto& slot : model.BoosterModels) {
+    if (!slot) continue;
+    BoosterType temporary = BoosterType::None;
+    switch (static_cast<BoosterType>(slot->BoosterType)) {
+      case BoosterType::BurnProofer:
+        temporary = BoosterType::TemporaryBurnProofer;
+        break;
+      case BoosterType::HelpingHand:
+        temporary = BoosterType::TemporaryHelpingHand;
+        break;
+      case BoosterType::EasyCombo:
+        temporary = BoosterType::TemporaryEasyCombo;
+        break;
+      default:
+        break;
+    }
+    if (temporary != BoosterType::None && holds(temporary))
+      slot->TemporaryModel = std::make_shared<SelectTemporaryBoosterModel>(duration);
+  }
+}
+
+template <class V>
+void LevelStartPopupMediator<V>::ApplyTransferBoosters(LevelStartModel& model, LiveOpsManager* liveOpsManager,
+                                                       GameConfig* config) {
+  if (config == nullptr || liveOpsManager == nullptr) return;
+  LiveOpsModel running;
+  if (!liveOpsManager->IsRunning(running, {LiveOpsType::GardenParty}) || !_isGardenPartyConstraintsSatisfied) return;
+  const GardenPartyInfo* reached = nullptr;
+  for (const GardenPartyInfo& step : config->GetGardenPartyInfoByEventName(running.EventName))
+    if (step.WinStreakLength <= running.Progress) reached = &step;
+  if (reached == nullptr) return;
+  // A step's prizes can be any entity: only the timed boosters join the choice.
+  auto used = static_cast<int32_t>(model.UsedBoosters());
+  for (const auto& reward : reached->Rewards) {
+    if (!reward || reward->Id == EntityType::None) continue;
+    const auto id = static_cast<int32_t>(reward->Id);
+    if (id <= 0 || (id & ~static_cast<int32_t>(TemporaryBoosterHelper::KTemporaryBoosters)) != 0) continue;
+    used |= id;
+  }
+  model.SetUsedBoosters(static_cast<BoosterType>(used));
+}
+
+template <class V>
+void LevelStartPopupMediator<V>::NormalizeWithConstraintsLivevOps(std::vector<LiveOpsModel>& models) {
+  if (_isGardenPartyConstraintsSatisfied) return;
+  std::vector<LiveOpsModel> result;
+  for (const LiveOpsModel& model : models) {
+    const bool empty = model.Type == LiveOpsType::Default && model.EventName.empty();
+    if (!empty && model.Type == LiveOpsType::GardenParty) continue;
+    if (std::find(result.begin(), result.end(), model) == result.end()) result.push_back(model);
+  }
+  models = std::move(result);
 }
 
 template class LevelStartPopupMediator<LevelStartPopupView>;

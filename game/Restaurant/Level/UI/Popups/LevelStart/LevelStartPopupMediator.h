@@ -14,8 +14,10 @@
 // hidden, with a warning, and a tap on it does nothing.
 //
 // The model (and the win-streak flag) outlive Hide: the level reads the
-// booster choice after CloseAll hid the popup. The win-streak hooks change
-// nothing until that event is built.
+// booster choice after CloseAll hid the popup. While the win-streak event
+// counts for the level, the popup shows its corner, marks the slots that the
+// reached streak steps make timed and hands those timed boosters to the
+// level at Play.
 #include <memory>
 #include <vector>
 
@@ -97,13 +99,23 @@ class LevelStartPopupMediator : public BaseWindowMediator<V> {
   void OnEntityChanged(EntityType type);
   std::vector<std::shared_ptr<JarModel>> CreateJarModels();
 
-  // The win-streak hooks: nothing while that event does not count here.
-  void ApplyConstraints() {}
-  void CreateBottomRightCornerMediators(engine::Transform*, LiveOpsViewPlacement,
-                                        std::vector<std::shared_ptr<Mediator<>>>&) {}
-  void TryConvertBoosterToTemporaryLevelStart(LevelStartModel&) {}
-  void ApplyTransferBoosters(LevelStartModel&) {}
-  void NormalizeWithConstraintsLivevOps(std::vector<LiveOpsModel>&) {}
+  // The win-streak hooks: they change nothing while that event does not
+  // count for this level (not running, or the group is not the player's
+  // current map point).
+  void ApplyConstraints();
+  // The event's corner view, in the container. A corner template name made
+  // of anything but letters, digits, "_" and "-", or one the template service
+  // refuses, gives no corner and one warning.
+  void CreateBottomRightCornerMediators(engine::Transform* container, LiveOpsViewPlacement placement,
+                                        std::vector<std::shared_ptr<Mediator<>>>& mediators);
+  // Marks the slots the reached streak steps turn into timed boosters.
+  void TryConvertBoosterToTemporaryLevelStart(GameConfig* config, LiveOpsManager* liveOpsManager,
+                                              LevelStartModel& model);
+  // Adds the timed boosters of the last reached step to the choice; nothing
+  // else of that step (coins, gems, permanent boosters) reaches the choice.
+  void ApplyTransferBoosters(LevelStartModel& model, LiveOpsManager* liveOpsManager, GameConfig* config);
+  // Leaves the win-streak event out of the level unless it counts here.
+  void NormalizeWithConstraintsLivevOps(std::vector<LiveOpsModel>& models);
 
   std::string Text(const std::string& key) const;
   bool IsLevelIndex(int index) const;

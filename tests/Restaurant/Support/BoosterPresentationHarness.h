@@ -1,0 +1,52 @@
+#pragma once
+// The level-popup harness with the scripted live-ops and ads doubles in
+// place of the stand-ins, and every booster icon flight recorded:
+//
+//   liveOps->running = {LiveOpsModel{LiveOpsType::GardenParty, 4, "GardenParty"}};
+//   Play(LevelAt(0, BoosterType::BurnProofer));
+//   ...
+//   ASSERT_EQ(boosterFlights.size(), 1u);
+#include <memory>
+#include <vector>
+
+#include "Main/Managers/EffectManager/Effects/BoosterFlyAction.h"
+#include "Main/Managers/EffectManager/Effects/TemporaryBoosterFlyAction.h"
+#include "Restaurant/Support/AdsDouble.h"
+#include "Restaurant/Support/LevelPopupHarness.h"
+#include "Restaurant/Support/LiveOpsDouble.h"
+
+namespace game::test {
+
+class BoosterPresentationHarness : public LevelPopupHarness {
+ protected:
+  void InstallLevelServices() override {
+    LevelPopupHarness::InstallLevelServices();
+    context->UninstallByType<LiveOpsManager>();
+    context->InstallByType<LiveOpsManager>(liveOps);
+    context->UninstallByType<AdsManager>();
+    context->InstallByType<AdsManager>(ads);
+    context->Get<Injector>()->Inject(liveOps.get());
+    context->Get<Injector>()->Inject(ads.get());
+    effects->EFFECT_ADDED.Add({this, &BoosterPresentationHarness::OnBoosterEffect});
+  }
+  void TearDown() override {
+    effects->EFFECT_ADDED.Remove({this, &BoosterPresentationHarness::OnBoosterEffect});
+    LevelPopupHarness::TearDown();
+  }
+
+  static bool IsTemporaryFlight(const BoosterFlyAction& flight) {
+    return dynamic_cast<const TemporaryBoosterFlyAction*>(&flight) != nullptr;
+  }
+
+  std::shared_ptr<LiveOpsDouble> liveOps = std::make_shared<LiveOpsDouble>();
+  std::shared_ptr<AdsDouble> ads = std::make_shared<AdsDouble>();
+  // Every booster icon flight fired, in order.
+  std::vector<std::shared_ptr<BoosterFlyAction>> boosterFlights;
+
+ private:
+  void OnBoosterEffect(std::shared_ptr<EffectAction> action) {
+    if (auto flight = std::dynamic_pointer_cast<BoosterFlyAction>(action)) boosterFlights.push_back(flight);
+  }
+};
+
+}  // namespace game::test
