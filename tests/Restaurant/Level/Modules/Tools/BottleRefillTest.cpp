@@ -16,12 +16,14 @@
 #include "Restaurant/Support/HubRecorder.h"
 #include "Restaurant/Support/LevelHarness.h"
 #include "Restaurant/Support/LogLines.h"
+#include "Restaurant/Support/ReadyBells.h"
 #include "engine/Scene/Transform.h"
 #include "engine/Tween/Tweens.h"
 
 namespace game::test {
 namespace {
 
+constexpr float kStep = 0.021f;  // one fixed step and a little
 constexpr const char* kModule = "Level/Table/JuiceGlassesModule";
 constexpr const char* kBottle = "Level/Table/JuiceGlassesModule/Bottle";
 std::string Glass(int number) { return std::string(kModule) + "/JuiceGlass_" + std::to_string(number) + "/JuiceGlass"; }
@@ -50,6 +52,7 @@ class BottleRefillTest : public LevelHarness {
     for (const auto& module : tools) AddModule(module);
     events = std::make_unique<HubRecorder>(hub);
     bottle = engine::GameObject::Find(kBottle)->GetComponent<BottleView>();
+    bells = std::make_unique<ReadyBells>(*audio, Glasses());
     if (endStartBar) hub->FireStartBarEnded();
   }
 
@@ -67,11 +70,13 @@ class BottleRefillTest : public LevelHarness {
     EXPECT_NEAR(at.x, expected.x, 0.01f) << when;
     EXPECT_NEAR(at.y, expected.y, 0.01f) << when;
   }
-  int Bells() { return audio->Count("PlaySound BellCookedPrepared"); }
+  // The glasses' own bells: the station's soup pot rings too.
+  int Bells() { return bells->Count; }
 
   std::shared_ptr<SessionManager> sessions;
   std::shared_ptr<UILinkManager> links;
   std::unique_ptr<HubRecorder> events;
+  std::unique_ptr<ReadyBells> bells;
   std::vector<std::shared_ptr<Module<>>> tools;
   BottleView* bottle = nullptr;
 };
@@ -128,7 +133,7 @@ TEST_F(BottleRefillTest, ATapOnARefillingGlassDoesNothingAndAFullGlassServesAndR
   Tap(Glass(2));
   EXPECT_EQ(events->Starting("COLLECT_INGREDIENT"),
             (std::vector<std::string>{"COLLECT_INGREDIENT SeafoodOrangeJuice 1"}));
-  EXPECT_FLOAT_EQ(Glasses()[1]->Duration, 6);
+  EXPECT_NEAR(Glasses()[1]->Duration, 6, kStep) << "restarted at the tap, then the frame's step ran";
   EXPECT_FALSE(Glasses()[1]->IsReady);
   // The bottle replans: only the glass just restarted, for the whole refill.
   EXPECT_EQ(bottle->Path(), (std::vector<int>{1}));
