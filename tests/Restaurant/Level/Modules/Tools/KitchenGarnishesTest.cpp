@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,9 @@ namespace {
 std::string At(const std::string& path) { return "Level/Table/" + path; }
 
 // One plated dish: the taps before the raw food (a garnish under the cooked
-// food), the raw food and the first pan, the garnish taps after it, the first
-// plate and the garnish pictures that must show on it.
+// food), the raw food (or a batch machine) and the first pan (none for a
+// batch), the garnish taps after it, the first plate, the garnish pictures
+// that must show on it and the tap that serves it (the plate unless given).
 struct PlatedDish {
   RestaurantType Kind;
   KitchenType Kitchen;
@@ -37,7 +39,10 @@ struct PlatedDish {
   std::vector<std::string> After;
   std::string Plate;
   std::vector<std::string> Pictures;
+  std::string Serve = "";
 };
+
+void PrintTo(const PlatedDish& dish, std::ostream* out) { *out << dish.Name; }
 
 const PlatedDish kPlatedDishes[] = {
     {RestaurantType::HotdogsMeatballs,
@@ -101,6 +106,140 @@ const PlatedDish kPlatedDishes[] = {
      {"Fish/AsparagusModule/Asparagus"},
      "Fish/FishSpots/FishSpot_1/FishSpot_1/SteakPlate",
      {"Fish", "Asparagus"}},
+    {RestaurantType::RibsWaffles,
+     KitchenType::Kitchen1,
+     "RW_WafflesStrawberry",
+     {Ingredient::RibsWafflesWaffles, Ingredient::RibsWafflesCream, Ingredient::RibsWafflesStrawberry},
+     {},
+     "Waffles/RawWaffleModule",
+     "Waffles/WafflesCookingModule/WaffleMaker_1",
+     {"Waffles/CreamModule", "Waffles/Strawberries"},
+     "Waffles/WafflesSpotsModule/WafflesSpot_1/WafflePlate",
+     {"Waffles", "Cream", "Strawberry"}},
+    {RestaurantType::RibsWaffles,
+     KitchenType::Kitchen2,
+     "RW_Ribs",
+     {Ingredient::RibsWafflesRibs, Ingredient::RibsWafflesPotatoes},
+     {},
+     "Ribs/RawRibsModule",
+     "Ribs/RibsCookingModule/RibsCookingSpot_1/RibsPan_1",
+     {"Ribs/PotatoesModule"},
+     "Ribs/RibsSpotsModule/RibsSpot_1/RibsPlate",
+     {"Ribs", "Potatoes"}},
+    {RestaurantType::RibsWaffles,
+     KitchenType::Kitchen2,
+     "RW_RibsSalad",
+     {Ingredient::RibsWafflesRibs, Ingredient::RibsWafflesSalad},
+     {},
+     "Ribs/RawRibsModule",
+     "Ribs/RibsCookingModule/RibsCookingSpot_1/RibsPan_1",
+     {"Ribs/SaladModule"},
+     "Ribs/RibsSpotsModule/RibsSpot_1/RibsPlate",
+     {"Ribs", "Salad"}},
+    {RestaurantType::Mexican,
+     KitchenType::Kitchen2,
+     "MX_NachosCheese",
+     {Ingredient::MexicanNachos, Ingredient::MexicanCheeseSauce},
+     {},
+     "Nachos/RawNachosModule",
+     "Nachos/NachosCookingModule/NachosCookingSpot_1/NachosPan_1",
+     {"Nachos/CheeseSauceModule"},
+     "Nachos/NachosSpotsModule/Spot_1/NachosPlate",
+     {"Nachos", "CheeseSauce"}},
+    {RestaurantType::Mexican,
+     KitchenType::Kitchen2,
+     "MX_NachosRed",
+     {Ingredient::MexicanNachos, Ingredient::MexicanRedSauce},
+     {},
+     "Nachos/RawNachosModule",
+     "Nachos/NachosCookingModule/NachosCookingSpot_1/NachosPan_1",
+     {"Nachos/RedSauceModule"},
+     "Nachos/NachosSpotsModule/Spot_1/NachosPlate",
+     {"Nachos", "RedSauce"}},
+    // The wrap lies over plate 1 with no tap target of its own: a tap on it serves the plate.
+    {RestaurantType::Mexican,
+     KitchenType::Kitchen3,
+     "MX_Wrap",
+     {Ingredient::MexicanWraps, Ingredient::MexicanRice},
+     {},
+     "MexicanWraps/MexicanWrapsOvenModule/Oven",
+     "",
+     {"MozzarellaSticks/RiceModule"},
+     "MexicanWraps/WrapsSpotsModule/WrapsPlate",
+     {"Rice"},
+     "MexicanWraps/WrapsSpotsModule/WrapsPlate/Wrap"},
+    {RestaurantType::Mexican,
+     KitchenType::Kitchen3,
+     "MX_WrapGuacamole",
+     {Ingredient::MexicanWraps, Ingredient::MexicanGuacamole},
+     {},
+     "MexicanWraps/MexicanWrapsOvenModule/Oven",
+     "",
+     {"MozzarellaSticks/GuacamoleModule"},
+     "MexicanWraps/WrapsSpotsModule/WrapsPlate",
+     {"Guacamole"},
+     "MexicanWraps/WrapsSpotsModule/WrapsPlate/Wrap"},
+    {RestaurantType::FishChicken,
+     KitchenType::Kitchen1,
+     "FC_Skewers",
+     {Ingredient::FishChickenSkewers, Ingredient::FishChickenBread},
+     {},
+     "SkewersModule/Grill",
+     "",
+     {"SkewersModule/BreadGarnish"},
+     "SkewersModule/SkewerPlate",
+     {"Skewers", "Bread"}},
+    {RestaurantType::FishChicken,
+     KitchenType::Kitchen2,
+     "FC_Fish",
+     {Ingredient::FishChickenFish, Ingredient::FishChickenLemon},
+     {},
+     "FishModule/RawFish",
+     "FishModule/Pans/FishPan_1",
+     {"FishModule/LemonGarnish"},
+     "FishModule/Spots/Plate_1/FishPlate",
+     {"Fish", "Lemon"}},
+    {RestaurantType::FishChicken,
+     KitchenType::Kitchen2,
+     "FC_FishVegetables",
+     {Ingredient::FishChickenFish, Ingredient::FishChickenVegetables},
+     {},
+     "FishModule/RawFish",
+     "FishModule/Pans/FishPan_1",
+     {"FishModule/VegetablesGarnish"},
+     "FishModule/Spots/Plate_1/FishPlate",
+     {"Fish", "Vegetables"}},
+    {RestaurantType::FishChicken,
+     KitchenType::Kitchen3,
+     "FC_Chicken",
+     {Ingredient::FishChickenChicken, Ingredient::FishChickenFries},
+     {},
+     "ChickenModule/RawChicken",
+     "ChickenModule/Pans/ChickenPan_1",
+     {"ChickenModule/FriesGarnish"},
+     "ChickenModule/Spots/Plate_1/ChickenPlate",
+     {"Chicken", "Fries"}},
+    {RestaurantType::FishChicken,
+     KitchenType::Kitchen3,
+     "FC_ChickenSalad",
+     {Ingredient::FishChickenChicken, Ingredient::FishChickenSalad},
+     {},
+     "ChickenModule/RawChicken",
+     "ChickenModule/Pans/ChickenPan_1",
+     {"ChickenModule/SaladGarnish"},
+     "ChickenModule/Spots/Plate_1/ChickenPlate",
+     {"Chicken", "Salad"}},
+    // Three uncooked garnishes stacked on an empty chicken plate (no customer orders it).
+    {RestaurantType::FishChicken,
+     KitchenType::Kitchen3,
+     "FC_PotatoesPickles",
+     {Ingredient::FishChickenPotatoes, Ingredient::FishChickenPickles, Ingredient::FishChickenTomatoes},
+     {"SkewersModule/PotatoesGarnish", "SkewersModule/PicklesGarnish", "SkewersModule/TomatoesGarnish"},
+     "",
+     "",
+     {},
+     "ChickenModule/Spots/Plate_1/ChickenPlate",
+     {"Potatoes", "Pickles", "Tomatoes"}},
 };
 
 // One side dish of a drink-style tool: its source (the tap target the bot
@@ -113,6 +252,8 @@ struct SideDish {
   std::string Source;
   std::string FirstBowl;
 };
+
+void PrintTo(const SideDish& side, std::ostream* out) { *out << side.Name; }
 
 const SideDish kSideDishes[] = {
     {RestaurantType::HotdogsMeatballs, KitchenType::Kitchen2, "HM_Salad", Ingredient::HotdogsMeatballsSalad,
@@ -154,20 +295,24 @@ TEST_P(PlatedDishTest, TheDishIsBuiltInRecipeOrderAtTheBotsPathsAndAPlateTapServ
   EXPECT_EQ(CountLogged("has no module"), 0);
   orders->CreateOrder(0);
   for (const std::string& tap : dish.Before) Tap(At(tap));
-  Tap(At(dish.Raw));
-  Seconds(6.2);
-  Tap(At(dish.Pan));
+  if (!dish.Raw.empty()) {
+    Tap(At(dish.Raw));
+    Seconds(6.2);
+  }
+  if (!dish.Pan.empty()) Tap(At(dish.Pan));
   for (const std::string& tap : dish.After) Tap(At(tap));
 
   SpotModel& plate = *hub->GetKitchen(dish.Kitchen).Spots.at(0);
-  EXPECT_EQ(plate.Dish().ToArray().size(), dish.Recipe.size());
-  for (size_t i = 0; i < dish.Recipe.size(); ++i)
+  const auto stacked = plate.Dish().BottomUp();
+  EXPECT_EQ(std::vector<Ingredient>(stacked.begin(), stacked.end()), dish.Recipe);
+  // Every tapped garnish is collected once, onto plate 1 (a batch machine collects nothing).
+  for (size_t i = dish.Pan.empty() && !dish.Raw.empty() ? 1 : 0; i < dish.Recipe.size(); ++i)
     EXPECT_EQ(events->Count("COLLECT_INGREDIENT " + std::string(engine::EnumName(dish.Recipe[i])) + " 0"), 1)
         << engine::EnumName(dish.Recipe[i]);
   for (const std::string& picture : dish.Pictures)
     EXPECT_TRUE(Shown(At(dish.Plate) + "/Dishes/" + picture)) << picture;
 
-  Tap(At(dish.Plate));
+  Tap(At(dish.Serve.empty() ? dish.Plate : dish.Serve));
   EXPECT_EQ(events->Count("GIVE_DISH"), 1);
   EXPECT_EQ(events->Count("ORDER_COMPLETE 0 FinishAllDishes"), 1);
   EXPECT_TRUE(plate.Dish().Empty());
