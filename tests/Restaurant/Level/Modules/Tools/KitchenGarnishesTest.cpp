@@ -18,6 +18,7 @@
 #include "Restaurant/Support/LevelHarness.h"
 #include "Restaurant/Support/ReadyBells.h"
 #include "engine/Core/EnumNames.h"
+#include "engine/Render/RenderSystem.h"
 
 namespace game::test {
 namespace {
@@ -260,6 +261,10 @@ const SideDish kSideDishes[] = {
      "Meatballs/SaladModule/Salad", "Meatballs/SaladModule/SaladBowl_1"},
     {RestaurantType::Seafood, KitchenType::Kitchen1, "SF_Tomatoes", Ingredient::SeafoodTomatoes,
      "Shrimps/TomatoesPotModule/TomatoesPot", "Shrimps/TomatoesPotModule/TomatoesBowl_1"},
+    {RestaurantType::FastFood, KitchenType::Kitchen2, "FF_Potatoes", Ingredient::FastFoodBakedPotatoes, "Potatoes",
+     "Potatoes/Portion_1"},
+    {RestaurantType::FastFood, KitchenType::Kitchen3, "FF_CheeseSticks", Ingredient::FastFoodCheeseSticks,
+     "CheeseSticks", "CheeseSticks/Portion_1"},
 };
 
 class KitchenGarnishesTest : public LevelHarness {
@@ -351,6 +356,47 @@ TEST_P(SideDishTest, TheBowlsFillTogetherRingOnceAndATapOnTheSourceServesTheFirs
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SideDishTest, ::testing::ValuesIn(kSideDishes),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A picture of each kitchen with every plated dish of the table built side by
+// side (each on the next free plate) and its side bars full, as a player sees
+// it before serving.
+class GarnishedKitchenPictureTest : public KitchenGarnishesTest,
+                                    public ::testing::WithParamInterface<RestaurantType> {};
+
+TEST_P(GarnishedKitchenPictureTest, EveryDishOfTheKitchenBuiltSideBySide) {
+  const RestaurantType kind = GetParam();
+  std::vector<CustomerRestaurantInfo> records;
+  for (const PlatedDish& dish : kPlatedDishes)
+    if (dish.Kind == kind) records.push_back(Record({Dish(dish.Name, dish.Recipe)}));
+  for (const SideDish& side : kSideDishes)
+    if (side.Kind == kind) records.push_back(Record({Dish(side.Name, {side.Food})}));
+  ASSERT_FALSE(records.empty());
+  StartLevel(Level(kind, records), false);
+  for (const auto& module : ToolModuleTable::CreateModules(*levelView->GetGameObject(), *hub)) AddModule(module);
+  hub->FireStartBarEnded();
+  for (const PlatedDish& dish : kPlatedDishes) {
+    if (dish.Kind != kind || dish.Name == std::string("FC_PotatoesPickles")) continue;
+    for (const std::string& tap : dish.Before) Tap(At(tap));
+    if (!dish.Raw.empty()) {
+      Tap(At(dish.Raw));
+      Seconds(6.2);
+    }
+    if (!dish.Pan.empty()) Tap(At(dish.Pan));
+    for (const std::string& tap : dish.After) Tap(At(tap));
+  }
+  Seconds(6.2);  // the side bars fill
+  engine::RenderSystem renderer(nullptr);
+  renderer.RenderFrame();
+  const std::string file =
+      std::string(PD_TEST_DATA_DIR) + "/../garnished_" + std::string(engine::EnumName(kind)) + ".png";
+  EXPECT_TRUE(renderer.SaveScreenshot(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, GarnishedKitchenPictureTest,
+                         ::testing::Values(RestaurantType::FastFood, RestaurantType::HotdogsMeatballs,
+                                           RestaurantType::Seafood, RestaurantType::RibsWaffles,
+                                           RestaurantType::Mexican, RestaurantType::FishChicken),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
 
 }  // namespace
 }  // namespace game::test
