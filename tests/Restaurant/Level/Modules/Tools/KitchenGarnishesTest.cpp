@@ -357,6 +357,29 @@ TEST_P(SideDishTest, TheBowlsFillTogetherRingOnceAndATapOnTheSourceServesTheFirs
 INSTANTIATE_TEST_SUITE_P(Scenes, SideDishTest, ::testing::ValuesIn(kSideDishes),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(KitchenGarnishesTest, TheFishAndChickenJuiceFillsItsGlassesTogetherAndTheJuicePlateServesThem) {
+  StartWith(RestaurantType::FishChicken, Dish("FC_Juice", {Ingredient::FishChickenJuice}));
+  Frame();
+  EXPECT_EQ(CountLogged("has no module"), 0);
+  const std::string source = At("JuiceMachineModule/Spots/JuicePlate");
+  auto& makers = hub->GetKitchen(KitchenType::Kitchen1).DrinkMakers;
+  ASSERT_EQ(makers.size(), 3u) << "two glasses, then the machine";
+  EXPECT_TRUE(Shown(At("JuiceMachineModule/Spots/JuiceGlass_2")));
+  EXPECT_FALSE(Shown(At("JuiceMachineModule/Spots/JuiceGlass_3")));
+  for (int seat : {0, 1}) orders->CreateOrder(seat);
+  Tap(source);
+  EXPECT_EQ(events->Count("GIVE_DISH"), 0) << "still filling";
+  Seconds(6.2);
+  EXPECT_TRUE(makers[0]->IsReady);
+  EXPECT_TRUE(makers[1]->IsReady);
+  Tap(source);
+  Tap(source);
+  EXPECT_EQ(events->Starting("COLLECT_INGREDIENT"),
+            (std::vector<std::string>{"COLLECT_INGREDIENT FishChickenJuice 0", "COLLECT_INGREDIENT FishChickenJuice 1"}));
+  EXPECT_EQ(events->Count("ORDER_COMPLETE 0 FinishAllDishes"), 1);
+  EXPECT_EQ(events->Count("ORDER_COMPLETE 1 FinishAllDishes"), 1);
+}
+
 // A picture of each kitchen with every plated dish of the table built side by
 // side (each on the next free plate) and its side bars full, as a player sees
 // it before serving.
