@@ -2,7 +2,8 @@
 // The ready bells of chosen drink models (a machine, its glasses, a pot),
 // told apart from the bells of the scene's other tools: a bell is theirs
 // when one of them turns ready in a notification whose last journal call,
-// new since its previous notification, is the bell.
+// new since its previous notification, is the bell. One bell for several
+// models that turn ready together counts once.
 //
 //   ReadyBells juice(*audio, hub->GetKitchen(KitchenType::Kitchen1).DrinkMakers);
 //   Seconds(6.1);
@@ -38,8 +39,11 @@ class ReadyBells : public IObserver {
       if (_models[i].get() != observable) continue;
       const bool ready = _models[i]->IsReady;
       const std::vector<std::string>& calls = _audio.Calls;
-      if (ready && !_wasReady[i] && calls.size() > _seen[i] && calls.back() == "PlaySound BellCookedPrepared")
+      if (ready && !_wasReady[i] && calls.size() > _seen[i] && calls.size() != _claimed &&
+          calls.back() == "PlaySound BellCookedPrepared") {
         ++Count;
+        _claimed = calls.size();
+      }
       _wasReady[i] = ready;
       _seen[i] = calls.size();
     }
@@ -52,6 +56,8 @@ class ReadyBells : public IObserver {
   std::vector<std::shared_ptr<DrinkMakerModel>> _models;
   std::vector<bool> _wasReady;
   std::vector<size_t> _seen;
+  // The journal length at the bell counted last.
+  size_t _claimed = 0;
 };
 
 }  // namespace game::test
