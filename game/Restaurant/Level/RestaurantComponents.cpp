@@ -13,6 +13,8 @@
 #include "Restaurant/Level/Modules/Tools/Cooker/PizzaFoodView.h"
 #include "Restaurant/Level/Modules/Tools/Raw/RawPizzaView.h"
 #include "Restaurant/Level/Modules/Tools/Spot/SpotPizzaView.h"
+#include "Restaurant/Level/Modules/Tools/Bottle/BottleModuleView.h"
+#include "Restaurant/Level/Modules/Tools/Bottle/BottleView.h"
 #include "Restaurant/Level/Modules/Tools/Drink/BaseGlassView.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic1View.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic2View.h"
@@ -123,6 +125,8 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<DrinkMakerLogic3View>("DrinkMakerLogic3View");
   engine::ComponentRegistry::Register<DrinkMakerLogic4View>("DrinkMakerLogic4View");
   engine::ComponentRegistry::Register<DrinkMakerWithTimerView>("DrinkMakerWithTimerView");
+  engine::ComponentRegistry::Register<BottleModuleView>("BottleModuleView");
+  engine::ComponentRegistry::Register<BottleView>("BottleView");
   engine::ComponentRegistry::Register<GlassView4>("GlassView4");
   engine::ComponentRegistry::Register<SoupLogicView>("SoupLogicView");
   engine::ComponentRegistry::Register<GarnishLogic1View>("GarnishLogic1View");

@@ -3,6 +3,7 @@
 
 #include "LogLib/Log.h"
 #include "Main/Core/Channel.h"
+#include "Restaurant/Level/Modules/Tools/Bottle/BottleModule.h"
 #include "Restaurant/Level/Modules/Tools/Cooker/CookerTool1Module.h"
 #include "Restaurant/Level/Modules/Tools/Cooker/CookerPizzaModule.h"
 #include "Restaurant/Level/Modules/Tools/Cooker/CookerTool3Module.h"
@@ -58,6 +59,7 @@ const std::vector<ToolModuleTable::Entry>& ToolModuleTable::Entries() {
       Line<DrinkMakerLogic2Module>(),
       Line<DrinkMakerLogic3Module>(),
       Line<DrinkMakerLogic4Module>(),
+      Line<BottleModule>(),
       Line<SoupLogicModule>(),
       Line<GarnishLogic1Module>(),
       Line<GarnishLogic2Module>(),

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Main/Managers/SessionManager/SessionManager.h"
 #include "Main/Managers/UILinkManager/UILinkManager.h"
@@ -17,6 +18,7 @@
 #include "Restaurant/Support/HubRecorder.h"
 #include "Restaurant/Support/LevelHarness.h"
 #include "Restaurant/Support/LogLines.h"
+#include "Restaurant/Support/ReadyBells.h"
 #include "engine/Tween/Tweens.h"
 
 namespace game::test {
@@ -44,6 +46,10 @@ class BatchCookerTest : public LevelHarness {
       if (auto batch = std::dynamic_pointer_cast<CookerTool3Module>(module); batch && !grill) grill = batch;
     }
     events = std::make_unique<HubRecorder>(hub);
+    std::vector<std::shared_ptr<DrinkMakerModel>> drinks;
+    for (KitchenType kitchen : {KitchenType::Kitchen1, KitchenType::Kitchen2, KitchenType::Kitchen3})
+      for (const auto& model : hub->GetKitchen(kitchen).DrinkMakers) drinks.push_back(model);
+    drinkBells = std::make_unique<ReadyBells>(*audio, drinks);
     hub->FireStartBarEnded();
   }
   Kitchen& Skewer() { return hub->GetKitchen(KitchenType::Kitchen1); }
@@ -52,9 +58,11 @@ class BatchCookerTest : public LevelHarness {
     engine::GameObject* object = engine::GameObject::Find(path);
     return object != nullptr && object->ActiveInHierarchy();
   }
-  int Bells() { return audio->Count("PlaySound BellCookedPrepared"); }
+  // The batch machine's bells: every bell but the juice's next to it.
+  int Bells() { return audio->Count("PlaySound BellCookedPrepared") - drinkBells->Count; }
 
   std::unique_ptr<HubRecorder> events;
+  std::unique_ptr<ReadyBells> drinkBells;
   std::shared_ptr<CookerTool3Module> grill;
 };
 

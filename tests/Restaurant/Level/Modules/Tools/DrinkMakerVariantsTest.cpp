@@ -11,6 +11,7 @@
 #include "Main/Managers/SessionManager/SessionManager.h"
 #include "Main/Managers/UILinkManager/UILinkManager.h"
 #include "Restaurant/Domain/DrinkMakerModel.h"
+#include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic1View.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic3Module.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic4View.h"
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerWithTimerView.h"
@@ -20,6 +21,7 @@
 #include "Restaurant/Support/HubRecorder.h"
 #include "Restaurant/Support/LevelHarness.h"
 #include "Restaurant/Support/LogLines.h"
+#include "Restaurant/Support/ReadyBells.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/UI/Image.h"
 
@@ -76,6 +78,12 @@ class DrinkMakerVariantsTest : public LevelHarness {
     tools = ToolModuleTable::CreateModules(*levelView->GetGameObject(), *hub);
     for (const auto& module : tools) AddModule(module);
     events = std::make_unique<HubRecorder>(hub);
+    // The one-item bars of the scene (salad bowls, a tomato pot) ring for their own dishes.
+    std::vector<std::shared_ptr<DrinkMakerModel>> bars;
+    for (auto* bar : levelView->GetGameObject()->GetComponentsInChildren<DrinkMakerLogic1View>())
+      if (bar->ToolType == bar->GlassToolType)
+        for (const auto& model : hub->GetKitchen(bar->Kitchen()).DrinkMakers) bars.push_back(model);
+    barBells = std::make_unique<ReadyBells>(*audio, bars);
     hub->FireStartBarEnded();
   }
   void StartJuices(Ingredient drink = Ingredient::JuicesWatermelon, const Prepare& prepare = nullptr) {
@@ -95,7 +103,8 @@ class DrinkMakerVariantsTest : public LevelHarness {
     engine::GameObject* object = engine::GameObject::Find(path);
     return object != nullptr ? object->GetComponent<T>() : nullptr;
   }
-  int Bells() { return audio->Count("PlaySound BellCookedPrepared"); }
+  // The drink machines' bells, not the one-item bars'.
+  int Bells() { return audio->Count("PlaySound BellCookedPrepared") - barBells->Count; }
   template <class TModule>
   TModule* Tool() {
     for (const auto& module : tools)
@@ -107,6 +116,7 @@ class DrinkMakerVariantsTest : public LevelHarness {
   std::shared_ptr<SessionManager> sessions;
   std::shared_ptr<UILinkManager> links;
   std::unique_ptr<HubRecorder> events;
+  std::unique_ptr<ReadyBells> barBells;
   std::vector<std::shared_ptr<Module<>>> tools;
 };
 

@@ -24,6 +24,7 @@
 #include "Restaurant/Support/HubRecorder.h"
 #include "Restaurant/Support/LevelHarness.h"
 #include "Restaurant/Support/LogLines.h"
+#include "Restaurant/Support/ReadyBells.h"
 #include "engine/Physics2D/BoxCollider2D.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/SpriteRenderer.h"
@@ -61,16 +62,21 @@ class KitchenToolsTest : public LevelHarness {
     StartLevel(config.GetLevel(levelIndex), withCustomers, prepare);
     for (const auto& module : ToolModuleTable::CreateModules(*levelView->GetGameObject(), *hub)) AddModule(module);
     events = std::make_unique<HubRecorder>(hub);
+    juiceBells = std::make_unique<ReadyBells>(*audio, Station().DrinkMakers);
+    std::vector<std::shared_ptr<DrinkMakerModel>> sides;
+    for (KitchenType other : {KitchenType::Kitchen2, KitchenType::Kitchen3})
+      for (const auto& model : hub->GetKitchen(other).DrinkMakers) sides.push_back(model);
+    sideBells = std::make_unique<ReadyBells>(*audio, sides);
     hub->FireStartBarEnded();
   }
 
   Kitchen& Station() { return hub->GetKitchen(KitchenType::Kitchen1); }
   BaseCookerModel& Slot(int index) { return *Station().Cookers.at(index); }
-  // The ready bells of the pans: the juice machine rings once when it first finishes.
-  int PanBells() {
-    const bool machineRang = !Station().DrinkMakers.empty() && Station().DrinkMakers[0]->IsReady;
-    return audio->Count("PlaySound BellCookedPrepared") - (machineRang ? 1 : 0);
-  }
+  // The juice machine's own ready bells.
+  int JuiceBells() { return juiceBells->Count; }
+  // The ready bells of the pans: every bell but the drink-style tools' (the
+  // juice machine, the potatoes and cheese-sticks bars).
+  int PanBells() { return audio->Count("PlaySound BellCookedPrepared") - juiceBells->Count - sideBells->Count; }
   bool Shown(const std::string& path) {
     engine::GameObject* object = engine::GameObject::Find(path);
     return object != nullptr && object->ActiveInHierarchy();
@@ -93,6 +99,8 @@ class KitchenToolsTest : public LevelHarness {
   std::shared_ptr<SessionManager> sessions;
   std::shared_ptr<UILinkManager> links;
   std::unique_ptr<HubRecorder> events;
+  std::unique_ptr<ReadyBells> juiceBells;
+  std::unique_ptr<ReadyBells> sideBells;
 };
 
 TEST_F(KitchenToolsTest, TheToolTableStartsEveryFastFoodToolWithTheShopAmountsOfLevelZero) {
@@ -145,7 +153,7 @@ TEST_F(KitchenToolsTest, TheMachineFillsBothGlassesAtOnceAndAServeRestartsItOnly
   EXPECT_TRUE(Shown(Glass(2)));
   EXPECT_FALSE(Shown(Glass(3)));
   EXPECT_TRUE(machine.IsReady);
-  EXPECT_EQ(audio->Count("PlaySound BellCookedPrepared"), 1);
+  EXPECT_EQ(JuiceBells(), 1);
   EXPECT_EQ(progress->SrFillStage->GetSprite(), progress->FillStages().back());  // a full glass
 
   // Nobody wants a juice: the tap changes nothing.
@@ -170,7 +178,7 @@ TEST_F(KitchenToolsTest, TheMachineFillsBothGlassesAtOnceAndAServeRestartsItOnly
   Seconds(5.2);
   EXPECT_TRUE(Shown(Glass(1)));
   EXPECT_TRUE(Shown(Glass(2)));
-  EXPECT_EQ(audio->Count("PlaySound BellCookedPrepared"), 2);
+  EXPECT_EQ(JuiceBells(), 2);
   // A machine tap with no glass shown does nothing (the orders are served).
   Tap(kMachine);
   EXPECT_TRUE(Shown(Glass(1)));
@@ -242,14 +250,14 @@ TEST_F(KitchenToolsTest, CookedChickenLeftInThePanBurnsAndADoubleTapThrowsItAway
   Tap(Pan(1));
   EXPECT_TRUE(Station().Spots[0]->Dish().Empty());
 
-  const int bells = audio->Count("PlaySound BellCookedPrepared");
+  const int bells = PanBells();
   DoubleTap(Pan(1));
   EXPECT_EQ(events->Count("ITEM_RECYCLE"), 1);
   EXPECT_TRUE(Slot(0).IsEmpty());
   Frame();
-  EXPECT_EQ(audio->Count("PlaySound BellCookedPrepared"), bells + 1);
+  EXPECT_EQ(PanBells(), bells + 1);
   Seconds(1);
-  EXPECT_EQ(audio->Count("PlaySound BellCookedPrepared"), bells + 1);
+  EXPECT_EQ(PanBells(), bells + 1);
   EXPECT_LT(Slot(0).Duration, 0);
 }
 
@@ -320,8 +328,8 @@ TEST_F(KitchenToolsTest, AToolWithoutItsShopRowIsHiddenPricedZeroAndNamedOnce) {
   StartKitchen(1, false, [](GameModel&, LevelView& view) {
     auto* pans = view.GetGameObject()->GetComponentsInChildren<CookerTool1View>()[0];
     pans->ToolType = ItemUpgradeType::SeafoodRice;
-    auto* drinks = view.GetGameObject()->GetComponentsInChildren<DrinkMakerLogic1View>()[0];
-    drinks->GlassToolType = ItemUpgradeType::SeafoodRice;
+    for (auto* drinks : view.GetGameObject()->GetComponentsInChildren<DrinkMakerLogic1View>())
+      if (drinks->Ingredient == Ingredient::FastFoodJuice) drinks->GlassToolType = ItemUpgradeType::SeafoodRice;
   });
   EXPECT_TRUE(Station().Cookers.empty());
   EXPECT_FALSE(Shown(Pan(1)));

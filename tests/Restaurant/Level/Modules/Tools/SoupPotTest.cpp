@@ -14,6 +14,7 @@
 #include "Restaurant/Support/HubRecorder.h"
 #include "Restaurant/Support/LevelHarness.h"
 #include "Restaurant/Support/LogLines.h"
+#include "Restaurant/Support/ReadyBells.h"
 
 namespace game::test {
 namespace {
@@ -41,6 +42,10 @@ class SoupPotTest : public LevelHarness {
     for (const auto& module : ToolModuleTable::CreateModules(*levelView->GetGameObject(), *hub))
       AddModule(module);
     events = std::make_unique<HubRecorder>(hub);
+    std::vector<std::shared_ptr<DrinkMakerModel>> others;
+    for (KitchenType other : {KitchenType::Kitchen1, KitchenType::Kitchen2})
+      for (const auto& model : hub->GetKitchen(other).DrinkMakers) others.push_back(model);
+    otherBells = std::make_unique<ReadyBells>(*audio, others);
     hub->FireStartBarEnded();
   }
   DrinkMakerModel& Pot() { return *hub->GetKitchen(KitchenType::Kitchen3).DrinkMakers.at(0); }
@@ -48,9 +53,11 @@ class SoupPotTest : public LevelHarness {
     engine::GameObject* object = engine::GameObject::Find(path);
     return object != nullptr && object->ActiveInHierarchy();
   }
-  int Bells() { return audio->Count("PlaySound BellCookedPrepared"); }
+  // The pot's bells: every bell but the other stations' drinks (juice, salad bowls, tomato pot, bottle glasses).
+  int Bells() { return audio->Count("PlaySound BellCookedPrepared") - otherBells->Count; }
 
   std::unique_ptr<HubRecorder> events;
+  std::unique_ptr<ReadyBells> otherBells;
 };
 
 TEST_F(SoupPotTest, ATappedPotCooksOneBatchThatFillsTheBowlsAndRingsOnce) {
