@@ -59,14 +59,16 @@ class BotPathInput {
   using InputManagerSource = std::function<InputManager*()>;
 
   explicit BotPathInput(BotClock& clock);
+  // The taps are virtual, so a test of the bot's decisions can record them instead.
+  virtual ~BotPathInput() = default;
 
   // The parts of a path in order, empty ones kept.
   static std::deque<std::string> SplitPath(const std::string& path);
 
   // Waiting tap (routine).
-  engine::Routine ClickOnPath(std::string path, InputType inputType);
+  virtual engine::Routine ClickOnPath(std::string path, InputType inputType);
   // Immediate tap; fails the run when the path does not resolve now.
-  void ImmediateClickOnPath(const std::string& path, InputType type);
+  virtual void ImmediateClickOnPath(const std::string& path, InputType type);
   // Routine: waits until an active scene object of that name exists.
   engine::Routine FindRootObject(std::string name);
   // Routine: walks the rest of a path below `parent`, then taps its end.
@@ -91,7 +93,7 @@ class BotPathInput {
   void EndDrag(const engine::Vector3& point, const engine::Vector3& endPoint, engine::GameObject* dragTarget);
 
   // Every object of the path exists now.
-  bool IsPathExists(const std::string& path) const;
+  virtual bool IsPathExists(const std::string& path) const;
   // The object the parts name below `parent` now (children by exact name, the
   // first of each), or null.
   static engine::GameObject* FindPath(engine::GameObject* parent, const std::deque<std::string>& parts);

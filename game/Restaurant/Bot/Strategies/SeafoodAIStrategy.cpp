@@ -2,14 +2,6 @@
 
 namespace game {
 
-namespace {
-
-using I = Ingredient;
-using K = KitchenType;
-using T = ItemUpgradeType;
-
-}  // namespace
-
 SeafoodAIStrategy::SeafoodAIStrategy()
     : TableAIStrategy(
           {

@@ -44,6 +44,11 @@ class TableAIStrategy : public AIStrategy {
   std::string TryToPrepareRaw(KitchenType kitchen) const override;
 
  protected:
+  // Short names for the tables of the subclasses.
+  using I = Ingredient;
+  using K = KitchenType;
+  using T = ItemUpgradeType;
+
   TableAIStrategy(std::vector<IngredientRow> ingredients, OtherRow other, KitchenRows kitchens);
 
  private:

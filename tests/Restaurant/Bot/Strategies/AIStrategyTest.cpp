@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -399,6 +401,31 @@ TEST(AIStrategyTest, ADishWithAnIngredientTheStrategyCannotMakeIsReportedByName)
   const std::string message = AIStrategy::UnmakeableDishMessage(dish, *missing);
   EXPECT_NE(message.find("SeafoodRice"), std::string::npos) << message;
   EXPECT_NE(message.find("Chicken_Rice"), std::string::npos) << message;
+}
+
+TEST(AIStrategyTest, EveryShippedDishCanBeMadeByItsKindsStrategy) {
+  std::ifstream sheet(std::string(PD_SOURCE_DIR) + "/data/Config/Sheets/Dishes.csv");
+  ASSERT_TRUE(sheet);
+  std::string line;
+  std::getline(sheet, line);  // Restaurant,Name,Ingredient 1,...
+  int dishes = 0;
+  while (std::getline(sheet, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> cells;
+    std::stringstream row(line);
+    for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+    if (cells.size() < 3) continue;
+    const auto kind = engine::EnumParseName<R>(cells[0]);
+    ASSERT_TRUE(kind.has_value()) << line;
+    DishInfo dish{cells[1], {}};
+    for (size_t i = 2; i < cells.size(); ++i)
+      if (!cells[i].empty()) dish.Ingredients.push_back(Parse(cells[i].c_str()));
+    const auto missing = AIStrategy::Create(*kind)->FindUnmakeableIngredient(dish.Ingredients);
+    EXPECT_FALSE(missing.has_value())
+        << AIStrategy::UnmakeableDishMessage(dish, missing.value_or(Ingredient::None));
+    ++dishes;
+  }
+  EXPECT_GT(dishes, 7);
 }
 
 }  // namespace
