@@ -1,0 +1,73 @@
+// Finding the first active component of a type over every loaded scene.
+#include <gtest/gtest.h>
+
+#include "engine/Core/Console.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/ComponentSearch.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/Transform.h"
+
+namespace {
+
+class Marker : public engine::Component {
+ public:
+  explicit Marker(int id = 0) : id(id) {}
+  int id;
+};
+
+class SpecialMarker : public Marker {
+ public:
+  explicit SpecialMarker(int id) : Marker(id) {}
+};
+
+class ComponentSearchTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Console::SetPrintEnabled(false); }
+  void TearDown() override { engine::Console::SetPrintEnabled(true); }
+
+  static engine::GameObject* Make(const char* name, engine::GameObject* parent = nullptr) {
+    return engine::GameObject::Create(name, parent ? parent->GetTransform() : nullptr);
+  }
+  static int FoundId() {
+    const Marker* m = engine::ComponentSearch::FindFirstActive<Marker>();
+    return m ? m->id : -1;
+  }
+};
+
+TEST_F(ComponentSearchTest, TakesTheFirstDepthFirstAndSkipsInactiveOrDisabledOnes) {
+  engine::Scene scene("First");
+  EXPECT_EQ(FoundId(), -1);
+  auto* a = Make("A");
+  auto* deep = Make("Deep", Make("A1", a));
+  deep->AddComponent<Marker>(1);
+  auto* b = Make("B");
+  b->AddComponent<Marker>(2);
+  EXPECT_EQ(FoundId(), 1) << "depth first: A's grandchild before the next root";
+
+  deep->GetComponent<Marker>()->SetEnabled(false);
+  EXPECT_EQ(FoundId(), 2) << "a disabled component does not count";
+  deep->GetComponent<Marker>()->SetEnabled(true);
+  a->SetActive(false);
+  EXPECT_EQ(FoundId(), 2) << "nor one under an inactive parent";
+
+  b->SetActive(false);
+  EXPECT_EQ(FoundId(), -1);
+  engine::Object::DestroyImmediate(b);
+  a->SetActive(true);
+  EXPECT_EQ(FoundId(), 1);
+}
+
+TEST_F(ComponentSearchTest, LooksThroughEveryLoadedSceneInOrderAndMatchesSubclasses) {
+  engine::Scene first("First");
+  engine::Scene second("Second");
+  second.SetActive();
+  Make("InSecond")->AddComponent<SpecialMarker>(7);
+  EXPECT_EQ(FoundId(), 7) << "a subclass counts as its base";
+  EXPECT_NE(engine::ComponentSearch::FindFirstActive<SpecialMarker>(), nullptr);
+  first.SetActive();
+  Make("InFirst")->AddComponent<Marker>(3);
+  EXPECT_EQ(FoundId(), 3) << "the first scene created is searched first";
+}
+
+}  // namespace
