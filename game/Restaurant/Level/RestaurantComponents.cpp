@@ -50,6 +50,9 @@
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/LevelGoalFailedPopupView.h"
 #include "Restaurant/Level/UI/Popups/LevelStartBar/LevelStartBarPopupView.h"
 #include "Restaurant/Level/UI/Popups/LevelWin/LevelWinPopupView.h"
+#include "Restaurant/Level/UI/Popups/LevelGoalFailed/HorizontalLayoutAdaptiveScalerView.h"
+#include "Restaurant/Level/UI/Popups/LevelPause/DiscardView.h"
+#include "Restaurant/Level/UI/Popups/LevelPause/LevelPausePopupView.h"
 #include "engine/Resources/ComponentRegistry.h"
 
 namespace game {
@@ -105,6 +108,9 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<GarnishLogic3View>("GarnishLogic3View");
   engine::ComponentRegistry::Register<Garnish3View>("Garnish3View");
   engine::ComponentRegistry::Register<Garnish4View>("Garnish4View");
+  engine::ComponentRegistry::Register<HorizontalLayoutAdaptiveScalerView>("HorizontalLayoutAdaptiveScalerView");
+  engine::ComponentRegistry::Register<LevelPausePopupView>("LevelPausePopupView");
+  engine::ComponentRegistry::Register<DiscardView>("DiscardView");
 }
 
 }  // namespace game

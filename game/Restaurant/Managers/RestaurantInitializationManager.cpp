@@ -16,6 +16,7 @@
 #include "Main/States/GamePlayState.h"
 #include "Restaurant/Level/UI/Popups/LevelFailed/LevelFailedPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/SecondChancePopupMediator.h"
+#include "Restaurant/Level/UI/Popups/LevelPause/LevelPausePopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/ThirtySecondsPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/ThreeCustomersPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelStart/DefaultLevelStartPopupMediator.h"
@@ -43,7 +44,7 @@ WindowManager::MediatorList RestaurantInitializationManager::CreatePopups() {
       {WindowPopUp::LevelStartPopup, std::make_shared<DefaultLevelStartPopupMediator>()},
       {WindowPopUp::LevelWinPopUp, std::make_shared<LevelWinPopupMediator>()},
       {WindowPopUp::LevelFailedPopup, std::make_shared<LevelFailedPopupMediator>()},
-      {WindowPopUp::LevelPausePopUp, pending("LevelPausePopupView")},
+      {WindowPopUp::LevelPausePopUp, std::make_shared<LevelPausePopupMediator>()},
       {WindowPopUp::AreYouSurePopup, pending("AreYouSurePopupView")},
       {WindowPopUp::SecondChancePopup, std::make_shared<SecondChancePopupMediator>()},
       {WindowPopUp::ThirtySecondsPopup, std::make_shared<ThirtySecondsPopupMediator>()},

@@ -41,6 +41,11 @@ class AdsManager : public PendingManager {
     (void)name;
     LogPending("TryToShowIntersititial");
   }
+  // Shows the placement's rewarded ad; REWARDED_ADS_WATCHED reports the reward.
+  virtual void TryToShowRewarded(const std::string& name) {
+    (void)name;
+    LogPending("TryToShowRewarded");
+  }
   virtual void SetCap(const std::string& name) {
     (void)name;
     LogPending("SetCap");

@@ -73,7 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
     Shots, LevelPopupScreenshotTest,
     ::testing::Values(ShotRow{"LevelStartBar", "", Arguments(), 2.0}, ShotRow{"LevelHud", "", Arguments(), 8.0},
                       ShotRow{"LevelStartPopup", "LevelStartPopup", Arguments(6, 1), 2.0},
-                      ShotRow{"LevelRestartPopUp", "LevelRestartPopUp", Arguments(6, 1), 2.0}),
+                      ShotRow{"LevelRestartPopUp", "LevelRestartPopUp", Arguments(6, 1), 2.0},
+                      ShotRow{"LevelFailedPopup", "LevelFailedPopup", Arguments(), 1.0},
+                      ShotRow{"LevelPausePopUp", "LevelPausePopUp", Arguments(), 2.0},
+                      ShotRow{"SecondChancePopup", "SecondChancePopup", Arguments(), 1.0},
+                      ShotRow{"ThirtySecondsPopup", "ThirtySecondsPopup", Arguments(), 1.0},
+                      ShotRow{"ThreeCustomersPopup", "ThreeCustomersPopup", Arguments(), 1.0}),
     [](const ::testing::TestParamInfo<ShotRow>& info) { return info.param.name; });
 
 }  // namespace
