@@ -40,7 +40,8 @@ class LevelFailedPopupTest : public LevelPopupHarness {
   LevelFailedPopupView* Open() {
     windows->Open(WindowPopUp::LevelFailedPopup);
     Seconds(0.5);
-    auto* popup = dynamic_cast<LevelFailedPopupMediator*>(windows->GetMediatorByWindowType(WindowPopUp::LevelFailedPopup));
+    auto* popup = dynamic_cast<LevelFailedPopupMediator*>(
+        windows->GetMediatorByWindowType(WindowPopUp::LevelFailedPopup));
     return popup != nullptr ? popup->View() : nullptr;
   }
   // The popup's hide animation has run and the popup is gone.
@@ -51,7 +52,9 @@ class LevelFailedPopupTest : public LevelPopupHarness {
   static bool Shown(const engine::Component* component) {
     return component != nullptr && component->GetGameObject()->ActiveInHierarchy();
   }
-  static bool Shown(const engine::GameObject* object) { return object != nullptr && object->ActiveInHierarchy(); }
+  static bool Shown(const engine::GameObject* object) {
+    return object != nullptr && object->ActiveInHierarchy();
+  }
 
   std::shared_ptr<AdsDouble> ads = std::make_shared<AdsDouble>();
   std::unique_ptr<HubRecorder> events;
@@ -74,8 +77,9 @@ TEST_P(GoalCountTest, TheGoalCountIsGreenOnlyAboveItsTargetAndTheSecondaryGoalIs
   Hub()->Model().EndReason = GetParam().reason;
   LevelFailedPopupView* view = Open();
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->GoalCountText()->GetText(), "<color=" + GetParam().colour + ">" +
-                                                  std::to_string(target + GetParam().aboveTarget) + "</color>/13");
+  EXPECT_EQ(
+      view->GoalCountText()->GetText(),
+      "<color=" + GetParam().colour + ">" + std::to_string(target + GetParam().aboveTarget) + "</color>/13");
   EXPECT_TRUE(Shown(view->SecondaryGoalParent()));
   EXPECT_EQ(Shown(view->CompleteSecondary()), GetParam().secondaryDone);
   EXPECT_EQ(Shown(view->FailedSecondary()), !GetParam().secondaryDone);
@@ -132,7 +136,8 @@ TEST_F(LevelFailedPopupTest, TheCloseButtonAsksForTheLobbyOnceAndDoesNotCloseThe
   ASSERT_NE(close, nullptr);
   close->GetComponent<engine::Button>()->OnClick().Invoke();
   Seconds(1);
-  EXPECT_EQ(events->Starting("GAME_END_DECISION"), std::vector<std::string>{"GAME_END_DECISION GoToLobbyFailed"});
+  EXPECT_EQ(events->Starting("GAME_END_DECISION"),
+            std::vector<std::string>{"GAME_END_DECISION GoToLobbyFailed"});
   EXPECT_TRUE(windows->IsOpen(WindowPopUp::LevelFailedPopup));
   windows->CloseAll();
 }
@@ -148,8 +153,10 @@ TEST_F(LevelFailedPopupTest, ASecondChanceAdContinuesTheLevelWithItsCoinsStartin
   EXPECT_EQ(ads->caps, std::vector<std::string>{"second_chance_ad"});
   std::vector<std::string> answers;
   for (const auto& line : events->Events())
-    if (line.rfind("GAME_END_DECISION", 0) == 0 || line.rfind("BOOSTER_SELECTED", 0) == 0) answers.push_back(line);
-  EXPECT_EQ(answers, (std::vector<std::string>{"GAME_END_DECISION Continue", "BOOSTER_SELECTED SecondChance"}));
+    if (line.rfind("GAME_END_DECISION", 0) == 0 || line.rfind("BOOSTER_SELECTED", 0) == 0)
+      answers.push_back(line);
+  EXPECT_EQ(answers,
+            (std::vector<std::string>{"GAME_END_DECISION Continue", "BOOSTER_SELECTED SecondChance"}));
   EXPECT_TRUE(ClosesAfterItsAnimation(WindowPopUp::LevelFailedPopup));
   EXPECT_EQ(Hub()->Model().Coins(), 0);
   EXPECT_EQ(Hub()->Model().ComboCoins(), 0);

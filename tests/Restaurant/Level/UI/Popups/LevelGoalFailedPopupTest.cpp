@@ -30,7 +30,8 @@
 namespace game::test {
 namespace {
 
-constexpr const char* kUseButton = "LevelGoalFailed(Clone)/PopupAnimator/Content/ContentParentInner/ParentForButtons/UseButton";
+constexpr const char* kUseButton =
+    "LevelGoalFailed(Clone)/PopupAnimator/Content/ContentParentInner/ParentForButtons/UseButton";
 constexpr const char* kCloseButton = "LevelGoalFailed(Clone)/PopupAnimator/Content/Close_button";
 
 // An event's cloud-hint item that has something to lose.
@@ -104,9 +105,12 @@ class LevelGoalFailedPopupTest : public LevelPopupHarness {
     ASSERT_NE(object, nullptr) << path;
     object->GetComponent<engine::Button>()->OnClick().Invoke();
   }
-  void Own(EntityType type, int count) { store->ImmediateAddEntities({std::make_shared<Entity>(type, count)}); }
+  void Own(EntityType type, int count) {
+    store->ImmediateAddEntities({std::make_shared<Entity>(type, count)});
+  }
   // Loads the shipped part again with the rows of one of its ranges changed.
-  void ReloadPart(RemoteConfig part, const std::string& range, const std::function<void(nlohmann::json&)>& change) {
+  void ReloadPart(RemoteConfig part, const std::string& range,
+                  const std::function<void(nlohmann::json&)>& change) {
     const std::string path =
         std::string(PD_TEST_DATA_DIR) + "/Config/" + std::string(ConfigRanges::AssetName(part)) + ".json";
     auto text = engine::Files::ReadText(path);
@@ -168,7 +172,8 @@ struct CustomersAdRow {
   int addedCustomers;
 };
 
-class CustomersAdRewardTest : public LevelGoalFailedPopupTest, public ::testing::WithParamInterface<CustomersAdRow> {};
+class CustomersAdRewardTest : public LevelGoalFailedPopupTest,
+                              public ::testing::WithParamInterface<CustomersAdRow> {};
 
 TEST_P(CustomersAdRewardTest, TheCustomersAdLetsAtLeastOneMoreCustomerIn) {
   ads->available = {"1_customer_ad"};
@@ -210,8 +215,10 @@ TEST_F(LevelGoalFailedPopupTest, ABurnOnANoBurnLevelOffersTheSecondChanceWhichCo
   EXPECT_EQ(store->GetEntityCount(EntityType::SecondChance), 0);
   std::vector<std::string> answers;
   for (const auto& line : events->Events())
-    if (line.rfind("GAME_END_DECISION", 0) == 0 || line.rfind("BOOSTER_SELECTED", 0) == 0) answers.push_back(line);
-  EXPECT_EQ(answers, (std::vector<std::string>{"GAME_END_DECISION Continue", "BOOSTER_SELECTED SecondChance"}));
+    if (line.rfind("GAME_END_DECISION", 0) == 0 || line.rfind("BOOSTER_SELECTED", 0) == 0)
+      answers.push_back(line);
+  EXPECT_EQ(answers,
+            (std::vector<std::string>{"GAME_END_DECISION Continue", "BOOSTER_SELECTED SecondChance"}));
   EXPECT_TRUE(ClosesAfterItsAnimation(WindowPopUp::SecondChancePopup));
   EXPECT_FALSE(links->Exists(UILinkKey::LevelFailedButton));
 }

@@ -55,7 +55,8 @@ class LevelPausePopupTest : public LevelPopupHarness {
     return nullptr;
   }
   LevelPausePopupMediator* Popup() const {
-    return dynamic_cast<LevelPausePopupMediator*>(windows->GetMediatorByWindowType(WindowPopUp::LevelPausePopUp));
+    return dynamic_cast<LevelPausePopupMediator*>(
+        windows->GetMediatorByWindowType(WindowPopUp::LevelPausePopUp));
   }
   // The pause button, and the popup once its show animation is over.
   LevelPausePopupView* OpenByButton(double settle = 0.5) {
@@ -71,7 +72,9 @@ class LevelPausePopupTest : public LevelPopupHarness {
     Seconds(0.5);
     return !windows->IsOpen(popup);
   }
-  void Own(EntityType type, int count) { store->ImmediateAddEntities({std::make_shared<Entity>(type, count)}); }
+  void Own(EntityType type, int count) {
+    store->ImmediateAddEntities({std::make_shared<Entity>(type, count)});
+  }
   static void Tap(engine::Button* button) {
     ASSERT_NE(button, nullptr);
     button->OnClick().Invoke();
@@ -89,8 +92,9 @@ TEST_F(LevelPausePopupTest, ThePauseButtonOpensThePopupOverThePausedLevelAndItsS
   EXPECT_TRUE(windows->IsOpen(WindowPopUp::LevelPausePopUp));
   EXPECT_TRUE(Hub()->IsPaused());
   ASSERT_EQ(view->Boosters().size(), 5u);
-  const std::vector<EntityType> order{EntityType::BurnProofer, EntityType::DoubleCoins, EntityType::InstantCook,
-                                      EntityType::HelpingHand, EntityType::EasyCombo};
+  const std::vector<EntityType> order{EntityType::BurnProofer, EntityType::DoubleCoins,
+                                      EntityType::InstantCook, EntityType::HelpingHand,
+                                      EntityType::EasyCombo};
   for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(view->Boosters()[i]->Type(), order[i]) << i;
   auto scale = [&](size_t slot) { return view->Boosters()[slot]->GetTransform()->LocalScale().x; };
   EXPECT_FLOAT_EQ(scale(0), 0.0f);
@@ -111,7 +115,9 @@ struct SwitchRow {
   size_t onSprite;
 };
 
-void PrintTo(const SwitchRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const SwitchRow& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class PauseSwitchTest : public LevelPausePopupTest, public ::testing::WithParamInterface<SwitchRow> {};
 
@@ -138,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchRow{"Music", &LevelPausePopupView::MusicButton, &LevelPausePopupView::MusicImage,
                                 &SettingManager::GetMusicEnable, 2},
                       SwitchRow{"Vibration", &LevelPausePopupView::VibrationButton,
-                                &LevelPausePopupView::VibrationImage, &SettingManager::GetVibrationEnable, 4}),
+                                &LevelPausePopupView::VibrationImage, &SettingManager::GetVibrationEnable,
+                                4}),
     [](const ::testing::TestParamInfo<SwitchRow>& info) { return info.param.name; });
 
 TEST_F(LevelPausePopupTest, TheDiscardRowJoinsTheTapTextAndTheNumberOfTaps) {
@@ -155,15 +162,17 @@ TEST_F(LevelPausePopupTest, TheDiscardRowJoinsTheTapTextAndTheNumberOfTaps) {
 
 struct BoosterRow {
   std::string name;
-  BoosterType preLevel;                 // chosen at the level start
+  BoosterType preLevel;  // chosen at the level start
   std::vector<std::pair<EntityType, int>> owned;
-  std::vector<size_t> taps;             // slot indexes, in order
+  std::vector<size_t> taps;                       // slot indexes, in order
   std::vector<std::pair<EntityType, int>> spent;  // of each, at Continue
-  std::vector<std::string> selected;    // BOOSTER_SELECTED at Continue
+  std::vector<std::string> selected;              // BOOSTER_SELECTED at Continue
   BoosterType chosenAfter;
 };
 
-void PrintTo(const BoosterRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const BoosterRow& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class PauseBoosterTest : public LevelPausePopupTest, public ::testing::WithParamInterface<BoosterRow> {};
 
@@ -199,18 +208,27 @@ TEST_P(PauseBoosterTest, ContinuePaysOnceForEachBoosterNewlyChosenAndAppliesThem
 
 INSTANTIATE_TEST_SUITE_P(
     Boosters, PauseBoosterTest,
-    ::testing::Values(
-        BoosterRow{"PreLevelBoosterStaysChosenUncharged", BoosterType::BurnProofer, {{EntityType::BurnProofer, 2}},
-                   {0}, {{EntityType::BurnProofer, 0}}, {}, BoosterType::BurnProofer},
-        BoosterRow{"ChosenAndUnchosenChargesNothing", BoosterType::None, {{EntityType::DoubleCoins, 1}}, {1, 1},
-                   {{EntityType::DoubleCoins, 0}}, {}, BoosterType::None},
-        BoosterRow{"TwoBoostersSpentOnceEachInBoosterOrder",
-                   BoosterType::None,
-                   {{EntityType::DoubleCoins, 1}, {EntityType::InstantCook, 1}},
-                   {2, 1},
-                   {{EntityType::DoubleCoins, 1}, {EntityType::InstantCook, 1}},
-                   {"BOOSTER_SELECTED DoubleCoins", "BOOSTER_SELECTED InstantCook"},
-                   BoosterType::DoubleCoins | BoosterType::InstantCook}),
+    ::testing::Values(BoosterRow{"PreLevelBoosterStaysChosenUncharged",
+                                 BoosterType::BurnProofer,
+                                 {{EntityType::BurnProofer, 2}},
+                                 {0},
+                                 {{EntityType::BurnProofer, 0}},
+                                 {},
+                                 BoosterType::BurnProofer},
+                      BoosterRow{"ChosenAndUnchosenChargesNothing",
+                                 BoosterType::None,
+                                 {{EntityType::DoubleCoins, 1}},
+                                 {1, 1},
+                                 {{EntityType::DoubleCoins, 0}},
+                                 {},
+                                 BoosterType::None},
+                      BoosterRow{"TwoBoostersSpentOnceEachInBoosterOrder",
+                                 BoosterType::None,
+                                 {{EntityType::DoubleCoins, 1}, {EntityType::InstantCook, 1}},
+                                 {2, 1},
+                                 {{EntityType::DoubleCoins, 1}, {EntityType::InstantCook, 1}},
+                                 {"BOOSTER_SELECTED DoubleCoins", "BOOSTER_SELECTED InstantCook"},
+                                 BoosterType::DoubleCoins | BoosterType::InstantCook}),
     [](const ::testing::TestParamInfo<BoosterRow>& info) { return info.param.name; });
 
 TEST_F(LevelPausePopupTest, LobbyClosesEverythingDropsTheNewChoiceAndAsksTheQuitConfirmation) {

@@ -23,8 +23,8 @@
 #include "engine/Core/EnumNames.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
-#include "engine/Tween/ShakeMode.h"
 #include "engine/Tween/Sequence.h"
+#include "engine/Tween/ShakeMode.h"
 #include "engine/Tween/TransformTweens.h"
 #include "engine/Tween/Tweens.h"
 
@@ -43,7 +43,8 @@ void LevelFailedPopupMediator::CollectInjectFields(Inject& inject) const {
 }
 
 std::shared_ptr<GameManager> LevelFailedPopupMediator::Level() const {
-  return _context != nullptr && _context->Contains<GameManager>() ? _context->GetShared<GameManager>() : nullptr;
+  return _context != nullptr && _context->Contains<GameManager>() ? _context->GetShared<GameManager>()
+                                                                  : nullptr;
 }
 
 std::string LevelFailedPopupMediator::Text(const std::string& key) const {
@@ -63,25 +64,28 @@ std::shared_ptr<LevelFailedPopupModel> LevelFailedPopupMediator::CreateModel(con
   model->LocalizationTarget = Text(kTarget);
   model->LocalizationUpgrade = Text(kUpgrade);
   model->LocalizationRetry = Text(kRetry);
-  model->LocalizationLevel = Text(kLevel) + " " + kLevelTitleDelimiter + " " + std::to_string(info.Number) + " - " +
-                             std::to_string(info.SubIndex);
+  model->LocalizationLevel = Text(kLevel) + " " + kLevelTitleDelimiter + " " + std::to_string(info.Number) +
+                             " - " + std::to_string(info.SubIndex);
   model->MainGoalCollected = game.MainGoalValue();
   model->MainGoalTargetCount = info.MainGoalValue;
   model->RewardValue = game.Coins() + game.ComboCoins();
   model->SubtaskCompleted = game.EndReason != GameEndReason::FailSecondGoal;
   if (_spriteManager != nullptr) {
-    model->MainGoalSprite = info.MainGoal == MainGoalType::Coins ? _spriteManager->GetCurrentCoins()
-                                                                 : _spriteManager->GetMainGoalSprite(info.MainGoal);
+    model->MainGoalSprite = info.MainGoal == MainGoalType::Coins
+                                ? _spriteManager->GetCurrentCoins()
+                                : _spriteManager->GetMainGoalSprite(info.MainGoal);
     if (info.SecondaryGoal != SecondaryGoalType::None)
       model->SecondaryGoalSprite = _spriteManager->GetSecondaryGoalSprite(info.SecondaryGoal);
     model->CoinsIcon = _spriteManager->GetCurrentCoins();
   }
-  model->CanRetry = _livesManager != nullptr && (_livesManager->IsUnlimitedActive() || !_livesManager->IsLivesEmpty());
+  model->CanRetry =
+      _livesManager != nullptr && (_livesManager->IsUnlimitedActive() || !_livesManager->IsLivesEmpty());
   model->LocalizationBoxUpgradeNotification = Text(kLocalizationBoxUpgradeNotification);
   model->Difficult = info.Difficulty;
   model->LocalizationDifficult = Text(engine::EnumName(info.Difficulty));
   if (_gameConfig != nullptr && _userManager != nullptr)
-    model->IsShopOpen = _gameConfig->GetValue(GameParam::KitchenShopOpen) < static_cast<float>(_userManager->Level());
+    model->IsShopOpen =
+        _gameConfig->GetValue(GameParam::KitchenShopOpen) < static_cast<float>(_userManager->Level());
   return model;
 }
 
@@ -107,11 +111,12 @@ void LevelFailedPopupMediator::Show() {
   AnimateHeartBadge();
   CheckUpdateBadge();
   if (view != nullptr && level) {
-    for (auto& icon : _createRopeIconMediatorsCommand->Execute(level->Model().LevelIndex, view->LiveOpsContainer(),
-                                                               LiveOpsViewPlacement::LevelFailed, false))
+    for (auto& icon : _createRopeIconMediatorsCommand->Execute(
+             level->Model().LevelIndex, view->LiveOpsContainer(), LiveOpsViewPlacement::LevelFailed, false))
       if (icon) _containerMediators.push_back(icon);
   }
-  if (_adsManager != nullptr) _adsManager->REWARDED_ADS_WATCHED.Add({this, &LevelFailedPopupMediator::OnRewardedWatched});
+  if (_adsManager != nullptr)
+    _adsManager->REWARDED_ADS_WATCHED.Add({this, &LevelFailedPopupMediator::OnRewardedWatched});
   if (_uiLinkManager != nullptr && view != nullptr)
     _uiLinkManager->Link(UILinkKey::FailedUpgradeButton, view->UpgradeButton());
 }
@@ -137,14 +142,16 @@ void LevelFailedPopupMediator::CheckUpdateBadge() {
   if (_effectManager != nullptr && engine::Object::IsAlive(badge)) _effectManager->Kill(badge);
   bool recommend = false;
   if (_badgeNotificationManager != nullptr && _userManager != nullptr)
-    recommend = _badgeNotificationManager->IsShopRecommends(_userManager->GetMaxLevelInfoByRestaurant(_levelInfo.Type));
+    recommend = _badgeNotificationManager->IsShopRecommends(
+        _userManager->GetMaxLevelInfoByRestaurant(_levelInfo.Type));
   if (engine::Object::IsAlive(badge)) {
     if (engine::Transform* parent = badge->GetTransform()->Parent(); parent != nullptr)
       parent->GetGameObject()->SetActive(recommend);
   }
   _model->IsShowBadge = recommend;
   _model->SetChanged();
-  if (recommend && _effectManager != nullptr && engine::Object::IsAlive(badge)) _effectManager->ShowBadge(badge);
+  if (recommend && _effectManager != nullptr && engine::Object::IsAlive(badge))
+    _effectManager->ShowBadge(badge);
 }
 
 void LevelFailedPopupMediator::OnInputReceived(LevelLostFailedInput input, const std::any&) {

@@ -84,7 +84,8 @@ void LevelFailedPopupView::OnComponentDisabled() {
 }
 
 void LevelFailedPopupView::OnModelChanged(LevelFailedPopupModel* model) {
-  if (engine::Object::IsAlive(_upgradeShopImg)) _upgradeShopImg->SetMaterial(model->IsShowBadge ? _blinkMaterial : nullptr);
+  if (engine::Object::IsAlive(_upgradeShopImg))
+    _upgradeShopImg->SetMaterial(model->IsShowBadge ? _blinkMaterial : nullptr);
   SetActive(_upgradeButtonHolder, model->IsShopOpen);
   SetShown(_btnUpgrade, model->IsShopOpen);
   SetActive(_timeToUpgrade, model->IsShowBadge);

@@ -42,7 +42,8 @@ std::string Replace(std::string pattern, const std::string& value) {
 }
 
 bool IsSecondaryFailure(FailedType failed) {
-  return failed == FailedType::YouBurned || failed == FailedType::ThrowAway || failed == FailedType::LoseCustomer;
+  return failed == FailedType::YouBurned || failed == FailedType::ThrowAway ||
+         failed == FailedType::LoseCustomer;
 }
 
 }  // namespace
@@ -57,15 +58,16 @@ void BaseLevelFailedPopupMediator::CollectInjectFields(Inject& inject) const {
   // The services every level has first: a missing one ends the injection.
   inject.Fields(&BaseLevelFailedPopupMediator::_context, &BaseLevelFailedPopupMediator::_gameConfig,
                 &BaseLevelFailedPopupMediator::_storageManager, &BaseLevelFailedPopupMediator::_spriteManager,
-                &BaseLevelFailedPopupMediator::_localizationManager, &BaseLevelFailedPopupMediator::_adsManager,
-                &BaseLevelFailedPopupMediator::_uiLinkManager, &BaseLevelFailedPopupMediator::_gameView,
-                &BaseLevelFailedPopupMediator::_prefabManager, &BaseLevelFailedPopupMediator::_injector,
-                &BaseLevelFailedPopupMediator::_offlineModeManager,
+                &BaseLevelFailedPopupMediator::_localizationManager,
+                &BaseLevelFailedPopupMediator::_adsManager, &BaseLevelFailedPopupMediator::_uiLinkManager,
+                &BaseLevelFailedPopupMediator::_gameView, &BaseLevelFailedPopupMediator::_prefabManager,
+                &BaseLevelFailedPopupMediator::_injector, &BaseLevelFailedPopupMediator::_offlineModeManager,
                 &BaseLevelFailedPopupMediator::_purchaseDealBoostersManager);
 }
 
 std::shared_ptr<GameManager> BaseLevelFailedPopupMediator::Level() const {
-  return _context != nullptr && _context->Contains<GameManager>() ? _context->GetShared<GameManager>() : nullptr;
+  return _context != nullptr && _context->Contains<GameManager>() ? _context->GetShared<GameManager>()
+                                                                  : nullptr;
 }
 
 LevelInfo BaseLevelFailedPopupMediator::LevelInfoOfLevel() const {
@@ -95,7 +97,8 @@ std::shared_ptr<LevelGoalFailedPopupModel> BaseLevelFailedPopupMediator::CreateM
   model->Price = 0;
   if (_gameConfig != nullptr) {
     const auto& rows = _gameConfig->BankBoosters();
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const BankBoostersInfo& r) { return r.Type == entity; });
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const BankBoostersInfo& r) { return r.Type == entity; });
     if (row != rows.end()) {
       model->IsForSale = true;
       model->Price = row->PriceInGame;
@@ -113,9 +116,10 @@ std::shared_ptr<LevelGoalFailedPopupModel> BaseLevelFailedPopupMediator::CreateM
   }
   model->LocalizationReason = Text(Replace(kSecondChance, failedName));
   if (_spriteManager != nullptr) {
-    model->ConditionSprite = model->FailedType == FailedType::TimerIsOver || model->FailedType == FailedType::GoalNotReached
-                                 ? _spriteManager->GetDurationObjectiveSprite(info.DurationObjective)
-                                 : _spriteManager->GetSecondaryGoalSprite(info.SecondaryGoal);
+    model->ConditionSprite =
+        model->FailedType == FailedType::TimerIsOver || model->FailedType == FailedType::GoalNotReached
+            ? _spriteManager->GetDurationObjectiveSprite(info.DurationObjective)
+            : _spriteManager->GetSecondaryGoalSprite(info.SecondaryGoal);
   }
   model->LocalizationUse = Text(kUse);
 
@@ -145,7 +149,8 @@ std::shared_ptr<LevelGoalFailedPopupModel> BaseLevelFailedPopupMediator::CreateM
     adsKey = defaultKey;
     reward = _gameConfig != nullptr ? _gameConfig->GoalFailedSecondsInfo().Reward : 0;
   }
-  model->LocalizationDefaultBooster = model->IsADS ? Text(defaultKey) : Text(Replace(kMissedSecondChance, failedName));
+  model->LocalizationDefaultBooster =
+      model->IsADS ? Text(defaultKey) : Text(Replace(kMissedSecondChance, failedName));
   if (reward != 0) {
     model->LocalizationADSBooster = Replace(Text(adsKey), std::to_string(reward));
     model->BoosterADSCount = Replace(kBoosterPlusFormat, std::to_string(reward));
@@ -171,15 +176,16 @@ void BaseLevelFailedPopupMediator::Show() {
   }
   if (_uiLinkManager != nullptr && view != nullptr) {
     _uiLinkManager->Link(UILinkKey::LevelFailedView, view);
-    if (engine::Transform* icon = view->BoosterIconTransform()) _uiLinkManager->Link(UILinkKey::LevelFailedIcon, icon);
+    if (engine::Transform* icon = view->BoosterIconTransform())
+      _uiLinkManager->Link(UILinkKey::LevelFailedIcon, icon);
     _uiLinkManager->Link(UILinkKey::LevelFailedButton, view->ApplyButton());
   }
   if (_adsManager != nullptr)
     _adsManager->REWARDED_ADS_WATCHED.Add({this, &BaseLevelFailedPopupMediator::OnRewardedADSWatched});
   CreateCloudHint();
-  if (_cloudHintView != nullptr && _context != nullptr && _context->Contains<LiveOpsGameManager>()) {
+  if (CloudHint() != nullptr && _context != nullptr && _context->Contains<LiveOpsGameManager>()) {
     for (auto& item : _context->Get<LiveOpsGameManager>()->CreateLevelFailedMediators(
-             _cloudHintView->ProgressItemsContainer())) {
+             CloudHint()->ProgressItemsContainer())) {
       if (!item) continue;
       _containerMediators.push_back(item);
       item->InternalShow();
@@ -198,8 +204,9 @@ void BaseLevelFailedPopupMediator::CreateCloudHint() {
   if (view == nullptr) return;
   engine::Transform* container = view->CloudHintContainer();
   // Each view gets its cloud once; a view taken again from the pool keeps it.
-  if (engine::Object::IsAlive(_cloudHintView) && _cloudHintView->GetTransform()->Parent() == container) {
-    _cloudHintView->SetIsActive(false);
+  LiveOpsLevelGoalFailedView* kept = _cloudHintView.Get();
+  if (kept != nullptr && kept->GetTransform()->Parent() == container) {
+    kept->SetIsActive(false);
     return;
   }
   _cloudHintView = nullptr;
@@ -207,14 +214,16 @@ void BaseLevelFailedPopupMediator::CreateCloudHint() {
   _cloudHintPrefab = _prefabManager->Get(kLevelFailPrefabPath, true, PrefabPriority::Normal);
   engine::GameObject* cloud = _cloudHintPrefab ? _cloudHintPrefab->Instantiate(container) : nullptr;
   if (cloud == nullptr) {
-    Log::Error(Channel::Restaurant, std::string("The cloud hint \"") + kLevelFailPrefabPath + "\" could not be made");
+    Log::Error(Channel::Restaurant,
+               std::string("The cloud hint \"") + kLevelFailPrefabPath + "\" could not be made");
     return;
   }
-  _cloudHintView = cloud->GetComponent<LiveOpsLevelGoalFailedView>();
-  if (_cloudHintView == nullptr) return;
-  if (_injector != nullptr) _injector->Inject(_cloudHintView);
-  _cloudHintView->SetText(Text(kCloudTip));
-  _cloudHintView->SetIsActive(false);
+  auto* hint = cloud->GetComponent<LiveOpsLevelGoalFailedView>();
+  _cloudHintView = hint;
+  if (hint == nullptr) return;
+  if (_injector != nullptr) _injector->Inject(hint);
+  hint->SetText(Text(kCloudTip));
+  hint->SetIsActive(false);
 }
 
 void BaseLevelFailedPopupMediator::OnInputReceived(LevelGoalFailedInput input, const std::any&) {
@@ -283,19 +292,21 @@ void BaseLevelFailedPopupMediator::OnCLOSE_CLICKED() {
   VibrationManager::Vibrate(VibrationType::Pop);
   int showing = 0;
   for (const auto& item : _containerMediators)
-    if (const auto* lossItem = dynamic_cast<const ILiveOpsLevelGoalFailed*>(item.get()); lossItem && lossItem->IsShowed())
+    if (const auto* lossItem = dynamic_cast<const ILiveOpsLevelGoalFailed*>(item.get());
+        lossItem && lossItem->IsShowed())
       ++showing;
   const int strategies = _context != nullptr && _context->Contains<LiveOpsGameManager>()
                              ? _context->Get<LiveOpsGameManager>()->StrategiesCount()
                              : 1;
-  const bool cloudShown = engine::Object::IsAlive(_cloudHintView) && _cloudHintView->IsActive();
-  if (showing == 0 || strategies < 2 || cloudShown || _cloudHintView == nullptr) {
+  LiveOpsLevelGoalFailedView* cloud = CloudHint();
+  const bool cloudShown = cloud != nullptr && cloud->IsActive();
+  if (showing == 0 || strategies < 2 || cloudShown || cloud == nullptr) {
     const std::shared_ptr<GameManager> keep = Level();
     CloseThis();
     if (keep) keep->FireGameEndDecision(GameEndDecision::Fail);
     return;
   }
-  _cloudHintView->ShowCloudHint();
+  cloud->ShowCloudHint();
 }
 
 void BaseLevelFailedPopupMediator::Hide() {
@@ -324,7 +335,7 @@ void BaseLevelFailedPopupMediator::HideEnd() {
     item->Unmediate();
   }
   _containerMediators.clear();
-  if (engine::Object::IsAlive(_cloudHintView)) _cloudHintView->SetIsActive(false);
+  if (LiveOpsLevelGoalFailedView* cloud = CloudHint()) cloud->SetIsActive(false);
   _model.reset();
 }
 

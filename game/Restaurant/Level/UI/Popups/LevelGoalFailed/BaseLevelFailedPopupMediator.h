@@ -30,6 +30,7 @@
 #include "Main/Managers/StorageManager/EntityType.h"
 #include "Main/UI/Windows/BaseWindowMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/LevelGoalFailedPopupView.h"
+#include "engine/Scene/Object.h"
 
 namespace game {
 
@@ -60,7 +61,8 @@ class BaseLevelFailedPopupMediator : public BaseWindowMediator<LevelGoalFailedPo
   static constexpr const char* kLevelFailPrefabPath = "LiveOps/CloudHint";
   static constexpr const char* kLocalizationDefaultBoosterSeconds = "level_failed_default_booster_seconds";
   static constexpr const char* kLocalizationADSBoosterSeconds = "level_failed_ads_booster_seconds_custom";
-  static constexpr const char* kLocalizationDefaultBoosterCustomers = "level_failed_default_booster_customers";
+  static constexpr const char* kLocalizationDefaultBoosterCustomers =
+      "level_failed_default_booster_customers";
   static constexpr const char* kLocalizationADSBoosterCustomers = "level_failed_ads_booster_customers_custom";
   static constexpr const char* kLocalizationWatch = "level_failed_watch";
   static constexpr const char* kBoosterPlusFormat = "+{0}";
@@ -77,7 +79,7 @@ class BaseLevelFailedPopupMediator : public BaseWindowMediator<LevelGoalFailedPo
   // This opening's ad placement.
   std::string Placement() const;
   // The cloud hint of the current view (made at its first opening).
-  LiveOpsLevelGoalFailedView* CloudHint() const { return _cloudHintView; }
+  LiveOpsLevelGoalFailedView* CloudHint() const { return _cloudHintView.Get(); }
 
  protected:
   void CollectInjectFields(Inject& inject) const override;
@@ -122,7 +124,7 @@ class BaseLevelFailedPopupMediator : public BaseWindowMediator<LevelGoalFailedPo
 
   std::shared_ptr<LevelGoalFailedPopupModel> _model;
   std::vector<std::shared_ptr<Mediator<>>> _containerMediators;
-  LiveOpsLevelGoalFailedView* _cloudHintView = nullptr;
+  engine::WeakRef<LiveOpsLevelGoalFailedView> _cloudHintView;
   std::shared_ptr<PrefabResult> _cloudHintPrefab;
   LevelGoalFailedPopupView* _subscribedView = nullptr;
   // The ad answer of this opening, asked at its first build.

@@ -21,5 +21,6 @@ enum class FailedType : int32_t {
 
 PD_ENUM_NAMES(game::FailedType, "Game.Restaurant.FailedType", {"None", game::FailedType::None},
               {"YouBurned", game::FailedType::YouBurned}, {"ThrowAway", game::FailedType::ThrowAway},
-              {"LoseCustomer", game::FailedType::LoseCustomer}, {"TimerIsOver", game::FailedType::TimerIsOver},
+              {"LoseCustomer", game::FailedType::LoseCustomer},
+              {"TimerIsOver", game::FailedType::TimerIsOver},
               {"GoalNotReached", game::FailedType::GoalNotReached})

@@ -57,7 +57,8 @@ engine::Transform* LevelGoalFailedPopupView::CloudHintContainer() const {
 }
 
 engine::Transform* LevelGoalFailedPopupView::BoosterIconTransform() const {
-  return engine::Object::IsAlive(_boosterDefaultImageWithADS) ? _boosterDefaultImageWithADS->GetTransform() : nullptr;
+  return engine::Object::IsAlive(_boosterDefaultImageWithADS) ? _boosterDefaultImageWithADS->GetTransform()
+                                                              : nullptr;
 }
 
 game::FailedType LevelGoalFailedPopupView::FailedType() const {

@@ -23,7 +23,8 @@ namespace game {
 class CurrencyView;
 class ImageOverride;
 
-class LevelGoalFailedPopupView : public BaseWindowViewWithModel<LevelGoalFailedPopupModel, LevelGoalFailedInput> {
+class LevelGoalFailedPopupView
+    : public BaseWindowViewWithModel<LevelGoalFailedPopupModel, LevelGoalFailedInput> {
  public:
   engine::Transform* CloudHintContainer() const;
   engine::Button* ApplyButton() const { return _applyBtn; }

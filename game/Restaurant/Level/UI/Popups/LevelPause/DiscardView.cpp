@@ -19,14 +19,16 @@ void DiscardView::OnComponentEnabled() {
 }
 
 void DiscardView::OnComponentDisabled() {
-  if (engine::Object::IsAlive(_openDiscardPopupButton)) _openDiscardPopupButton->OnClick().RemoveListeners(this);
+  if (engine::Object::IsAlive(_openDiscardPopupButton))
+    _openDiscardPopupButton->OnClick().RemoveListeners(this);
   BehaviourWithModel::OnComponentDisabled();
 }
 
 void DiscardView::OnModelChanged(DiscardModel* model) {
   if (engine::Object::IsAlive(_titleTxt)) _titleTxt->SetText(model->LocalizationTitle);
   if (engine::Object::IsAlive(_tapTxt))
-    _tapTxt->SetText(model->LocalizationTapText + (model->DiscardMode == DiscardModeType::Double ? "2" : "3"));
+    _tapTxt->SetText(model->LocalizationTapText +
+                     (model->DiscardMode == DiscardModeType::Double ? "2" : "3"));
 }
 
 }  // namespace game

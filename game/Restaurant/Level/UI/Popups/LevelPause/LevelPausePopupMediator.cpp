@@ -50,7 +50,8 @@ void LevelPausePopupMediator::CollectInjectFields(Inject& inject) const {
 }
 
 std::shared_ptr<GameManager> LevelPausePopupMediator::Level() const {
-  return _context != nullptr && _context->Contains<GameManager>() ? _context->GetShared<GameManager>() : nullptr;
+  return _context != nullptr && _context->Contains<GameManager>() ? _context->GetShared<GameManager>()
+                                                                  : nullptr;
 }
 
 LevelInfo LevelPausePopupMediator::CurrentLevelInfo() const {
@@ -71,7 +72,8 @@ void LevelPausePopupMediator::Show() {
     // After the base window's own close handler: the popup is closed first.
     view->CLOSE_CLICKED.Add({this, &LevelPausePopupMediator::OnCloseClicked});
   }
-  if (_storageManager != nullptr) _storageManager->ENTITY_CHANGED.Add({this, &LevelPausePopupMediator::OnEntityChanged});
+  if (_storageManager != nullptr)
+    _storageManager->ENTITY_CHANGED.Add({this, &LevelPausePopupMediator::OnEntityChanged});
   if (_boosterManager != nullptr)
     _boosterManager->BOOSTER_SELECT_AND_APPLY.Add({this, &LevelPausePopupMediator::OnBoosterSelectAndApply});
   if (_settingManager != nullptr)
@@ -92,8 +94,8 @@ std::shared_ptr<LevelPauseModel> LevelPausePopupMediator::CreateModel() {
     model->IsVibration = _settingManager->GetVibrationEnable();
   }
   const LevelInfo info = CurrentLevelInfo();
-  model->LocalizationTitle = Text(kLevel) + " " + kLevelTitleDelimiter + " " + std::to_string(info.Number) + " - " +
-                             std::to_string(info.SubIndex);
+  model->LocalizationTitle = Text(kLevel) + " " + kLevelTitleDelimiter + " " + std::to_string(info.Number) +
+                             " - " + std::to_string(info.SubIndex);
   model->LocalizationExit = Text(kLocalizationExit);
   model->LocalizationContinue = Text(kLocalizationContinue);
   model->LocalizationRecommended = Text(kLocalizationRecommended);
@@ -101,8 +103,8 @@ std::shared_ptr<LevelPauseModel> LevelPausePopupMediator::CreateModel() {
   if (view != nullptr && _boosterManager != nullptr && _gameManager) {
     for (SelectBoosterView* slot : view->Boosters()) {
       if (slot == nullptr) continue;
-      auto slotModel =
-          _boosterManager->CreateSelectBoosterModel(slot->Type(), _gameManager->Model(), model->OldUsedBoosters, info);
+      auto slotModel = _boosterManager->CreateSelectBoosterModel(slot->Type(), _gameManager->Model(),
+                                                                 model->OldUsedBoosters, info);
       slot->SetModel(slotModel);
       model->BoosterModels.push_back(slotModel);
     }
@@ -118,10 +120,11 @@ void LevelPausePopupMediator::InitializeDiscardView() {
   _discardModel->LocalizationTapText = Text(kLocalizationQuickTapText);
   if (_settingManager != nullptr) _discardModel->DiscardMode = _settingManager->GetDiscardMode();
   LevelPausePopupView* view = View();
-  _subscribedDiscard = view != nullptr ? view->Discard() : nullptr;
-  if (_subscribedDiscard == nullptr) return;
-  _subscribedDiscard->SetModel(_discardModel);
-  _subscribedDiscard->OPEN_DISCAR_POPUP.Add({this, &LevelPausePopupMediator::OnOpenDiscardPopup});
+  DiscardView* discard = view != nullptr ? view->Discard() : nullptr;
+  _subscribedDiscard = discard;
+  if (discard == nullptr) return;
+  discard->SetModel(_discardModel);
+  discard->OPEN_DISCAR_POPUP.Add({this, &LevelPausePopupMediator::OnOpenDiscardPopup});
 }
 
 void LevelPausePopupMediator::Link(bool link) {
@@ -157,8 +160,8 @@ void LevelPausePopupMediator::OnWindowOpened(WindowPopUp window) {
 
 void LevelPausePopupMediator::ClickBooster(SelectBoosterView& slot) {
   if (_boosterManager == nullptr || !_model || !_gameManager) return;
-  _boosterManager->BoosterClicked(slot, _model->BoosterModels, _gameManager->Model(), _model->OldUsedBoosters, false,
-                                  BuyType::InLobby);
+  _boosterManager->BoosterClicked(slot, _model->BoosterModels, _gameManager->Model(), _model->OldUsedBoosters,
+                                  false, BuyType::InLobby);
   _model->SetChanged();
 }
 
@@ -252,15 +255,16 @@ void LevelPausePopupMediator::Hide() {
   if (_storageManager != nullptr)
     _storageManager->ENTITY_CHANGED.Remove({this, &LevelPausePopupMediator::OnEntityChanged});
   if (_boosterManager != nullptr)
-    _boosterManager->BOOSTER_SELECT_AND_APPLY.Remove({this, &LevelPausePopupMediator::OnBoosterSelectAndApply});
+    _boosterManager->BOOSTER_SELECT_AND_APPLY.Remove(
+        {this, &LevelPausePopupMediator::OnBoosterSelectAndApply});
   if (_settingManager != nullptr)
     _settingManager->UPDATE_DISCARD_MODE.Remove({this, &LevelPausePopupMediator::OnUpdateDiscardMode});
   _windowManager->WINDOW_POPUP_OPEN.Remove({this, &LevelPausePopupMediator::OnWindowOpened});
   if (view != nullptr) view->SetModel(nullptr);
   if (_hintManager != nullptr) _hintManager->Close();
-  if (_subscribedDiscard != nullptr && engine::Object::IsAlive(_subscribedDiscard)) {
-    _subscribedDiscard->SetModel(nullptr);
-    _subscribedDiscard->OPEN_DISCAR_POPUP.Remove({this, &LevelPausePopupMediator::OnOpenDiscardPopup});
+  if (DiscardView* discard = _subscribedDiscard.Get()) {
+    discard->SetModel(nullptr);
+    discard->OPEN_DISCAR_POPUP.Remove({this, &LevelPausePopupMediator::OnOpenDiscardPopup});
   }
   _subscribedDiscard = nullptr;
 }

@@ -25,7 +25,9 @@
 #include "Main/Managers/WindowManager/WindowPopUp.h"
 #include "Main/UI/Windows/BaseWindowMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelPause/DiscardModel.h"
+#include "Restaurant/Level/UI/Popups/LevelPause/DiscardView.h"
 #include "Restaurant/Level/UI/Popups/LevelPause/LevelPausePopupView.h"
+#include "engine/Scene/Object.h"
 
 namespace game {
 
@@ -100,7 +102,7 @@ class LevelPausePopupMediator : public BaseWindowMediator<LevelPausePopupView> {
   std::shared_ptr<LevelPauseModel> _model;
   std::shared_ptr<DiscardModel> _discardModel;
   LevelPausePopupView* _subscribedView = nullptr;
-  DiscardView* _subscribedDiscard = nullptr;
+  engine::WeakRef<DiscardView> _subscribedDiscard;
 };
 
 }  // namespace game

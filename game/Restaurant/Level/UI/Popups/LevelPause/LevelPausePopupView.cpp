@@ -106,8 +106,10 @@ void LevelPausePopupView::SetSoundsButtons(const LevelPauseModel& model) {
   auto sprite = [this](size_t index) {
     return index < _backgroundSprites.size() ? _backgroundSprites[index] : nullptr;
   };
-  if (engine::Object::IsAlive(_soundBackgroundImage)) _soundBackgroundImage->SetSprite(sprite(model.IsSound ? 0 : 1));
-  if (engine::Object::IsAlive(_musicBackgroundImage)) _musicBackgroundImage->SetSprite(sprite(model.IsMusic ? 2 : 3));
+  if (engine::Object::IsAlive(_soundBackgroundImage))
+    _soundBackgroundImage->SetSprite(sprite(model.IsSound ? 0 : 1));
+  if (engine::Object::IsAlive(_musicBackgroundImage))
+    _musicBackgroundImage->SetSprite(sprite(model.IsMusic ? 2 : 3));
   if (engine::Object::IsAlive(_vibrationBackgroundImage))
     _vibrationBackgroundImage->SetSprite(sprite(model.IsVibration ? 4 : 5));
 }
