@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "Restaurant/Level/UI/Popups/LevelFailed/LevelFailedPopupMediator.h"
-#include "Restaurant/Support/AdsDouble.h"
-#include "Restaurant/Support/HubRecorder.h"
-#include "Restaurant/Support/LevelPopupHarness.h"
+#include "Restaurant/Support/LevelEndPopupHarness.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
@@ -21,22 +19,8 @@ namespace {
 
 constexpr const char* kCloseButton = "LevelFailed(Clone)/PopupAnimator/Content/Close_button";
 
-class LevelFailedPopupTest : public LevelPopupHarness {
+class LevelFailedPopupTest : public LevelEndPopupHarness {
  protected:
-  void InstallLevelServices() override {
-    LevelPopupHarness::InstallLevelServices();
-    context->InstallByType<AdsManager>(ads);
-  }
-  void TearDown() override {
-    events.reset();
-    LevelPopupHarness::TearDown();
-  }
-  void StartAt(int index) {
-    ASSERT_NE(Play(LevelAt(index)), nullptr);
-    ASSERT_TRUE(RunUntilLoaded());
-    Seconds(4.5);
-    events = std::make_unique<HubRecorder>(Hub());
-  }
   LevelFailedPopupView* Open() {
     windows->Open(WindowPopUp::LevelFailedPopup);
     Seconds(0.5);
@@ -44,20 +28,6 @@ class LevelFailedPopupTest : public LevelPopupHarness {
         windows->GetMediatorByWindowType(WindowPopUp::LevelFailedPopup));
     return popup != nullptr ? popup->View() : nullptr;
   }
-  // The popup's hide animation has run and the popup is gone.
-  bool ClosesAfterItsAnimation(WindowPopUp popup) {
-    Seconds(0.5);
-    return !windows->IsOpen(popup);
-  }
-  static bool Shown(const engine::Component* component) {
-    return component != nullptr && component->GetGameObject()->ActiveInHierarchy();
-  }
-  static bool Shown(const engine::GameObject* object) {
-    return object != nullptr && object->ActiveInHierarchy();
-  }
-
-  std::shared_ptr<AdsDouble> ads = std::make_shared<AdsDouble>();
-  std::unique_ptr<HubRecorder> events;
 };
 
 struct GoalCountRow {

@@ -18,9 +18,7 @@
 #include "Main/Managers/SpriteManager/AsyncSprite.h"
 #include "Main/UI/LiveOps/LiveOpsLevelGoalFailedView.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/BaseLevelFailedPopupMediator.h"
-#include "Restaurant/Support/AdsDouble.h"
-#include "Restaurant/Support/HubRecorder.h"
-#include "Restaurant/Support/LevelPopupHarness.h"
+#include "Restaurant/Support/LevelEndPopupHarness.h"
 #include "Restaurant/Support/LogLines.h"
 #include "engine/Core/Files.h"
 #include "engine/Scene/GameObject.h"
@@ -58,55 +56,17 @@ class EventStrategies : public LiveOpsGameManager {
   std::shared_ptr<LossItem> item = std::make_shared<LossItem>();
 };
 
-// The scripted ads, optionally with a cool-down: then the first check of a
-// placement stamps it and later checks answer no.
-class CoolDownAds : public AdsDouble {
- public:
-  bool IsAdsAvailable(const std::string& name) override {
-    const bool available = AdsDouble::IsAdsAvailable(name);
-    return available && (!coolDown || stamped.insert(name).second);
-  }
-  bool coolDown = false;
-  std::set<std::string> stamped;
-};
-
-class LevelGoalFailedPopupTest : public LevelPopupHarness {
+class LevelGoalFailedPopupTest : public LevelEndPopupHarness {
  protected:
-  void InstallLevelServices() override {
-    LevelPopupHarness::InstallLevelServices();
-    context->InstallByType<AdsManager>(ads);
-  }
-  void TearDown() override {
-    events.reset();
-    LevelPopupHarness::TearDown();
-  }
-  // The level at the index, running after its start bar.
-  void StartAt(int index) {
-    ASSERT_NE(Play(LevelAt(index)), nullptr);
-    ASSERT_TRUE(RunUntilLoaded());
-    Seconds(4.5);
-    events = std::make_unique<HubRecorder>(Hub());
-  }
   BaseLevelFailedPopupMediator* Open(WindowPopUp popup) {
     windows->Open(popup);
     Seconds(0.5);
     return dynamic_cast<BaseLevelFailedPopupMediator*>(windows->GetMediatorByWindowType(popup));
   }
-  // The popup's hide animation has run and the popup is gone.
-  bool ClosesAfterItsAnimation(WindowPopUp popup) {
-    Seconds(0.5);
-    return !windows->IsOpen(popup);
-  }
-  static bool Shown(const engine::Component* component) {
-    return component != nullptr && component->GetGameObject()->ActiveInHierarchy();
-  }
   void Click(const std::string& path) {
     engine::GameObject* object = engine::GameObject::Find(path);
     ASSERT_NE(object, nullptr) << path;
     object->GetComponent<engine::Button>()->OnClick().Invoke();
-  }
-  void Own(EntityType type, int count) {
-    store->ImmediateAddEntities({std::make_shared<Entity>(type, count)});
   }
   // Loads the shipped part again with the rows of one of its ranges changed.
   void ReloadPart(RemoteConfig part, const std::string& range,
@@ -133,8 +93,6 @@ class LevelGoalFailedPopupTest : public LevelPopupHarness {
     });
   }
 
-  std::shared_ptr<CoolDownAds> ads = std::make_shared<CoolDownAds>();
-  std::unique_ptr<HubRecorder> events;
 };
 
 TEST_F(LevelGoalFailedPopupTest, ATimerLevelOffersThirtySecondsForGemsAndTenSecondsForItsOwnAd) {

@@ -14,8 +14,7 @@
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelPause/DiscardView.h"
 #include "Restaurant/Level/UI/Popups/LevelPause/LevelPausePopupMediator.h"
-#include "Restaurant/Support/HubRecorder.h"
-#include "Restaurant/Support/LevelPopupHarness.h"
+#include "Restaurant/Support/LevelEndPopupHarness.h"
 #include "Restaurant/Support/LogLines.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Scene/GameObject.h"
@@ -27,27 +26,16 @@
 namespace game::test {
 namespace {
 
-class LevelPausePopupTest : public LevelPopupHarness {
+class LevelPausePopupTest : public LevelEndPopupHarness {
  protected:
   void InstallLevelServices() override {
-    LevelPopupHarness::InstallLevelServices();
+    LevelEndPopupHarness::InstallLevelServices();
     settings = std::make_shared<SettingManager>();
     context->Install(settings);
     context->InstallByType<IMultiTapInput>(input);
     context->Get<Injector>()->Inject(settings);
     settings->Initialize(&config);
     context->Get<UserManager>()->SetLevelIndex(30);  // every booster is open
-  }
-  void TearDown() override {
-    events.reset();
-    LevelPopupHarness::TearDown();
-  }
-  void StartAt(int index, BoosterType boosters = BoosterType::None) {
-    ASSERT_NE(Play(LevelAt(index, boosters)), nullptr);
-    ASSERT_TRUE(RunUntilLoaded());
-    Seconds(4.5);
-    ASSERT_FALSE(Hub()->IsPaused());
-    events = std::make_unique<HubRecorder>(Hub());
   }
   PauseHudMediator* PauseHud() const {
     for (const auto& hud : huds->AdditionalHuds())
@@ -67,14 +55,6 @@ class LevelPausePopupTest : public LevelPopupHarness {
     Seconds(settle);
     return Popup() != nullptr ? Popup()->View() : nullptr;
   }
-  // The popup's hide animation has run and the popup is gone.
-  bool ClosesAfterItsAnimation(WindowPopUp popup) {
-    Seconds(0.5);
-    return !windows->IsOpen(popup);
-  }
-  void Own(EntityType type, int count) {
-    store->ImmediateAddEntities({std::make_shared<Entity>(type, count)});
-  }
   static void Tap(engine::Button* button) {
     ASSERT_NE(button, nullptr);
     button->OnClick().Invoke();
@@ -82,7 +62,6 @@ class LevelPausePopupTest : public LevelPopupHarness {
   std::vector<std::string> Selected() const { return events->Starting("BOOSTER_SELECTED"); }
 
   std::shared_ptr<SettingManager> settings;
-  std::unique_ptr<HubRecorder> events;
 };
 
 TEST_F(LevelPausePopupTest, ThePauseButtonOpensThePopupOverThePausedLevelAndItsSlotsPopInOneAfterAnother) {

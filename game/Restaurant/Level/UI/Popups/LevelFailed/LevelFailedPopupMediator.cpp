@@ -19,6 +19,7 @@
 #include "Main/Managers/WindowManager/WindowManager.h"
 #include "Main/UI/BadgeView.h"
 #include "Main/UI/GameView.h"
+#include "Restaurant/Level/UI/Popups/LevelGoalFailed/BaseLevelFailedPopupMediator.h"
 #include "Restaurant/Managers/GameManager.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/Scene/GameObject.h"
@@ -202,10 +203,7 @@ void LevelFailedPopupMediator::OnRewardedWatched(std::string key) {
   game.AddComboCoins(-game.ComboCoins());
   keep->FireGameEndDecision(GameEndDecision::Continue);
   keep->FireSelectBooster(BoosterType::SecondChance);
-  if (game.Info.SecondaryGoal == SecondaryGoalType::DontLoseOrder) {
-    for (const auto& entry : keep->Orders())
-      if (entry.Order) entry.Order->Model().Duration = entry.Order->Model().MaxDuration;
-  }
+  BaseLevelFailedPopupMediator::UpdateCustomerOrders(*keep);
   CloseThis();
 }
 

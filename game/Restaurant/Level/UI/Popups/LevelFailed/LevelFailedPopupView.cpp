@@ -4,6 +4,7 @@
 
 #include "Main/UI/BadgeView.h"
 #include "Main/UI/ImageOverride.h"
+#include "Main/Utils/StringUtil.h"
 #include "engine/Render/Material.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/Scene/GameObject.h"
@@ -28,10 +29,8 @@ void SetShown(engine::Component* component, bool shown) {
   if (engine::Object::IsAlive(component)) component->GetGameObject()->SetActive(shown);
 }
 
-std::string Count(std::string pattern, int collected, int target) {
-  pattern.replace(pattern.find("{0}"), 3, std::to_string(collected));
-  pattern.replace(pattern.find("{1}"), 3, std::to_string(target));
-  return pattern;
+std::string Count(std::string_view pattern, int collected, int target) {
+  return StringUtil::Format(pattern, {std::to_string(collected), std::to_string(target)});
 }
 
 }  // namespace

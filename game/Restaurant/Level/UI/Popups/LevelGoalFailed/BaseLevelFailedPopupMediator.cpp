@@ -26,6 +26,7 @@
 #include "Main/UI/Bank/BankTab.h"
 #include "Main/UI/GameView.h"
 #include "Main/UI/LiveOps/LiveOpsLevelGoalFailedView.h"
+#include "Main/Utils/StringUtil.h"
 #include "Restaurant/Managers/GameManager.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/Scene/GameObject.h"
@@ -35,10 +36,8 @@ namespace game {
 
 namespace {
 
-std::string Replace(std::string pattern, const std::string& value) {
-  const size_t at = pattern.find("{0}");
-  if (at != std::string::npos) pattern.replace(at, 3, value);
-  return pattern;
+std::string Replace(std::string_view pattern, const std::string& value) {
+  return StringUtil::Format(pattern, {value});
 }
 
 bool IsSecondaryFailure(FailedType failed) {
@@ -275,7 +274,7 @@ void BaseLevelFailedPopupMediator::OnRewardedADSWatched(std::string key) {
   CloseThis();
 }
 
-void BaseLevelFailedPopupMediator::UpdateCustomerOrders(GameManager& gameManager) const {
+void BaseLevelFailedPopupMediator::UpdateCustomerOrders(GameManager& gameManager) {
   if (gameManager.Model().Info.SecondaryGoal != SecondaryGoalType::DontLoseOrder) return;
   for (const auto& entry : gameManager.Orders())
     if (entry.Order) entry.Order->Model().Duration = entry.Order->Model().MaxDuration;

@@ -73,6 +73,10 @@ class BaseLevelFailedPopupMediator : public BaseWindowMediator<LevelGoalFailedPo
   // The ad placement of a failure on a level of that duration objective.
   static std::string PlacementOf(FailedType failed, DurationObjectiveType objective);
 
+  // A level that must not lose an order continues with every order's
+  // patience full again.
+  static void UpdateCustomerOrders(GameManager& gameManager);
+
   bool IsAccessClose() const override { return false; }
   // The open offer's model; null while closed.
   const std::shared_ptr<LevelGoalFailedPopupModel>& Model() const { return _model; }
@@ -107,7 +111,6 @@ class BaseLevelFailedPopupMediator : public BaseWindowMediator<LevelGoalFailedPo
   void OnRewardedADSWatched(std::string key);
   void OnEntityChanged(EntityType type);
   void Continue();
-  void UpdateCustomerOrders(GameManager& gameManager) const;
   void CreateCloudHint();
 
   SpriteManager* _spriteManager = nullptr;
