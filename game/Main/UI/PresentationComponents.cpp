@@ -14,6 +14,7 @@
 #include "Main/UI/ComponentPoolFactory.h"
 #include "Main/UI/Cover/CoverWindowView.h"
 #include "Main/UI/CurrencyView.h"
+#include "Main/UI/LiveOps/LiveOpsLevelGoalFailedView.h"
 #include "Main/UI/ExtendedScrollbar.h"
 #include "Main/UI/GameView.h"
 #include "Main/UI/Hints/BaseHintView.h"
@@ -81,6 +82,7 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<SelectTemporaryBoosterView>("SelectTemporaryBoosterView");
   engine::ComponentRegistry::Register<BadgeView>("BadgeView");
   engine::ComponentRegistry::Register<CurrencyView>("CurrencyView");
+  engine::ComponentRegistry::Register<LiveOpsLevelGoalFailedView>("LiveOpsLevelGoalFailedView");
   engine::ComponentRegistry::Register<ShimmerEffect>("ShimmerEffect");
   engine::ComponentRegistry::Register<UITutorialHand>("UITutorialHand");
   engine::ComponentRegistry::Register<ApplicationVersionView>("ApplicationVersionView");

@@ -70,6 +70,9 @@
 #include "Restaurant/Level/UI/Huds/Combo/ComboHudView.h"
 #include "Restaurant/Level/UI/Popups/AdsNoInventory/AdsNoInventoryPopupView.h"
 #include "Restaurant/Level/UI/Popups/AreYouSure/AreYouSurePopupView.h"
+#include "Restaurant/Level/UI/Popups/LevelGoalFailed/HorizontalLayoutAdaptiveScalerView.h"
+#include "Restaurant/Level/UI/Popups/LevelPause/DiscardView.h"
+#include "Restaurant/Level/UI/Popups/LevelPause/LevelPausePopupView.h"
 #include "engine/Resources/ComponentRegistry.h"
 
 namespace game {
@@ -145,6 +148,9 @@ void RegisterRestaurantComponents() {
   engine::ComponentRegistry::Register<ComboHudView>("ComboHudView");
   engine::ComponentRegistry::Register<ActiveBoostersHudView>("ActiveBoostersHudView");
   engine::ComponentRegistry::Register<ActiveBoosterItemView>("ActiveBoosterItemView");
+  engine::ComponentRegistry::Register<HorizontalLayoutAdaptiveScalerView>("HorizontalLayoutAdaptiveScalerView");
+  engine::ComponentRegistry::Register<LevelPausePopupView>("LevelPausePopupView");
+  engine::ComponentRegistry::Register<DiscardView>("DiscardView");
 }
 
 }  // namespace game

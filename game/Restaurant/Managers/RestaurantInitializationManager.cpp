@@ -19,6 +19,7 @@
 #include "Restaurant/Level/UI/Popups/BoosterPack/BoosterPackPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelFailed/LevelFailedPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/SecondChancePopupMediator.h"
+#include "Restaurant/Level/UI/Popups/LevelPause/LevelPausePopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/ThirtySecondsPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/ThreeCustomersPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelStart/DefaultLevelStartPopupMediator.h"
@@ -47,7 +48,7 @@ WindowManager::MediatorList RestaurantInitializationManager::CreatePopups() {
       {WindowPopUp::LevelStartPopup, std::make_shared<DefaultLevelStartPopupMediator>()},
       {WindowPopUp::LevelWinPopUp, std::make_shared<DefaultLevelWinPopupMediator>()},
       {WindowPopUp::LevelFailedPopup, std::make_shared<LevelFailedPopupMediator>()},
-      {WindowPopUp::LevelPausePopUp, pending("LevelPausePopupView")},
+      {WindowPopUp::LevelPausePopUp, std::make_shared<LevelPausePopupMediator>()},
       {WindowPopUp::AreYouSurePopup, std::make_shared<AreYouSurePopupMediator>()},
       {WindowPopUp::SecondChancePopup, std::make_shared<SecondChancePopupMediator>()},
       {WindowPopUp::ThirtySecondsPopup, std::make_shared<ThirtySecondsPopupMediator>()},

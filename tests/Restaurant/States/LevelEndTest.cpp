@@ -18,7 +18,7 @@
 #include "Main/States/LobbyState.h"
 #include "Restaurant/Domain/BaseCookerModel.h"
 #include "Restaurant/Level/UI/Huds/Level/LevelHudMediator.h"
-#include "Restaurant/Level/UI/Popups/LevelGoalFailed/LevelGoalFailedPopupMediator.h"
+#include "Restaurant/Level/UI/Popups/LevelGoalFailed/BaseLevelFailedPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/LevelGoalFailedPopupView.h"
 #include "Restaurant/Level/UI/Popups/LevelWin/DefaultLevelWinPopupMediator.h"
 #include "Restaurant/Managers/ToolModuleLinks.h"
@@ -34,6 +34,7 @@ namespace {
 
 constexpr const char* kGlass1 = "Level/Table/DrinkMakerModule/GlassSupport_1/Glass1";
 constexpr const char* kGlass2 = "Level/Table/DrinkMakerModule/GlassSupport_2/Glass2";
+constexpr const char* kUseButton = "LevelGoalFailed(Clone)/PopupAnimator/Content/ContentParentInner/ParentForButtons/UseButton";
 
 std::vector<std::string> Names(const std::vector<std::shared_ptr<Entity>>& entities) {
   std::vector<std::string> names;
@@ -44,8 +45,8 @@ std::vector<std::string> Names(const std::vector<std::shared_ptr<Entity>>& entit
 
 class LevelEndTest : public LevelStateHarness {
  protected:
-  void SetUp() override {
-    LevelStateHarness::SetUp();
+  // Installed before the restaurant registers its popups, which read them.
+  void InstallLevelServices() override {
     store = std::make_shared<ExtendedStorageManager>();
     lives = std::make_shared<LivesManager>();
     map = std::make_shared<MapManager>();
@@ -59,6 +60,9 @@ class LevelEndTest : public LevelStateHarness {
     store->Initialize(&config);
     map->Initialize(&config);
     lives->Initialize(&config);
+  }
+  void SetUp() override {
+    LevelStateHarness::SetUp();
     ToolModuleLinks::Fill(config);
   }
   void TearDown() override {
@@ -169,7 +173,7 @@ TEST_F(LevelEndTest, TheFirstLevelLostStoresItsCoinsOnceAndLeavesWithoutRewards)
   const double toOffer = SecondsUntilOpen(WindowPopUp::ThreeCustomersPopup);
   EXPECT_NEAR(toOffer, 1.0, 0.05);
   const int before = store->GetCoins(EntityType::CoinsUSA);
-  Click("LevelGoalFailed(Clone)/Content/Close");
+  Click("LevelGoalFailed(Clone)/PopupAnimator/Content/Close_button");
   Seconds(0.5);
   EXPECT_FALSE(windows->IsOpen(WindowPopUp::ThreeCustomersPopup));
   EXPECT_EQ(events->Count("GAME_END_DECISION Fail"), 1);
@@ -179,7 +183,7 @@ TEST_F(LevelEndTest, TheFirstLevelLostStoresItsCoinsOnceAndLeavesWithoutRewards)
   EXPECT_NEAR(toFinal + 0.5, 3.0, 0.05);
   EXPECT_EQ(events->Count("SHOW_LEVEL_FAILED"), 1);
 
-  Click("LevelFailed(Clone)/Content/Close");
+  Click("LevelFailed(Clone)/PopupAnimator/Content/Close_button");
   LobbyState* lobby = Lobby();
   ASSERT_NE(lobby, nullptr);
   EXPECT_EQ(lobby->OpenState(), LobbyOpenState::Lose);
@@ -217,7 +221,8 @@ TEST_F(LevelEndTest, TheTimerLevelEndsHalfASecondAfterZeroAndAThirtySecondsConti
   // The continue flies to the goal HUD while the level stays paused.
   std::vector<float> patience;
   for (const auto& entry : Hub()->Orders()) patience.push_back(entry.Order->Model().Duration);
-  Click("LevelGoalFailed(Clone)/Content/Continue");
+  store->ImmediateAddEntities({std::make_shared<Entity>(EntityType::ThirtySeconds, 1)});
+  Click(kUseButton);
   ASSERT_TRUE(PlayUntil([&] { return events->Count("GAME_CONTINUE") > 0; }, 10));
   EXPECT_EQ(events->Count("START_ADD_DURATION_VALUE_ANIMATION 30"), 1);
   EXPECT_EQ(events->Count("DURATION_OBJECTIVE_VALUE_ADD 30"), 1);
@@ -296,7 +301,8 @@ TEST_F(LevelEndTest, ABurnOnANoBurnLevelOffersASecondChanceThatMakesBurntFoodFre
   SecondsUntilOpen(WindowPopUp::SecondChancePopup);
   EXPECT_LT(pan.Duration, 0);
 
-  Click("LevelGoalFailed(Clone)/Content/Continue");
+  store->ImmediateAddEntities({std::make_shared<Entity>(EntityType::SecondChance, 1)});
+  Click(kUseButton);
   EXPECT_EQ(pan.Duration, pan.BurntDuration);
   EXPECT_EQ(events->Count("GAME_CONTINUE"), 1);
   EXPECT_EQ(Hub()->Model().EndReason, GameEndReason::None);

@@ -22,6 +22,8 @@
 #include "Main/Managers/LiveOpsManager/LiveOpsModel.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
 #include "Main/Managers/LoadingManager/LoadingManager.h"
+#include "Main/Managers/OfflineModeManager/OfflineModeManager.h"
+#include "Main/Managers/PurchaseDealBoostersManager/PurchaseDealBoostersManager.h"
 #include "Main/Managers/SessionManager/SessionManager.h"
 #include "Main/Managers/SpriteManager/ICurrentCoinsProvider.h"
 #include "Main/Managers/SpriteManager/ImageOverrideSpinnerManager.h"
@@ -67,6 +69,8 @@ class LevelStateHarness : public LevelHarness {
     dda = std::make_shared<DDAManager>();
     restaurant = std::make_shared<RestaurantInitializationManager>();
     auto ads = std::make_shared<AdsManager>();
+    // Where the level's offers send a player short of gems, and the booster deal's stand-in.
+    context->Install(std::make_shared<OfflineModeManager>(), std::make_shared<PurchaseDealBoostersManager>());
     auto localization = std::make_shared<LocalizationManager>();
     sessions = std::make_shared<SessionManager>();
     context->Install(states, huds, loading, dda, ads, localization, restaurant, sessions);

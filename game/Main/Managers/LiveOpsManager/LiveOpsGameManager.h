@@ -45,7 +45,7 @@ class LiveOpsGameManager : public virtual IInjectable, public virtual IDisposabl
   void Dispose() override;
 
   // The strategies of the level, the default one included.
-  int StrategiesCount() const { return 1; }
+  virtual int StrategiesCount() const { return 1; }
   // The events handed over by the level start.
   const std::vector<LiveOpsModel>& Models() const { return _models; }
   bool IsInitialized() const { return _isInitialized; }
@@ -53,6 +53,13 @@ class LiveOpsGameManager : public virtual IInjectable, public virtual IDisposabl
   // Opens the win popup with the arguments (the level's rewards).
   void OpenWinWindow(const Arguments& args);
   void OpenLevelFailedPopup();
+  // Each strategy's item of the goal-failed cloud hint, mediated under the
+  // container (the caller shows, hides and unmediates them); the default
+  // strategy has nothing to lose and adds none.
+  virtual std::vector<std::shared_ptr<Mediator<>>> CreateLevelFailedMediators(engine::Transform* container) {
+    (void)container;
+    return {};
+  }
   // The lobby window that the first strategy asks for after the level.
   int GetLobbyWindow() const { return kNoLobbyWindow; }
   // The running events' rewards of the level won: none while no event runs.

@@ -88,7 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                               8.0},
                       ShotRow{"AreYouSurePopup", "AreYouSurePopup", Arguments(), 1.0},
                       ShotRow{"AdsNoInventory", "AdsNoInventory", Arguments(std::string("10_seconds_ad")), 1.0},
-                      ShotRow{"ComboAndActiveBoostersHuds", "", Arguments(), 8.0, 12, 4}),
+                      ShotRow{"ComboAndActiveBoostersHuds", "", Arguments(), 8.0, 12, 4},
+                      ShotRow{"LevelFailedPopup", "LevelFailedPopup", Arguments(), 1.0},
+                      ShotRow{"LevelPausePopUp", "LevelPausePopUp", Arguments(), 2.0},
+                      ShotRow{"SecondChancePopup", "SecondChancePopup", Arguments(), 1.0},
+                      ShotRow{"ThirtySecondsPopup", "ThirtySecondsPopup", Arguments(), 1.0},
+                      ShotRow{"ThreeCustomersPopup", "ThreeCustomersPopup", Arguments(), 1.0}),
     [](const ::testing::TestParamInfo<ShotRow>& info) { return info.param.name; });
 
 }  // namespace

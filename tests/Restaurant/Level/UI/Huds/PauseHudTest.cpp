@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Main/Managers/Application/ApplicationEvents.h"
+#include "Main/Managers/WindowManager/PendingWindowMediator.h"
 #include "Main/UI/Popups/Exit/ExitPopupMediator.h"
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudMediator.h"
 #include "Restaurant/Support/LevelStateHarness.h"
@@ -73,6 +74,7 @@ TEST_F(PauseHudTest, ThePauseButtonOpensThePausePopupOnceAndVibratesOnEveryTap) 
 }
 
 TEST_F(PauseHudTest, WithoutThePausePopupTheButtonAndTheBackgroundOnlyWarnAndTheLevelRunsOn) {
+  windows->ReplaceMediator(WindowPopUp::LevelPausePopUp, std::make_shared<PendingWindowMediator>("LevelPausePopupView"));
   RunUntilStarted();
   const int before = CountLogged("Open LevelPausePopUp");
   ClickPause();

@@ -1,10 +1,12 @@
 #pragma once
-// The input of LevelGoalFailedPopupView.
+// The buttons of LevelGoalFailedPopupView.
 namespace game {
 
 enum class LevelGoalFailedInput {
-  None = 0,
-  Continue = 1,
+  BuyInput = 0,
+  ApplyInput = 1,
+  GemsInput = 2,
+  WatchADSInput = 3,
 };
 
 }  // namespace game

@@ -4,9 +4,18 @@
 
 namespace game {
 
-void SecondChancePopupMediator::ApplyContinue(GameManager& gameManager) {
+void SecondChancePopupMediator::CreateModel(LevelGoalFailedPopupModel& model) {
+  model.BoosterType = BoosterType::SecondChance;
+  model.FailedType = static_cast<FailedType>(static_cast<int>(LevelInfoOfLevel().SecondaryGoal));
+}
+
+void SecondChancePopupMediator::ApplyBooster(GameManager& gameManager) {
   gameManager.FireGameEndDecision(GameEndDecision::Continue);
   gameManager.FireSelectBooster(BoosterType::SecondChance);
+}
+
+void SecondChancePopupMediator::ApplyADSBooster(GameManager& gameManager) {
+  ApplyBooster(gameManager);
 }
 
 }  // namespace game

@@ -1,13 +1,16 @@
 #pragma once
-// The offer after a broken secondary goal (SecondChancePopup): its continue
-// resumes the level and then gives burnt food a second chance.
-#include "Restaurant/Level/UI/Popups/LevelGoalFailed/LevelGoalFailedPopupMediator.h"
+// The offer after a broken secondary goal (SecondChancePopup): the second
+// chance continues the level at once and gives the broken goal a fresh start.
+// Its failure is the broken goal (YouBurned, ThrowAway or LoseCustomer).
+#include "Restaurant/Level/UI/Popups/LevelGoalFailed/BaseLevelFailedPopupMediator.h"
 
 namespace game {
 
-class SecondChancePopupMediator : public LevelGoalFailedPopupMediator {
+class SecondChancePopupMediator : public BaseLevelFailedPopupMediator {
  protected:
-  void ApplyContinue(GameManager& gameManager) override;
+  void CreateModel(LevelGoalFailedPopupModel& model) override;
+  void ApplyBooster(GameManager& gameManager) override;
+  void ApplyADSBooster(GameManager& gameManager) override;
 };
 
 }  // namespace game

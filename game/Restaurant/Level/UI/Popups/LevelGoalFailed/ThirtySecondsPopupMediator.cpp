@@ -4,8 +4,17 @@
 
 namespace game {
 
-void ThirtySecondsPopupMediator::ApplyContinue(GameManager& gameManager) {
+void ThirtySecondsPopupMediator::CreateModel(LevelGoalFailedPopupModel& model) {
+  model.BoosterType = BoosterType::ThirtySeconds;
+  model.FailedType = FailedType::TimerIsOver;
+}
+
+void ThirtySecondsPopupMediator::ApplyBooster(GameManager& gameManager) {
   gameManager.FireSelectBooster(BoosterType::ThirtySeconds);
+}
+
+void ThirtySecondsPopupMediator::ApplyADSBooster(GameManager& gameManager) {
+  gameManager.FireSelectBooster(BoosterType::TenSeconds);
 }
 
 }  // namespace game

@@ -1,13 +1,16 @@
 #pragma once
-// The offer after a timer level's failed main goal (ThirtySecondsPopup): its
-// continue flies thirty seconds to the goal HUD.
-#include "Restaurant/Level/UI/Popups/LevelGoalFailed/LevelGoalFailedPopupMediator.h"
+// The offer after a timer level's missed main goal (TimerIsOver,
+// ThirtySecondsPopup): thirty seconds, or ten for an ad, fly to the goal HUD,
+// whose count-up continues the level.
+#include "Restaurant/Level/UI/Popups/LevelGoalFailed/BaseLevelFailedPopupMediator.h"
 
 namespace game {
 
-class ThirtySecondsPopupMediator : public LevelGoalFailedPopupMediator {
+class ThirtySecondsPopupMediator : public BaseLevelFailedPopupMediator {
  protected:
-  void ApplyContinue(GameManager& gameManager) override;
+  void CreateModel(LevelGoalFailedPopupModel& model) override;
+  void ApplyBooster(GameManager& gameManager) override;
+  void ApplyADSBooster(GameManager& gameManager) override;
 };
 
 }  // namespace game

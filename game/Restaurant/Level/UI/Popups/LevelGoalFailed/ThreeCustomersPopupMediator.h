@@ -1,13 +1,16 @@
 #pragma once
-// The offer after a customers level's failed main goal (ThreeCustomersPopup):
-// its continue lets three more customers in and flies them to the goal HUD.
-#include "Restaurant/Level/UI/Popups/LevelGoalFailed/LevelGoalFailedPopupMediator.h"
+// The offer after a customers level's missed main goal (GoalNotReached,
+// ThreeCustomersPopup): three more customers, or the ad reward's number (at
+// least one), fly to the goal HUD, whose count-up continues the level.
+#include "Restaurant/Level/UI/Popups/LevelGoalFailed/BaseLevelFailedPopupMediator.h"
 
 namespace game {
 
-class ThreeCustomersPopupMediator : public LevelGoalFailedPopupMediator {
+class ThreeCustomersPopupMediator : public BaseLevelFailedPopupMediator {
  protected:
-  void ApplyContinue(GameManager& gameManager) override;
+  void CreateModel(LevelGoalFailedPopupModel& model) override;
+  void ApplyBooster(GameManager& gameManager) override;
+  void ApplyADSBooster(GameManager& gameManager) override;
 };
 
 }  // namespace game
