@@ -78,7 +78,9 @@ TEST_F(WinStreakStartHooksTest, OnTheCurrentMapPointTheReachedStepsMakeTimedSlot
     const bool timed = slot->Type() == EntityType::BurnProofer || slot->Type() == EntityType::EasyCombo;
     ASSERT_NE(slot->TemporaryBooster(), nullptr);
     EXPECT_EQ(slot->TemporaryBooster()->GetGameObject()->ActiveSelf(), timed) << engine::EnumName(slot->Type());
-    if (timed) EXPECT_EQ(slot->TemporaryBooster()->DurationText()->GetText(), "30s");
+    if (timed) {
+      EXPECT_EQ(slot->TemporaryBooster()->DurationText()->GetText(), "30s");
+    }
   }
   PlayIt();
   EXPECT_EQ(chosen, BoosterType::TemporaryBurnProofer | BoosterType::TemporaryEasyCombo);
