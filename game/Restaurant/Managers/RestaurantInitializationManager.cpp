@@ -10,7 +10,6 @@
 #include "Main/Core/Channel.h"
 #include "Main/Core/Context.h"
 #include "Main/Core/GameStateManager.h"
-#include "Main/Managers/WindowManager/PendingWindowMediator.h"
 #include "Main/Start/GameStartBehaviour.h"
 #include "Main/States/GameInitializeState.h"
 #include "Main/States/GamePlayState.h"
@@ -43,7 +42,6 @@ void RestaurantInitializationManager::TryAddToModule() {
 }
 
 WindowManager::MediatorList RestaurantInitializationManager::CreatePopups() {
-  auto pending = [](const char* viewType) { return std::make_shared<PendingWindowMediator>(viewType); };
   return {
       {WindowPopUp::LevelStartPopup, std::make_shared<DefaultLevelStartPopupMediator>()},
       {WindowPopUp::LevelWinPopUp, std::make_shared<DefaultLevelWinPopupMediator>()},

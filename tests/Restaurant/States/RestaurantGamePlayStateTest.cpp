@@ -431,9 +431,13 @@ TEST_F(RestaurantGamePlayStateTest, ASceneWithoutUpgradeViewsPlaysWithoutTheUpgr
                                              "GlassUpgradeToolModule",   "CookerUpgradeToolsModule",
                                              "UpgradeToolsModule",       "UnlockedToolsModule",
                                              "ItemUpgradeToolsModule"};
+  // Nor has it progress bars or frying oil, so those effect modules are missing too.
+  const std::vector<std::string> noViewHere = {"InProgressModule", "OilAnimationModule"};
   std::vector<std::string> expected;
   for (const std::string& name : GoldenOrder(config.GetLevel(0)))
-    if (std::find(upgrades.begin(), upgrades.end(), name) == upgrades.end()) expected.push_back(name);
+    if (std::find(upgrades.begin(), upgrades.end(), name) == upgrades.end() &&
+        std::find(noViewHere.begin(), noViewHere.end(), name) == noViewHere.end())
+      expected.push_back(name);
   std::vector<std::string> slots;  // the order without the kitchen's tools
   for (const std::string& name : level->ModuleOrder())
     if (std::find(expected.begin(), expected.end(), name) != expected.end() ||
