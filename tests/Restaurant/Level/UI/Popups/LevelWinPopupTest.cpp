@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "Main/Managers/LiveOpsManager/CreateRopeIconMediatorsCommand.h"
+#include "Main/Managers/LocalizationManager/LocalizationManager.h"
 #include "Main/Managers/LiveOpsManager/ILevelWinRopeIcon.h"
 #include "Main/UI/Rewards/PurchaseCompleteView.h"
 #include "Restaurant/Level/UI/Popups/LevelWin/DefaultLevelWinPopupMediator.h"
 #include "Restaurant/Support/HubRecorder.h"
 #include "Restaurant/Support/LevelPopupHarness.h"
+#include "engine/Resources/FontAsset.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Tween/TransformTweens.h"
 #include "engine/UI/Button.h"
@@ -118,6 +120,7 @@ TEST_F(LevelWinPopupTest, TheComboBadgeFliesIntoTheCoinsTileAndContinueClosesOnl
   EXPECT_EQ(Model().CountCoins, 120);
   EXPECT_EQ(Model().ComboCoins, 40);
   EXPECT_EQ(View()->ComboText()->GetText(), "+40");
+  for (engine::Text* title : View()->TitleTexts()) EXPECT_EQ(title->GetText(), Model().TitleText);
   EXPECT_EQ(sessions->GemsEarned, GemsEarned::LevelWin);
   Seconds(3);
   Continue();
@@ -166,6 +169,23 @@ TEST_F(LevelWinPopupTest, TheJarRewardTakesTheLastTileAndACoinJarJoinsTheCount) 
     events.reset();
     Frame(2);
   }
+}
+
+TEST_F(LevelWinPopupTest, ALanguageWithItsOwnMainFontLeavesTheTitlesShadowLabelEmpty) {
+  StartLevel(2);
+  LocalizationManager* localization = LocalizationManager::Instance;
+  ASSERT_NE(localization, nullptr);
+  const std::shared_ptr<engine::FontAsset> standard = localization->MainFont;
+  localization->MainFont =
+      std::make_shared<engine::FontAsset>(engine::FontAsset::Default()->Files(), 30.0f, false, false, nullptr);
+  OpenWin(Of({{EntityType::CoinsUSA, 120}}));
+  localization->MainFont = standard;
+  ASSERT_NE(View(), nullptr);
+  const std::vector<engine::Text*>& titles = View()->TitleTexts();
+  ASSERT_EQ(titles.size(), 2u);
+  EXPECT_EQ(titles[0]->GetText(), "");
+  EXPECT_FALSE(Model().TitleText.empty());
+  EXPECT_EQ(titles[1]->GetText(), Model().TitleText);
 }
 
 TEST_F(LevelWinPopupTest, FourTilesShrinkTheGridCells) {

@@ -4,12 +4,14 @@
 
 #include "Main/Managers/AudioManager/AudioManager.h"
 #include "Main/Managers/AudioManager/SoundType.h"
+#include "Main/Managers/LocalizationManager/LocalizationManager.h"
 #include "Main/UI/ComponentPoolFactory.h"
 #include "Main/UI/ImageOverride.h"
 #include "Main/UI/Rewards/PurchaseCompleteView.h"
 #include "Main/Utils/TweenRecipes.h"
 #include "Restaurant/Level/UI/Popups/LevelWin/LevelWinAnimator.h"
 #include "engine/Particles/ParticleSystem.h"
+#include "engine/Resources/FontAsset.h"
 #include "engine/Render/Screen.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/Scene/GameObject.h"
@@ -165,7 +167,13 @@ void LevelWinPopupView::BuildScreen(LevelWinModel& model) {
   const int height = engine::Screen::Height();
   if (Object::IsAlive(_chef)) _chef->SetActive(height > 0 && engine::Screen::Width() / height > 1);
   SetText(_comboLocalizationText, model.ComboLocalization);
-  for (engine::Text* title : _titleTexts) SetText(title, model.TitleText);
+  // A language with its own main font draws the title's first label in that font's own style
+  // elsewhere, so that label stays empty.
+  const LocalizationManager* localization = LocalizationManager::Instance;
+  const bool defaultFont = localization == nullptr || localization->MainFont == nullptr ||
+                           localization->MainFont == engine::FontAsset::Default();
+  for (size_t i = 0; i < _titleTexts.size(); ++i)
+    SetText(_titleTexts[i], i == 0 && !defaultFont ? std::string() : model.TitleText);
   SetText(_continueText, model.LocalizationContinue);
   SetText(_levelText, model.LocalizationHardText);
   if (Object::IsAlive(_coinsImg)) _coinsImg->SetAsyncSprite(model.CoinsIcon);

@@ -72,6 +72,7 @@ class LevelWinPopupView : public BaseWindowViewWithModel<LevelWinModel, LevelWin
   engine::GameObject* ComboEffect() const { return _comboEffect; }
   engine::Button* ContinueButton() const { return _continueBtn; }
   engine::Text* ComboText() const { return _comboText; }
+  const std::vector<engine::Text*>& TitleTexts() const { return _titleTexts; }
   engine::GridLayoutGroup* RewardsGrid() const { return _rewardsGridLayoutGroup; }
   engine::Vector2 DefaultGridSize() const { return _defaultGridSize; }
   void SetAudioManager(AudioManager* audioManager) { _audioManager = audioManager; }
