@@ -12,6 +12,7 @@
 #include "Restaurant/Level/Modules/Effects/RecycleModule.h"
 #include "Restaurant/Level/Modules/Effects/TapEffectRestaurantModule.h"
 #include "Restaurant/Level/Modules/Tools/ToolModuleTable.h"
+#include "Restaurant/Support/ScriptedFingers.h"
 #include "Restaurant/Support/LevelEffectsHarness.h"
 #include "engine/Input/Input.h"
 #include "engine/Input/ScriptedInputSource.h"
@@ -55,20 +56,11 @@ class TapEffectsTest : public LevelEffectsTest {
  protected:
   void SetUp() override {
     LevelEffectsTest::SetUp();
-    engine::Input::Reset();
-    engine::Input::Attach(loop);
-    script = &engine::Input::UseScripted();
-    // A touch service made once the scene's event system is there, so that
-    // it reads the scripted fingers.
-    context->UninstallByType<InputManager>();
-    fingers = std::make_shared<InputManager>();
-    context->Install(fingers);
-    context->Get<Injector>()->Inject(fingers.get());
-    fingers->Initialize();
+    fingers.Attach(loop, *context);
+    script = fingers.script;
   }
   void TearDown() override {
-    engine::Input::Detach();
-    engine::Input::Reset();
+    fingers.Detach();
     LevelEffectsTest::TearDown();
   }
   engine::Vector2 ScreenOf(const char* path) {
@@ -77,8 +69,8 @@ class TapEffectsTest : public LevelEffectsTest {
   }
   // The common click's name is spelt with two Cyrillic letters.
   int Clicks() const { return audio->Count("PlaySound " + engine::EnumName(SoundType::CommonClick)); }
+  ScriptedFingers fingers;
   engine::ScriptedInputSource* script = nullptr;
-  std::shared_ptr<InputManager> fingers;
 };
 
 TEST_F(TapEffectsTest, AHeldFingerShowsOneEffectTwoFingersTwoAndOnlyBareFloorClicks) {

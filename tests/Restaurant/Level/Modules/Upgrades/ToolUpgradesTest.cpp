@@ -10,12 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Main/Managers/EffectManager/EffectManager.h"
-#include "Main/Managers/EffectManager/Effects/ParticleTransformAction.h"
 #include "Main/Managers/EffectManager/Effects/SunClickEffect.h"
-#include "Main/Managers/SessionManager/SessionManager.h"
 #include "Main/Managers/ShopManager/ShopUpgradeItem.h"
-#include "Main/Managers/UILinkManager/UILinkManager.h"
 #include "Restaurant/Domain/BaseCookerModel.h"
 #include "Restaurant/Level/Modules/Tools/Drink/BaseGlassView.h"
 #include "Restaurant/Level/Modules/Tools/ToolModuleTable.h"
@@ -26,7 +22,7 @@
 #include "Restaurant/Level/Modules/Upgrades/ItemUpgradeToolsModule.h"
 #include "Restaurant/Level/Modules/Upgrades/UnlockedToolsModule.h"
 #include "Restaurant/Level/Modules/Upgrades/UpgradeToolsModule.h"
-#include "Restaurant/Support/LevelHarness.h"
+#include "Restaurant/Support/LevelEffectsHarness.h"
 #include "Restaurant/Support/LogLines.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteRenderer.h"
@@ -46,27 +42,10 @@ constexpr const char* kFirstPanFood = "Level/Table/CookerModule/Grill_1/GrillSte
 constexpr const char* kRawChicken = "Level/Table/RawSteakModule";
 constexpr const char* kCelebrations = "Level/Table/UpgradeCelebrations/";
 
-struct Celebrations {
-  void OnAdded(std::shared_ptr<EffectAction> action) {
-    if (auto* sparkles = dynamic_cast<ParticleTransformAction<SunClickEffect>*>(action.get()))
-      positions.push_back(sparkles->Positions().at(0));
-  }
-  std::vector<engine::Vector3> positions;
-};
-
-class ToolUpgradesTest : public LevelHarness {
+class ToolUpgradesTest : public LevelEffectsHarness {
  protected:
-  void SetUp() override {
-    LevelHarness::SetUp();
-    effects = std::make_shared<EffectManager>();
-    context->Install(std::make_shared<SessionManager>(), std::make_shared<UILinkManager>(), effects);
-    context->Get<Injector>()->Inject(context->Get<UILinkManager>());
-    effects->EFFECT_ADDED.Add({&celebrations, &Celebrations::OnAdded});
-  }
-  void TearDown() override {
-    effects->EFFECT_ADDED.Remove({&celebrations, &Celebrations::OnAdded});
-    LevelHarness::TearDown();
-  }
+  // Where the celebration sparkles played, in request order.
+  std::vector<engine::Vector3> Celebrated() const { return journal.Positions<SunClickEffect>(); }
 
   // Saves the items' levels in the profile as the shop does and reloads the shop.
   void SaveLevels(const std::map<int, int>& levels) {
@@ -121,9 +100,7 @@ class ToolUpgradesTest : public LevelHarness {
   }
   engine::Vector3 Marker(const std::string& name) { return PointOf(kCelebrations + name); }
 
-  std::shared_ptr<EffectManager> effects;
   std::shared_ptr<EffectUpgradeToolsModule> celebration;
-  Celebrations celebrations;
 };
 
 struct LevelCase {
@@ -176,28 +153,28 @@ TEST_F(ToolUpgradesTest, UpgradedItemsAreCelebratedOnceASecondAfterTheStartBarAt
   SaveLevels({{kFrier, 1}, {kChicken, 1}});
   StartKitchen();
   Seconds(0.9);
-  EXPECT_TRUE(celebrations.positions.empty());
+  EXPECT_TRUE(Celebrated().empty());
   Seconds(0.2);
-  ASSERT_EQ(celebrations.positions.size(), 2u);
-  EXPECT_EQ(celebrations.positions[0], Marker("FastFoodFrier_2"));
-  EXPECT_EQ(celebrations.positions[1], Marker("FastFoodChicken"));
+  ASSERT_EQ(Celebrated().size(), 2u);
+  EXPECT_EQ(Celebrated()[0], Marker("FastFoodFrier_2"));
+  EXPECT_EQ(Celebrated()[1], Marker("FastFoodChicken"));
   EXPECT_EQ(audio->Count("PlaySound NewElementShowingUpInTheRestaurant"), 2);
   const std::set<int> expected = {kFrier + 10000, kChicken + 10000};
   EXPECT_EQ(Shop().NewUpgradedIds, expected);
   EXPECT_EQ(SavedNewUpgradeIds(), expected);
   EXPECT_TRUE(celebration->IsDisposed());
   Seconds(2);
-  EXPECT_EQ(celebrations.positions.size(), 2u);
+  EXPECT_EQ(Celebrated().size(), 2u);
 
   // The next play has seen them; the next level is new again.
   StartKitchen();
   Seconds(1.5);
-  EXPECT_EQ(celebrations.positions.size(), 2u);
+  EXPECT_EQ(Celebrated().size(), 2u);
   SaveLevels({{kFrier, 2}, {kChicken, 1}});
   StartKitchen();
   Seconds(1.5);
-  ASSERT_EQ(celebrations.positions.size(), 3u);
-  EXPECT_EQ(celebrations.positions[2], Marker("FastFoodFrier_3"));
+  ASSERT_EQ(Celebrated().size(), 3u);
+  EXPECT_EQ(Celebrated()[2], Marker("FastFoodFrier_3"));
   EXPECT_EQ(SavedNewUpgradeIds().count(kFrier + 20000), 1u);
 }
 
@@ -207,11 +184,11 @@ TEST_F(ToolUpgradesTest, APauseOverTheDueMomentHoldsTheCelebrationUntilTheLevelR
   Seconds(0.5);
   hub->SetPause(true);
   Seconds(1.5);
-  EXPECT_TRUE(celebrations.positions.empty());
+  EXPECT_TRUE(Celebrated().empty());
   EXPECT_TRUE(Shop().NewUpgradedIds.empty());
   hub->SetPause(false);
   Frame();
-  EXPECT_EQ(celebrations.positions.size(), 1u);
+  EXPECT_EQ(Celebrated().size(), 1u);
 }
 
 TEST_F(ToolUpgradesTest, NothingIsCelebratedBeforeTheStartBarEndsNorForItemsAtTheirFirstLevel) {
@@ -219,7 +196,7 @@ TEST_F(ToolUpgradesTest, NothingIsCelebratedBeforeTheStartBarEndsNorForItemsAtTh
   Seconds(3);
   hub->FireStartBarEnded();
   Seconds(1.5);
-  EXPECT_TRUE(celebrations.positions.empty());
+  EXPECT_TRUE(Celebrated().empty());
   EXPECT_TRUE(SavedNewUpgradeIds().empty());
   EXPECT_TRUE(celebration->IsDisposed());
   celebration->Dispose();  // the level's own teardown comes again
@@ -229,8 +206,8 @@ TEST_F(ToolUpgradesTest, AHiddenItemIsNeitherCelebratedNorRecorded) {
   SaveLevels({{kFrier, 1}, {kChicken, 1}});
   StartKitchen([](GameModel&, LevelView&) { engine::GameObject::Find(kRawChicken)->SetActive(false); });
   Seconds(1.1);
-  ASSERT_EQ(celebrations.positions.size(), 1u);
-  EXPECT_EQ(celebrations.positions[0], Marker("FastFoodFrier_2"));
+  ASSERT_EQ(Celebrated().size(), 1u);
+  EXPECT_EQ(Celebrated()[0], Marker("FastFoodFrier_2"));
   EXPECT_EQ(SavedNewUpgradeIds(), (std::set<int>{kFrier + 10000}));
 }
 
@@ -241,7 +218,7 @@ TEST_F(ToolUpgradesTest, ARecordedStateWithoutAPlaceIsKeptWithoutSparkles) {
       entry.PositionLevel2 = nullptr;
   });
   Seconds(1.1);
-  EXPECT_TRUE(celebrations.positions.empty());
+  EXPECT_TRUE(Celebrated().empty());
   EXPECT_EQ(audio->Count("PlaySound NewElementShowingUpInTheRestaurant"), 0);
   EXPECT_EQ(SavedNewUpgradeIds(), (std::set<int>{kFrier + 10000}));
 }

@@ -12,6 +12,7 @@
 #include "Main/UI/ImageOverride.h"
 #include "Main/UI/Popups/Exit/ExitPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/BoosterPack/BoosterPackPopupMediator.h"
+#include "Restaurant/Support/ScriptedFingers.h"
 #include "Restaurant/Support/BoosterPresentationHarness.h"
 #include "engine/Input/Input.h"
 #include "engine/Input/ScriptedInputSource.h"
@@ -177,22 +178,15 @@ class BoosterPackTouchTest : public BoosterPackPopupTest {
  protected:
   void InstallLevelServices() override {
     BoosterPackPopupTest::InstallLevelServices();
-    engine::Input::Reset();
-    engine::Input::Attach(loop);
-    script = &engine::Input::UseScripted();
-    context->UninstallByType<InputManager>();
-    fingers = std::make_shared<InputManager>();
-    context->Install(fingers);
-    context->Get<Injector>()->Inject(fingers.get());
-    fingers->Initialize();
+    fingers.Attach(loop, *context);
+    script = fingers.script;
   }
   void TearDown() override {
-    engine::Input::Detach();
-    engine::Input::Reset();
+    fingers.Detach();
     BoosterPackPopupTest::TearDown();
   }
+  ScriptedFingers fingers;
   engine::ScriptedInputSource* script = nullptr;
-  std::shared_ptr<InputManager> fingers;
 };
 
 TEST_F(BoosterPackTouchTest, ATouchClosesTheUnlockHintOnlyFromTheFrameAfterItOpened) {
