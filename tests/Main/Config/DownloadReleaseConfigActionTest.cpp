@@ -147,7 +147,9 @@ TEST_F(DownloadReleaseConfigActionTest, TwoFailuresCompleteOnceAndTheLateReplyCh
 
   auto action = Run();
   ASSERT_TRUE(WaitCompleted());
-  ASSERT_TRUE(Server().WaitHeld());
+  // The third part's request may be dropped with the action's failure before it goes out; when it
+  // did reach the server, its late reply must change nothing.
+  Server().WaitHeld();
   EXPECT_EQ(_results, std::vector<bool>{false});
   Server().Release();
   Drain();
