@@ -76,12 +76,12 @@ class FirstLevelWinTest : public LevelStateHarness, public ::testing::WithParamI
   // Runs the recipe as a quick player would: during a wait the next tap is
   // tried every quarter second until it takes (something is collected or
   // served); it is made at the wait's end in any case. The picture is taken
-  // before the last tap when asked and someone else waits too.
+  // before the last tap when asked and another customer waits too.
   void Make(const Recipe& recipe, bool picture) {
     bool tapped = false;
     for (size_t i = 0; i < recipe.Steps.size() && !Ended(); ++i) {
       const RecipeStep& step = recipe.Steps[i];
-      if (picture && i + 1 == recipe.Steps.size() && Hub()->Orders().Count() > 1) TakePicture(recipe.Kind);
+      if (picture && i + 1 == recipe.Steps.size() && Waiting() > 1) TakePicture(recipe.Kind);
       if (!tapped && !step.Tap.empty()) Tap("Level/Table/" + step.Tap);
       tapped = false;
       if (step.Wait <= 0) continue;
@@ -95,6 +95,12 @@ class FirstLevelWinTest : public LevelStateHarness, public ::testing::WithParamI
       }
       tapped = !next.empty();
     }
+  }
+  // The seated customers still waiting for a dish.
+  int Waiting() const {
+    int waiting = 0;
+    for (const auto& entry : Hub()->Orders()) waiting += entry.Order->Model().IsCompleted() ? 0 : 1;
+    return waiting;
   }
   int Progress() const { return events->Count("COLLECT_INGREDIENT") + events->Count("GIVE_DISH"); }
   void TakePicture(RestaurantType kind) {
@@ -135,7 +141,8 @@ TEST_P(FirstLevelWinTest, TheRecipesWinTheKindsFirstSubLevelFromItsStart) {
     const Recipe* recipe = FindRecipe(dish);
     ASSERT_NE(recipe, nullptr) << dish;
     ASSERT_EQ(recipe->Kind, kind) << dish;
-    Make(*recipe, !pictureTaken && ++made >= 3);
+    // The picture shows a plated dish (a recipe of more than a fill and a serve).
+    Make(*recipe, !pictureTaken && ++made >= 3 && recipe->Steps.size() > 2);
   }
   EXPECT_EQ(events->Starting("GAME_END "), std::vector<std::string>{"GAME_END Win"});
   EXPECT_TRUE(pictureTaken);
