@@ -6,18 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Main/Managers/LivesManager/LivesManager.h"
 #include "Main/Managers/MapManager/MapManager.h"
-#include "Main/Managers/SpriteManager/ICurrentCoinsProvider.h"
 #include "Main/Managers/StorageManager/ExtendedStorageManager.h"
 #include "Restaurant/Level/Order/OrderController.h"
 #include "Restaurant/Managers/ToolModuleLinks.h"
 #include "Restaurant/Support/HubRecorder.h"
+#include "Restaurant/Support/LevelEndServices.h"
 #include "Restaurant/Support/LevelStateHarness.h"
 #include "Restaurant/Support/Recipes.h"
 #include "engine/Core/EnumNames.h"
@@ -29,19 +28,7 @@ namespace {
 class FirstLevelWinTest : public LevelStateHarness, public ::testing::WithParamInterface<RestaurantType> {
  protected:
   // Installed before the restaurant registers its popups, which read them.
-  void InstallLevelServices() override {
-    store = std::make_shared<ExtendedStorageManager>();
-    lives = std::make_shared<LivesManager>();
-    map = std::make_shared<MapManager>();
-    context->Install(store, lives, map);
-    context->InstallByType<StorageManager>(store);
-    context->InstallByType<ICurrentCoinsProvider>(map);
-    for (IInjectable* service : std::initializer_list<IInjectable*>{store.get(), lives.get(), map.get()})
-      context->Get<Injector>()->Inject(service);
-    store->Initialize(&config);
-    map->Initialize(&config);
-    lives->Initialize(&config);
-  }
+  void InstallLevelServices() override { InstallLevelEndServices(*context, config, store, lives, map); }
   void SetUp() override {
     LevelStateHarness::SetUp();
     ToolModuleLinks::Fill(config);

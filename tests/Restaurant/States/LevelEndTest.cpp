@@ -24,6 +24,7 @@
 #include "Restaurant/Managers/ToolModuleLinks.h"
 #include "Restaurant/States/RestaurantGamePlayState.h"
 #include "Restaurant/Support/HubRecorder.h"
+#include "Restaurant/Support/LevelEndServices.h"
 #include "Restaurant/Support/LevelStateHarness.h"
 #include "Restaurant/Support/LogLines.h"
 #include "engine/Core/EnumNames.h"
@@ -46,21 +47,7 @@ std::vector<std::string> Names(const std::vector<std::shared_ptr<Entity>>& entit
 class LevelEndTest : public LevelStateHarness {
  protected:
   // Installed before the restaurant registers its popups, which read them.
-  void InstallLevelServices() override {
-    store = std::make_shared<ExtendedStorageManager>();
-    lives = std::make_shared<LivesManager>();
-    map = std::make_shared<MapManager>();
-    context->Install(store, lives, map);
-    context->InstallByType<StorageManager>(store);
-    context->InstallByType<ICurrentCoinsProvider>(map);
-    auto* injector = context->Get<Injector>();
-    for (IInjectable* service :
-         std::initializer_list<IInjectable*>{store.get(), lives.get(), map.get()})
-      injector->Inject(service);
-    store->Initialize(&config);
-    map->Initialize(&config);
-    lives->Initialize(&config);
-  }
+  void InstallLevelServices() override { InstallLevelEndServices(*context, config, store, lives, map); }
   void SetUp() override {
     LevelStateHarness::SetUp();
     ToolModuleLinks::Fill(config);
