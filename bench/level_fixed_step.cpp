@@ -8,7 +8,9 @@
 // booster chosen (the helping hand's plate and drink passes over plates
 // nobody wants, the shared clock of the timed boosters, the tap effects):
 // one level frame (the frame tick, a fixed step and the late tick) under
-// 30 us and no heap allocation (allocs_per_frame must read 0).
+// 30 us and no heap allocation (allocs_per_frame must read 0). The busiest
+// shipped kitchen, the juice bar with every shop item at its top level and
+// every maker and machine running: under 60 us a step, no heap allocation.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -50,6 +52,7 @@
 #include "Main/Start/StartComponents.h"
 #include "Main/UI/GameView.h"
 #include "Main/UI/PresentationComponents.h"
+#include "Main/UI/Shop/ShopItemModel.h"
 #include "Restaurant/Level/Client/ClientModule.h"
 #include "Restaurant/Domain/BaseCookerModel.h"
 #include "Restaurant/Domain/DrinkMakerModel.h"
@@ -73,6 +76,7 @@
 #include "engine/Bundles/BundleCache.h"
 #include "engine/Bundles/BundleLoader.h"
 #include "engine/Core/Console.h"
+#include "engine/Core/EnumNames.h"
 #include "engine/Core/Paths.h"
 #include "engine/Net/HttpClient.h"
 #include "engine/Render/Screen.h"
@@ -93,7 +97,7 @@ namespace {
 // walking in and patience that outlasts the measurement.
 class Level {
  public:
-  explicit Level(bool withKitchen = false) {
+  explicit Level(bool withKitchen = false, game::RestaurantType kind = game::RestaurantType::FastFood) {
     game::Log::ResetForTests();
     engine::Console::SetPrintEnabled(false);
     engine::Paths::SetDataFolder(PD_TEST_DATA_DIR);
@@ -136,21 +140,39 @@ class Level {
     _customers->Initialize(&_config);
 
     game::LevelInfo level = _config.GetLevel(0);
-    level.Type = game::RestaurantType::FastFood;
+    level.Type = kind;
     level.WaitingFailTime = 100000;
     level.LevelStartCustomerTimer = 100000;
-    const game::DishInfo dishes[] = {
-        {"FF_ChickenSauce", {game::Ingredient::FastFoodChicken, game::Ingredient::FastFoodTomatoSauce}},
-        {"FF_Juice", {game::Ingredient::FastFoodJuice}},
-        {"FF_Potatoes", {game::Ingredient::FastFoodBakedPotatoes}}};
-    level.Customers = {game::CustomerRestaurantInfo{1, 1, {dishes[0], dishes[1], dishes[2]}}};
+    if (kind == game::RestaurantType::FastFood) {
+      const game::DishInfo dishes[] = {
+          {"FF_ChickenSauce", {game::Ingredient::FastFoodChicken, game::Ingredient::FastFoodTomatoSauce}},
+          {"FF_Juice", {game::Ingredient::FastFoodJuice}},
+          {"FF_Potatoes", {game::Ingredient::FastFoodBakedPotatoes}}};
+      level.Customers = {game::CustomerRestaurantInfo{1, 1, {dishes[0], dishes[1], dishes[2]}}};
+    } else {
+      // Every item of the kind's shop at its top level: the largest amount of every tool.
+      for (const auto& item : _config.ShopUpgrades()) {
+        if (item.RestaurantType != kind) continue;
+        game::ShopItemModel model(item, 0);
+        for (int i = 0; i < game::ShopManager::kItemLevelMax; ++i)
+          _context.Get<game::ShopManager>()->UpgradeItem(model);
+      }
+      // Three dishes from different stations in every bubble.
+      const game::DishInfo dishes[] = {
+          {"JU_StrawberryUmbrella",
+           {game::Ingredient::JuicesStrawberry, game::Ingredient::JuicesStrawberryGlassUmbrella}},
+          {"JU_Lemonade", {game::Ingredient::JuicesLemonade, game::Ingredient::JuicesLemonadeGlassDeco}},
+          {"JU_Orange", {game::Ingredient::JuicesOrangeJuice}}};
+      level.Customers = {game::CustomerRestaurantInfo{1, 1, {dishes[0], dishes[1], dishes[2]}}};
+    }
     hub = std::make_shared<game::GameManager>(level, _config, _context.Get<game::AudioManager>(),
                                               game::DDAValuesModel{});
-    hub->Model().BundleName = "FastFood";
+    const std::string scene = engine::EnumName(kind);
+    hub->Model().BundleName = scene;
     hub->Model().ImmediateShowClientsCount = 4;
     _context.Install(hub);
 
-    _scene = _prefabs->Get("FastFood", true, game::PrefabPriority::Normal);
+    _scene = _prefabs->Get(scene, true, game::PrefabPriority::Normal);
     engine::GameObject* root = _scene->Instantiate(nullptr);
     auto* view = root->GetTransform()->Find("Level")->GetGameObject()->GetComponent<game::LevelView>();
     _context.Install(*view);
@@ -167,13 +189,29 @@ class Level {
         module->Initialize();
         _modules.push_back(module);
       }
-      // Every pan cooks and the machine runs for longer than the measurement.
-      game::Kitchen& kitchen = hub->GetKitchen(game::KitchenType::Kitchen1);
-      for (const auto& slot : kitchen.Cookers) {
-        slot->AddFood(game::Ingredient::FastFoodChicken);
-        slot->Duration = 1e6f;
+      // Every pan cooks and every machine runs for longer than the measurement.
+      if (kind == game::RestaurantType::FastFood) {
+        game::Kitchen& kitchen = hub->GetKitchen(game::KitchenType::Kitchen1);
+        for (const auto& slot : kitchen.Cookers) {
+          slot->AddFood(game::Ingredient::FastFoodChicken);
+          slot->Duration = 1e6f;
+        }
+        for (const auto& machine : kitchen.DrinkMakers) machine->Duration = 1e6f;
+      } else {
+        hub->FireStartBarEnded();
+        const game::Ingredient cooked[] = {game::Ingredient::JuicesLemonade,
+                                           game::Ingredient::JuicesStrawberry,
+                                           game::Ingredient::JuicesLemonade};
+        for (game::KitchenType station :
+             {game::KitchenType::Kitchen1, game::KitchenType::Kitchen2, game::KitchenType::Kitchen3}) {
+          game::Kitchen& kitchen = hub->GetKitchen(station);
+          for (const auto& slot : kitchen.Cookers) {
+            slot->AddFood(cooked[static_cast<int>(station)]);
+            slot->Duration = 1e6f;
+          }
+          for (const auto& machine : kitchen.DrinkMakers) machine->Duration = 1e6f;
+        }
       }
-      for (const auto& machine : kitchen.DrinkMakers) machine->Duration = 1e6f;
     }
     _loop.StepFrame(1 / 60.0);
   }
@@ -229,6 +267,14 @@ class Level {
       if (!plate->Contains(game::Ingredient::FastFoodSalad)) plate->Add(game::Ingredient::FastFoodSalad);
   }
   size_t Pans() { return hub->GetKitchen(game::KitchenType::Kitchen1).Cookers.size(); }
+  // Every station's pans and machines.
+  size_t Tools() {
+    size_t count = 0;
+    for (game::KitchenType station :
+         {game::KitchenType::Kitchen1, game::KitchenType::Kitchen2, game::KitchenType::Kitchen3})
+      count += hub->GetKitchen(station).Cookers.size() + hub->GetKitchen(station).DrinkMakers.size();
+    return count;
+  }
 
   std::shared_ptr<game::GameManager> hub;
 
@@ -286,6 +332,18 @@ void BM_FastFoodKitchenFixedStep(benchmark::State& state) {
   state.counters["pans"] = static_cast<double>(level.Pans());
 }
 BENCHMARK(BM_FastFoodKitchenFixedStep)->Unit(benchmark::kMicrosecond);
+
+// The busiest shipped kitchen: the juice bar with every shop item at its top
+// level (the largest amount of every tool), every maker and machine of its
+// three stations running and four bubbles of three dishes. Target: under
+// 60 us a step, no heap allocation.
+void BM_JuicesKitchenFixedStep(benchmark::State& state) {
+  Level level(true, game::RestaurantType::Juices);
+  if (level.Tools() == 0) state.SkipWithError("the tools did not start");
+  MeasureFixedSteps(state, level);
+  state.counters["tools"] = static_cast<double>(level.Tools());
+}
+BENCHMARK(BM_JuicesKitchenFixedStep)->Unit(benchmark::kMicrosecond);
 
 // A level frame with every booster at work. The timed boosters share a
 // 40 s clock: the frames measured stay within it (2000 frames of 1/60 s).

@@ -93,7 +93,8 @@ class FirstLevelWinTest : public LevelStateHarness, public ::testing::WithParamI
   void TakePicture(RestaurantType kind) {
     engine::RenderSystem renderer(nullptr);
     renderer.RenderFrame();
-    const std::string file = std::string(PD_TEST_DATA_DIR) + "/../first_level_" + engine::EnumName(kind) + ".png";
+    const std::string file =
+        std::string(PD_TEST_DATA_DIR) + "/../first_level_" + engine::EnumName(kind) + ".png";
     EXPECT_TRUE(renderer.SaveScreenshot(file));
     pictureTaken = true;
   }

@@ -18,7 +18,9 @@
 
 namespace game::test {
 
-void PrintTo(const Recipe& recipe, std::ostream* out) { *out << recipe.Dish; }
+void PrintTo(const Recipe& recipe, std::ostream* out) {
+  *out << recipe.Dish;
+}
 
 namespace {
 
@@ -54,7 +56,8 @@ TEST_P(RecipeTest, TheRecipesTapsAtTheBotsPathsServeTheDishInItsKindsScene) {
   const DishInfo* dish = SheetDish(recipe.Dish);
   ASSERT_NE(dish, nullptr);
   StartLevel(Level(recipe.Kind, {Record({*dish}), Record({*dish})}), false);
-  for (const auto& module : ToolModuleTable::CreateModules(*levelView->GetGameObject(), *hub)) AddModule(module);
+  for (const auto& module : ToolModuleTable::CreateModules(*levelView->GetGameObject(), *hub))
+    AddModule(module);
   HubRecorder events(hub);
   hub->FireStartBarEnded();
   Frame();
