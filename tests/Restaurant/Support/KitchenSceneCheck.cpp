@@ -1,6 +1,7 @@
 #include "Restaurant/Support/KitchenSceneCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -234,9 +235,13 @@ bool ActiveInLevel(const engine::GameObject& object, const engine::GameObject& l
   return false;
 }
 
+// A touch-down target is hit by its collider's box when it has a collider,
+// by its sprite's box otherwise.
 bool Covers(const engine::SpriteRenderer& renderer, engine::Vector2 point) {
-  if (const auto* collider = renderer.GetGameObject()->GetComponent<engine::Collider2D>())
-    return collider->OverlapPoint(point);
+  if (const auto* collider = renderer.GetGameObject()->GetComponent<engine::Collider2D>()) {
+    const engine::Bounds box = collider->GetBounds();
+    return std::abs(point.x - box.center.x) <= box.extents.x && std::abs(point.y - box.center.y) <= box.extents.y;
+  }
   const engine::Rect box = renderer.Bounds();
   return point.x >= box.x && point.x <= box.x + box.width && point.y >= box.y && point.y <= box.y + box.height;
 }
@@ -410,6 +415,11 @@ class Checker {
     if (hit.On == nullptr) return "lands on no tool";
     return "lands on " + Name(*hit.On->Owner) + " of " + std::string(engine::EnumName(hit.On->Owner->Station));
   }
+  // Why a tap misses what it should land on.
+  static std::string Misses(const Hit& hit, const std::string& expected) {
+    if (!hit.Resolved) return "path " + hit.Path + " does not resolve";
+    return "path " + hit.Path + " " + Landing(hit) + ", not on " + expected;
+  }
   static bool Takes(const Tool& tool, Ingredient under) {
     return std::find(tool.Linked.begin(), tool.Linked.end(), under) != tool.Linked.end();
   }
@@ -457,7 +467,7 @@ class Checker {
           const Hit grill = Tap(AIStrategy::FormatPath(_strategy->GetGrillModuleName(kitchen), 1));
           if (Is(grill, Role::Batch, ingredient, kitchen) && j == 0) continue;
           if (!Is(grill, Role::Pan, ingredient, kitchen) || !Takes(*grill.On->Owner, under))
-            return "path " + grill.Path + " " + Landing(grill) + ", not on a cooker of " + name + " in " + station;
+            return Misses(grill, "a cooker of " + name + " in " + station);
           const bool stocked = std::any_of(steps.begin(), steps.end(),
                                            [&](const Hit& step) { return Is(step, Role::Stock, ingredient, kitchen); });
           if (!stocked)
@@ -467,12 +477,11 @@ class Checker {
         }
         const Hit tap = Tap(source.at(ingredient));
         if (!Is(tap, Role::Garnish, ingredient, kitchen) || !Takes(*tap.On->Owner, under))
-          return "path " + tap.Path + " " + Landing(tap) + ", not on a tool that puts " + name + " on the plates of " +
-                 station;
+          return Misses(tap, "a tool that puts " + name + " on the plates of " + station);
       }
       const Hit spot = Tap(AIStrategy::FormatPath(_strategy->GetSpotModuleName(kitchen), 1));
       if (spot.On == nullptr || spot.On->Does != Role::Plate || spot.On->Owner->Station != kitchen)
-        return "path " + spot.Path + " " + Landing(spot) + ", not on a plate of " + station;
+        return Misses(spot, "a plate of " + station);
       return {};
     }
     // Without a cooked ingredient: the bot waits for a ready drink-family

@@ -169,6 +169,7 @@ TEST_F(KitchenSceneCheckTest, ADishWithoutItsIconFails) {
   KitchenSceneCheck check(RestaurantType::FastFood, *restaurant, *config);
   check.Dishes.push_back(Dish("FF_SaladSauce", {Ingredient::FastFoodChicken, Ingredient::FastFoodSalad,
                                                 Ingredient::FastFoodTomatoSauce}));
+  check.OrderedDishes.insert("FF_SaladSauce");
   const auto errors = KitchenSceneCheck::Errors(check.Run());
   // The sauce links to the chicken, not the salad: the bot's sauce tap puts nothing on that plate.
   EXPECT_EQ(errors, (std::vector<std::string>{
@@ -198,7 +199,8 @@ TEST_P(KitchenSceneFixtureTest, TheFixtureFailsWithExactlyItsErrors) {
 INSTANTIATE_TEST_SUITE_P(Rules, KitchenSceneFixtureTest,
                          ::testing::Values("two-cooker-tools", "fastfood-potatoes-garnish", "item-without-shop-row",
                                            "pans-short-of-the-largest-amount", "stock-before-its-pans",
-                                           "garnish-in-another-station", "no-drink-tool-where-the-bot-waits"),
+                                           "garnish-in-another-station", "no-drink-tool-where-the-bot-waits",
+                                           "fruit-machines-nothing-starts"),
                          [](const auto& info) {
                            std::string name = info.param;
                            std::erase(name, '-');
