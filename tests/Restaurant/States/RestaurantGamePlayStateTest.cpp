@@ -422,15 +422,12 @@ TEST_F(RestaurantGamePlayStateTest, OnlyThePlayStateItselfGetsALevelAndEveryEntr
             nullptr);
 }
 
-TEST_F(RestaurantGamePlayStateTest, ASceneWithoutUpgradeViewsPlaysWithoutTheUpgradeModulesAndAllElseAsUsual) {
-  // The hot-dog stand's scene has no upgrade views.
+TEST_F(RestaurantGamePlayStateTest, ASceneWithoutSomeUpgradeViewsPlaysWithoutThoseModulesAndAllElseAsUsual) {
+  // The hot-dog stand's scene has no drink-maker fill or unlocked-tool views.
   RestaurantGamePlayState* level = Play(FirstLevel(BoosterType::None, "HotdogsMeatballs"));
   ASSERT_NE(level, nullptr);
   RunUntilBuilt(level);
-  const std::vector<std::string> upgrades = {"EffectUpgradeToolsModule", "DrinkMakerUpgradeToolsModule",
-                                             "GlassUpgradeToolModule",   "CookerUpgradeToolsModule",
-                                             "UpgradeToolsModule",       "UnlockedToolsModule",
-                                             "ItemUpgradeToolsModule"};
+  const std::vector<std::string> upgrades = {"DrinkMakerUpgradeToolsModule", "UnlockedToolsModule"};
   // Nor has it progress bars or frying oil, so those effect modules are missing too.
   const std::vector<std::string> noViewHere = {"InProgressModule", "OilAnimationModule"};
   std::vector<std::string> expected;

@@ -227,11 +227,11 @@ TEST_F(ToolUpgradesTest, AMissingUpgradePictureLeavesTheRendererEmptyAndLogsItsP
   StartKitchen([](GameModel&, LevelView& view) {
     auto* upgrades = view.GetGameObject()->GetComponent<UpgradeToolsView>();
     auto* counter = engine::GameObject::Find("Level/Table/Counter")->GetComponent<engine::SpriteRenderer>();
-    upgrades->Datas.push_back(UpgradeToolData{ItemUpgradeType::FastFoodCheeseSticks, counter});
+    upgrades->Datas.push_back(UpgradeToolData{ItemUpgradeType::FastFoodTomatoSauce, counter});
     upgrades->IngredientDatas.push_back(UpgradeToolData{ItemUpgradeType::FastFoodCheeseSticks, nullptr});
   });
   EXPECT_EQ(SpriteAt("Level/Table/Counter"), "");
-  EXPECT_EQ(CountLogged("Not found sprite FastFood/Sprites/Upgrades/FastFoodCheeseSticks_0"), 1);
+  EXPECT_EQ(CountLogged("Not found sprite FastFood/Sprites/Upgrades/FastFoodTomatoSauce_0"), 1);
   EXPECT_EQ(
       CountLogged(
           "Not found sprite FastFood/Sprites/UpgradeIngredients/FastFoodCheeseSticks_0_upgrade_ingridient"),
