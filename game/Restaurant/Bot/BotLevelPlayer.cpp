@@ -108,7 +108,14 @@ engine::Routine BotLevelPlayer::PlayLevel(Context& context, RestaurantType type,
           finishOutcome();
           co_return;
         }
-        co_yield _input.ClickOnPath(UseButtonPath(failed->GetGameObject()->Name()), InputType::Click);
+        const std::string popupName = failed->GetGameObject()->Name();
+        co_yield _input.ClickOnPath(UseButtonPath(popupName), InputType::Click);
+        // The popup takes a while to close; a second tap could spend a second booster.
+        BotWait closing(_clock, "the goal-failed popup's close", popupName);
+        while (engine::ComponentSearch::FindFirstActive<LevelGoalFailedPopupView>() != nullptr) {
+          closing.CountFrame();
+          co_yield nullptr;
+        }
       }
 
       if (auto* win = engine::ComponentSearch::FindFirstActive<LevelWinPopupView>()) {

@@ -7,9 +7,9 @@
 // forced tick. A dish is prepared only when the game's own plate matching
 // (GameManager::CheckOnFinishOrder) would give exactly this dish of exactly
 // this order the plate, so the most impatient of several identical orders is
-// served first. A goal-failed popup is continued with its booster, except a
-// lost customer: then the routine ends at once and leaves that popup open for
-// the driver. After the win popup has finished animating the dish routines
+// served first. A goal-failed popup is continued with its booster (tapped
+// once, then the bot waits for the popup to close), except a lost customer:
+// then the routine ends at once and leaves that popup open for the driver. After the win popup has finished animating the dish routines
 // are dropped and Continue is tapped; the routine ends when the level scene
 // has gone.
 //
