@@ -359,6 +359,9 @@ std::string SimpleAITestBehaviour::FindClickMapPointPath(Context& context, const
 engine::Routine SimpleAITestBehaviour::TryToCloseChestCollect(Context& context, const LevelInfo& info) {
   if (info.ChestNumber == 0) co_return;
   const std::string chest = FindClickMapPointPath(context, info, "Chest");
+  // The map shows a chest only on a point beyond the current level: a level
+  // about to be played has none to open.
+  if (!_input->IsPathExists(chest)) co_return;
   engine::Console::Warning(chest);
   _input->ImmediateClickOnPath(chest, InputType::Click);
   {
@@ -373,7 +376,8 @@ engine::Routine SimpleAITestBehaviour::TryToCloseChestCollect(Context& context, 
   const std::string current = FindClickMapPointPath(context, info, "Current");
   engine::Console::Warning(current);
   BotWait wait(_clock, "TryToCloseChestCollect", current);
-  while (engine::GameObject::Find(current) == nullptr || engine::GameObject::Find(chest) == nullptr) {
+  // A point holds one body: after the chest it is the current level's marker.
+  while (!_input->IsPathExists(current)) {
     _clock.ForceUpdate();
     wait.CountFrame();
     co_yield nullptr;
