@@ -125,6 +125,23 @@ bool SimpleAITestBehaviour::ShouldBuy(int level, int price, int coins, bool avai
   return (level == 0 || level == 1) && price <= coins && available;
 }
 
+int SimpleAITestBehaviour::NextToBuy(size_t from, const std::vector<ShopItem>& items, int coins,
+                                     const std::function<int(ItemUpgradeType)>& levelOf,
+                                     const std::function<int(ItemUpgradeType)>& priceOf) {
+  for (size_t k = from; k < items.size(); ++k) {
+    const ShopItem& item = items[k];
+    if (ShouldBuy(levelOf(item.type), priceOf(item.type), coins, IsItemAvailable(item.type, item.types, levelOf)))
+      return static_cast<int>(k);
+  }
+  return -1;
+}
+
+SimpleAITestBehaviour::LevelAnswer SimpleAITestBehaviour::AnswerLevel(bool won, bool lostToLoseCustomer, int attempt) {
+  if (won) return LevelAnswer::Won;
+  if (!lostToLoseCustomer) return LevelAnswer::Broken;
+  return attempt <= kLevelRetries ? LevelAnswer::Retry : LevelAnswer::GiveUp;
+}
+
 // --- Lifecycle ---
 
 void SimpleAITestBehaviour::OnStart() {
@@ -447,27 +464,27 @@ engine::Routine SimpleAITestBehaviour::ProcessShopWithMap(Context& context, int 
       co_yield nullptr;
     }
   }
-  // The shop may rebuild its item views after a purchase: the position is
+  // The shop may rebuild its item views after a purchase: the items are
   // looked up afresh every time.
-  for (size_t k = 0;; ++k) {
+  const auto levelOf = [&](ItemUpgradeType type) { return shop->GetLevel(type, user->LevelInfo()); };
+  const auto priceOf = [&](ItemUpgradeType type) { return shop->GetUpgradePrice(type, user->LevelInfo().Type); };
+  for (size_t k = 0;;) {
     const auto* tools = engine::ComponentSearch::FindFirstActive<ShopToolsView>();
-    if (tools == nullptr || k >= tools->Items.size()) break;
-    const ShopItemView* item = tools->Items[k];
-    if (item == nullptr) continue;
-    const ItemUpgradeType type = item->Type();
-    const int coins = storage->GetCoins(map->GetCurrentCoinsType());
-    const int level = shop->GetLevel(type, user->LevelInfo());
-    const int price = shop->GetUpgradePrice(type, user->LevelInfo().Type);
-    const bool available = IsItemAvailable(
-        type, item->Types(), [&](ItemUpgradeType other) { return shop->GetLevel(other, user->LevelInfo()); });
-    if (!ShouldBuy(level, price, coins, available)) continue;
-    co_yield _input->ClickOnPath(kShopItemPrefix + item->GetGameObject()->Name(), InputType::Touch);
+    if (tools == nullptr) break;
+    std::vector<ShopItem> items;
+    for (const ShopItemView* view : tools->Items)
+      items.push_back(view != nullptr ? ShopItem{view->Type(), view->Types()} : ShopItem{});
+    const int next = NextToBuy(k, items, storage->GetCoins(map->GetCurrentCoinsType()), levelOf, priceOf);
+    if (next < 0) break;
+    k = static_cast<size_t>(next);
+    const ItemUpgradeType type = items[k].type;
+    const int level = levelOf(type);
+    co_yield _input->ClickOnPath(kShopItemPrefix + tools->Items[k]->GetGameObject()->Name(), InputType::Touch);
     co_yield _input->ClickOnPath(kUpgradeBuyButton, InputType::Touch);
     co_yield WaitOnPopupClosed(WindowPopUp::ShopUpgradePopup, context);
     // A purchase that did not raise the level would be examined for ever.
-    if (shop->GetLevel(type, user->LevelInfo()) == level)
+    if (levelOf(type) == level)
       _clock.Fail("The shop did not upgrade " + engine::EnumName(type) + " from level " + std::to_string(level));
-    --k;  // the same position again
   }
   co_yield _input->ClickOnPath(kShopClose, InputType::Touch);
   co_yield WaitOnPopupClosed(WindowPopUp::ShopWindow, context);
@@ -495,11 +512,12 @@ engine::Routine SimpleAITestBehaviour::PlayLevel(Context& context, int levelInde
     entry.coinsWon = outcome.coinsWon;
     entry.levelClockSeconds = outcome.levelClockSeconds;
     entry.frames = outcome.frames;
-    if (outcome.won) {
+    const LevelAnswer answer = AnswerLevel(outcome.won, outcome.lostToLoseCustomer, attempt);
+    if (answer == LevelAnswer::Won) {
       _report.Add(entry);
       co_return;
     }
-    if (!outcome.lostToLoseCustomer) {
+    if (answer == LevelAnswer::Broken) {
       _report.Add(entry);
       _clock.Fail("Level " + std::to_string(levelIndex) + " ended neither won nor lost to a customer");
     }
@@ -517,7 +535,7 @@ engine::Routine SimpleAITestBehaviour::PlayLevel(Context& context, int levelInde
         co_yield nullptr;
       }
     }
-    if (attempt > kLevelRetries) {
+    if (answer == LevelAnswer::GiveUp) {
       _report.Add(entry);
       _clock.Fail("Level " + std::to_string(levelIndex) + " (" + entry.label + " " + entry.kind + ") lost " +
                   std::to_string(attempt) + " times");

@@ -118,6 +118,23 @@ class SimpleAITestBehaviour : public BehaviourComponent, public IBotRun {
                               const std::function<int(ItemUpgradeType)>& levelOf);
   // The buying rule: upgrade level 0 or 1, affordable and available.
   static bool ShouldBuy(int level, int price, int coins, bool available);
+  // One shop item as the buying rule sees it.
+  struct ShopItem {
+    ItemUpgradeType type = ItemUpgradeType::None;
+    std::vector<ItemUpgradeType> types;
+  };
+  // The first position from `from` on whose item the rule buys now, or -1.
+  // After a purchase the same position is examined again, so an item at
+  // level 0 is bought twice in a row.
+  static int NextToBuy(size_t from, const std::vector<ShopItem>& items, int coins,
+                       const std::function<int(ItemUpgradeType)>& levelOf,
+                       const std::function<int(ItemUpgradeType)>& priceOf);
+
+  // What the driver does after a level routine ended.
+  enum class LevelAnswer { Won, Retry, GiveUp, Broken };
+  // Won; lost to a customer on attempt `attempt` (from 1): Retry while
+  // attempts remain, else GiveUp; anything else is Broken.
+  static LevelAnswer AnswerLevel(bool won, bool lostToLoseCustomer, int attempt);
 
  protected:
   void OnStart() override;

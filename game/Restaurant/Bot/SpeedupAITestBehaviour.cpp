@@ -87,6 +87,11 @@ std::vector<std::string> SpeedupAITestBehaviour::LockedToolMessages(RestaurantTy
   return messages;
 }
 
+std::string SpeedupAITestBehaviour::SetLevelText(int x, const LevelInfo& level) {
+  return "set level " + std::to_string(x - kOffset) + " " + std::to_string(level.Number) + " " +
+         engine::EnumName(level.Type);
+}
+
 engine::Routine SpeedupAITestBehaviour::MainRoutine() { return ProcessSpeedupAI(); }
 
 engine::Routine SpeedupAITestBehaviour::ProcessLockedTools(Context& context) {
@@ -132,9 +137,7 @@ engine::Routine SpeedupAITestBehaviour::ProcessSpeedupAI() {
     const LevelInfo& info = config->Levels().at(static_cast<size_t>(x));
     context.Get<GameStateManager>()->SwitchToState(
         std::make_shared<LobbyState>(MapManager::GetMapByRestaurant(info.Type)));
-    engine::Console::Warning("set level " + std::to_string(x - kOffset) + " " +
-                             std::to_string(user->LevelInfo().Number) + " " +
-                             engine::EnumName(user->LevelInfo().Type));
+    engine::Console::Warning(SetLevelText(x, user->LevelInfo()));
     co_yield WaitWhileLoading("ProcessSpeedupAI");
     co_yield ProcessLiveOps(context, x);
     co_yield ProcessShopWithMap(context, x, count);

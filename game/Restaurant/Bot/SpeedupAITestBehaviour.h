@@ -32,6 +32,8 @@ class SpeedupAITestBehaviour : public SimpleAITestBehaviour {
   // skipped restaurant changes.
   static std::vector<int> LevelList(const std::vector<LevelInfo>& levels, std::vector<int>* checked = nullptr,
                                     std::vector<std::string>* warnings = nullptr);
+  // "set level {x - 3} {Number} {Type}" for entry x, whose row is `level`.
+  static std::string SetLevelText(int x, const LevelInfo& level);
   // The locked-ingredient messages for restaurant `restaurant`, each once, in
   // the order found.
   static std::vector<std::string> LockedToolMessages(RestaurantType restaurant, const std::vector<LevelInfo>& levels,
