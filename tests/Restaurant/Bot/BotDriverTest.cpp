@@ -200,10 +200,10 @@ TEST(SpeedupBotTest, AChangeWithinTheFirstThreeLevelsIsSkippedWithAWarningNeverB
   EXPECT_NE(warnings[0].find("Seafood at level 2"), std::string::npos) << warnings[0];
 }
 
-TEST(SpeedupBotTest, ALevelThreeAfterOneWithoutCustomersIsNotAChangePoint) {
+TEST(SpeedupBotTest, ALevelThreeAfterOneWithoutCustomersIsPassedOverAndTheChangeTakenAtTheNext) {
   auto levels = Levels(20, {{10, RestaurantType::Seafood}});
   levels[7].Customers.clear();  // level 10 looks back at level 7
-  EXPECT_EQ(Speedup::LevelList(levels), (std::vector<int>{17}));
+  EXPECT_EQ(Speedup::LevelList(levels), (std::vector<int>{8, 17}));
 }
 
 // --- Locked tools ---
