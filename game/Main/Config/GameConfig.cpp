@@ -846,3 +846,13 @@ const std::vector<GardenPartyInfo>& GameConfig::GetGardenPartyInfoByEventName(co
 }
 
 }  // namespace game
+
+namespace game {
+
+void GameConfig::SetBankBoostersOpenLevel(int32_t level) {
+  auto rows = std::make_shared<std::vector<BankBoostersInfo>>(BankBoosters());
+  for (BankBoostersInfo& row : *rows) row.OpenLevel = level;
+  _tables.bankBoosters = std::move(rows);
+}
+
+}  // namespace game

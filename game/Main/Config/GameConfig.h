@@ -159,6 +159,8 @@ class GameConfig {
   const std::vector<DishInfo>& Dishes() const { return Get(_tables.dishes); }
   const std::vector<ShopUpgradeInfo>& ShopUpgrades() const { return Get(_tables.shopUpgrades); }
   const std::vector<BankBoostersInfo>& BankBoosters() const { return Get(_tables.bankBoosters); }
+  // Sets OpenLevel of every bank booster row, in memory only (the play bot opens them all).
+  void SetBankBoostersOpenLevel(int32_t level);
   const std::vector<StartCurrencyInfo>& StartCurrency() const { return Get(_tables.startCurrency); }
   const std::vector<CustomerInfo>& Customers() const { return Get(_tables.customers); }
   const std::vector<DailyBonusInfo>& DailyBonus() const { return Get(_tables.dailyBonus); }

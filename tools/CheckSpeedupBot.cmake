@@ -1,0 +1,103 @@
+# Runs the speed-up bot headless on the shipped sample, twice, each time in a
+# fresh profile folder, and checks its run:
+#   -DAPP=<pantrydash binary> -DDATA=<data folder> -DWORK=<scratch folder>
+# - exit code 0 and a report with seven won levels, one of each restaurant kind;
+# - the driver's log lines (lobby phase, live-ops, level list, time estimate, end);
+# - no error line but the pending-entry lines below, of services not built yet
+#   (remove a line when its service lands);
+# - the second run writes the same report as the first.
+set(allowed_errors
+  "AchievementsManager.Initialize is not built yet: nothing is done"
+  "PaymentManager.Initialize is not built yet: nothing is done"
+  "RateUsManager.Initialize is not built yet: nothing is done"
+  "DailyBonusManager.Initialize is not built yet: nothing is done"
+  "DailyAchievementsManager.Initialize is not built yet: nothing is done"
+  "AdsManager.Initialize is not built yet: nothing is done"
+  "AdsManager.IsAdsAvailable is not built yet: nothing is done"
+  "AdsManager.IsVideoAvailable is not built yet: nothing is done"
+  "AppleTreeManager.Initialize is not built yet: nothing is done"
+  "WelcomeBackGiftManager.Initialize is not built yet: nothing is done"
+  "PurchaseDealManager.Initialize is not built yet: nothing is done"
+  "LiveOpsManager.Initialize is not built yet: nothing is done"
+  "LiveOpsManager.IsRunning is not built yet: nothing is done"
+  "LiveOpsManager.GetRunningRestaurantLiveOps is not built yet: nothing is done"
+  "NotificationHintManager.Initialize is not built yet: nothing is done"
+  "NotificationManager.Initialize is not built yet: nothing is done"
+  "NotificationManager.RequestPermission is not built yet: nothing is done"
+  "TournamentManager.Initialize is not built yet: nothing is done"
+  "PurchaseDealBoostersManager.Initialize is not built yet: nothing is done"
+  "The effect service is pending: no booster click effect"
+  "The audio service is pending: no booster click sound"
+  "Not found asset at path Huds/PurchaseDealBottomRightMediator Huds/PurchaseDealBottomRightMediator"
+  "Not found asset at path Tutorial/Mask Tutorial/Mask"
+  "Not found asset at path Tutorial/Circle Tutorial/Circle"
+  "Not found asset at path Tutorial/TutorialDialog_Restaurant Tutorial/TutorialDialog_Restaurant"
+  "Not found asset at path TutorialHint/Mask TutorialHint/Mask"
+  "Not found asset at path TutorialHint/Hand TutorialHint/Hand"
+  "Not found asset at path TutorialHint/Circle TutorialHint/Circle"
+  "bundle goalicons_standalonewindows failed to load; dropped Sprites/DurationObjective_Customers"
+  "bundle goalicons_standalonewindows failed to load; dropped Sprites/MainGoal_Coins"
+)
+set(expected_lines
+  "Warning: set level 3 3 FastFood"
+  "Warning: START LIVEOPS"
+  "Warning: END LIVEOPS"
+  "Warning: Level Index: 6, Level Number: 3, Level SubIndex: 1"
+  "Warning: Lobby/Map/USA(Clone)/LevelDots/FastFood_3/PointTransform/Current(Clone)"
+  "Warning: set level 39 15 FishChicken"
+  "Warning: Level Index: 42, Level Number: 15, Level SubIndex: 1"
+  "Warning:  estimated remaining time: "
+  "Warning: Completed. Process took "
+)
+set(kinds FastFood HotdogsMeatballs Seafood Juices RibsWaffles Mexican FishChicken)
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+function(run_bot name)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+                          PANTRYDASH_PERSISTENT=${WORK}/${name}
+                          ${APP} --headless --data ${DATA} --bot speedup --bot-report ${WORK}/${name}.json
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  file(WRITE ${WORK}/${name}.log "${out}")
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${name}: the speed-up bot exited with ${code} (log: ${WORK}/${name}.log)")
+  endif()
+  string(REPLACE "\n" ";" lines "${out}")
+  foreach(expected IN LISTS expected_lines)
+    string(FIND "${out}" "${expected}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${name}: no line \"${expected}\" (log: ${WORK}/${name}.log)")
+    endif()
+  endforeach()
+  set(won 0)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^Bot level [0-9]+ [0-9]+-[0-9]+ ([A-Za-z]+) won ")
+      math(EXPR won "${won} + 1")
+      list(APPEND seen ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^Bot level ")
+      message(FATAL_ERROR "${name}: a level not won: ${line}")
+    endif()
+    if(line MATCHES "^(Error|Exception|Assert): (Pantrydash [0-9:.]+ <b>\\[[A-Za-z]+\\]</b>: )?(.*)$")
+      set(text "${CMAKE_MATCH_3}")
+      list(FIND allowed_errors "${text}" known)
+      if(known EQUAL -1)
+        message(FATAL_ERROR "${name}: an error line not on the list: ${line} (log: ${WORK}/${name}.log)")
+      endif()
+    endif()
+  endforeach()
+  if(NOT won EQUAL 7)
+    message(FATAL_ERROR "${name}: ${won} levels won, expected 7 (log: ${WORK}/${name}.log)")
+  endif()
+  if(NOT "${seen}" STREQUAL "${kinds}")
+    message(FATAL_ERROR "${name}: the levels' kinds are \"${seen}\", expected \"${kinds}\"")
+  endif()
+endfunction()
+
+run_bot(first)
+run_bot(second)
+file(READ ${WORK}/first.json first)
+file(READ ${WORK}/second.json second)
+if(NOT first STREQUAL second)
+  message(FATAL_ERROR "two runs wrote different reports: ${WORK}/first.json, ${WORK}/second.json")
+endif()
