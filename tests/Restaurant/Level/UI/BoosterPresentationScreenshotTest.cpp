@@ -6,13 +6,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Main/Managers/BoosterManager/BuyType.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
 #include "Main/Managers/PrefabManager/PrefabManager.h"
 #include "Main/Managers/PrefabManager/PrefabPriority.h"
 #include "Main/Managers/UserManager/UserManager.h"
+#include "Restaurant/Domain/GameModel.h"
 #include "Restaurant/Level/UI/Popups/LevelWin/DoubleCoinsMediator.h"
+#include "Restaurant/Level/UI/Popups/LevelWin/LevelWinPopupMediator.h"
 #include "Restaurant/Support/BoosterPresentationHarness.h"
 #include "engine/Core/Files.h"
 #include "engine/Render/RenderSystem.h"
@@ -73,6 +76,39 @@ TEST_F(BoosterPresentationScreenshotTest, TheBagTheShowUpTheIconsInFlightAndTheO
     Shot("DoubleCoinsView", language);
     offer->InternalHide();
     offer->Unmediate();
+    Leave();
+    Frame(2);
+  }
+}
+
+// The win popup of a level with coins 101 and combo 37, its offer popped in
+// with the title and watched once.
+TEST_F(BoosterPresentationScreenshotTest, TheWinPopupWithItsDoubleCoinsOffer) {
+  auto* localization = context->Get<LocalizationManager>();
+  ads->available = {"double_coins"};
+  for (int language = 0; language < 2; ++language) {
+    localization->SetLocalization(language, false);
+    ASSERT_NE(Play(LevelAt(2)), nullptr);
+    ASSERT_TRUE(RunUntilLoaded());
+    Seconds(4.5);
+    GameModel& model = Hub()->Model();
+    model.AddCoins(101 - model.Coins());
+    model.AddComboCoins(37 - model.ComboCoins());
+    Hub()->SetPause(true);
+    windows->Open(WindowPopUp::LevelWinPopUp,
+                  Arguments(std::vector<std::shared_ptr<Entity>>{std::make_shared<Entity>(EntityType::CoinsUSA, 101),
+                                                                 std::make_shared<Entity>(EntityType::CoinsUSA, 37)}));
+    Seconds(7.5);
+    Shot("LevelWinDoubleCoins", language);
+    auto* win = dynamic_cast<LevelWinPopupMediator<LevelWinPopupView>*>(
+        windows->GetMediatorByWindowType(WindowPopUp::LevelWinPopUp));
+    ASSERT_NE(win, nullptr);
+    ASSERT_NE(win->DoubleCoins(), nullptr);
+    win->DoubleCoins()->View()->ClaimButton()->OnClick().Invoke();
+    ads->Watch(config.LevelWinDoubleCoinsInfo().Name);
+    Seconds(0.4);
+    Shot("LevelWinDoubleCoinsWatched", language);
+    windows->CloseAll();
     Leave();
     Frame(2);
   }
