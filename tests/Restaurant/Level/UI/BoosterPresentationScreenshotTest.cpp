@@ -81,16 +81,24 @@ TEST_F(BoosterPresentationScreenshotTest, TheBagTheShowUpTheIconsInFlightAndTheO
   }
 }
 
-// The win popup of a level with coins 101 and combo 37, its offer popped in
-// with the title and watched once.
-TEST_F(BoosterPresentationScreenshotTest, TheWinPopupWithItsDoubleCoinsOffer) {
+// The pause popup while the win streak's first two steps are reached (timed
+// burn proofer and easy combo of 30 s), then the win popup of that level with
+// coins 101 and combo 37, its offer popped in with the title and watched once.
+TEST_F(BoosterPresentationScreenshotTest, ThePausePopupsTimedBoostersAndTheWinPopupWithItsDoubleCoinsOffer) {
   auto* localization = context->Get<LocalizationManager>();
   ads->available = {"double_coins"};
+  context->Get<UserManager>()->SetLevelIndex(3);
+  liveOps->running = {LiveOpsModel{LiveOpsType::GardenParty, 4, "GardenParty"}};
   for (int language = 0; language < 2; ++language) {
     localization->SetLocalization(language, false);
-    ASSERT_NE(Play(LevelAt(2)), nullptr);
+    ASSERT_NE(Play(LevelAt(3)), nullptr);
     ASSERT_TRUE(RunUntilLoaded());
-    Seconds(4.5);
+    for (int i = 0; i < 600 && windows->IsAnyPopupOpen(); ++i) Frame();
+    windows->Open(WindowPopUp::LevelPausePopUp);
+    Seconds(1);
+    Shot("LevelPauseWinStreak", language);
+    windows->CloseAll();
+    Seconds(0.5);
     GameModel& model = Hub()->Model();
     model.AddCoins(101 - model.Coins());
     model.AddComboCoins(37 - model.ComboCoins());
