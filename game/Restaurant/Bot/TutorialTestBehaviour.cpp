@@ -22,6 +22,7 @@
 #include "Restaurant/Bot/BotGrants.h"
 #include "Restaurant/Bot/BotWait.h"
 #include "engine/Core/Console.h"
+#include "engine/Core/Files.h"
 #include "engine/Platform/Clipboard.h"
 #include "engine/Runtime/Application.h"
 #include "engine/Runtime/Time.h"
@@ -68,7 +69,26 @@ std::string TutorialTestBehaviour::Report() {
 void TutorialTestBehaviour::Awake() {
   engine::Time::SetTimeScale(kTimeScale);
   engine::Application::SetRunInBackground(true);
-  StartRoutine(ProcessSimpleAI());
+  _walk = StartRoutine(ProcessSimpleAI());
+}
+
+void TutorialTestBehaviour::Update() {
+  if (!_finished && !IsRoutineRunning(_walk)) EndRun();
+}
+
+void TutorialTestBehaviour::EndNow() {
+  if (_finished) return;
+  StopRoutine(_walk);
+  EndRun();
+}
+
+void TutorialTestBehaviour::EndRun() {
+  if (_finished) return;
+  _finished = true;
+  if (!_completed) engine::Console::Error("The tutorial walk stopped before its report");
+  if (!_reportFile.empty() && !engine::Files::WriteAtomic(_reportFile, _completed ? Report() + "\n" : std::string()))
+    engine::Console::Error("The tutorial walk's report could not be written to " + _reportFile);
+  if (_quitWhenDone) engine::Application::Quit();
 }
 
 engine::Routine TutorialTestBehaviour::NextFrame() {
@@ -116,13 +136,14 @@ engine::Routine TutorialTestBehaviour::PassTheStartUp(Context& context) {
 
 engine::Routine TutorialTestBehaviour::ProcessSimpleAI() {
   const double start = engine::Time::UnscaledTimeAsDouble();
-  engine::WeakRef<GameStartBehaviour> startBehaviour = engine::ComponentSearch::FindFirstActive<GameStartBehaviour>();
-  if (startBehaviour.Get() == nullptr) _clock.Fail("No GameStartBehaviour in the loaded scenes");
+  // The start object, once "Main" is open, with its context and configuration.
+  engine::WeakRef<GameStartBehaviour> startBehaviour;
   {
     BotWait wait(_clock, "WaitForContext", "GameStartBehaviour");
-    while (startBehaviour.Get() == nullptr || startBehaviour.Get()->GetContext() == nullptr ||
-           !startBehaviour.Get()->GetContext()->Contains<GameConfig>()) {
-      if (startBehaviour.Get() == nullptr) _clock.Fail("The GameStartBehaviour is gone");
+    while (true) {
+      if (startBehaviour.Get() == nullptr) startBehaviour = engine::ComponentSearch::FindFirstActive<GameStartBehaviour>();
+      const GameStartBehaviour* found = startBehaviour.Get();
+      if (found != nullptr && found->GetContext() != nullptr && found->GetContext()->Contains<GameConfig>()) break;
       wait.CountFrame();
       co_yield nullptr;
     }

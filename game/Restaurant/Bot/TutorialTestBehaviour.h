@@ -4,10 +4,14 @@
 // states itself, so that the tutorials' triggers get their chance to fire,
 // and then reports the table TutorialTriggerData to the log and the clipboard.
 //
-//   controller->AddComponent<TutorialTestBehaviour>();   // the walk starts at once
+//   object->AddComponent<TutorialTestBehaviour>();   // the walk starts at once
 //
-// The walk:
+// The app starts it with --bot tutorial (IBotRun): the report also goes to
+// the report file, the app quits at the end, and the exit code is 0 only
+// for a walk that reached its report. The walk:
 // - time scale 10, the app runs in the background;
+// - it waits for the start object ("Main" may not be open yet) with its
+//   context and configuration;
 // - the start-up: while the game is in a start-up state (agreement, update
 //   check, offline notice, authorization, initialisation) it waits a frame;
 //   in the offline notice (no hosts) it taps the notice's close button (a
@@ -38,6 +42,7 @@
 
 #include "Restaurant/Bot/BotClock.h"
 #include "Restaurant/Bot/BotPathInput.h"
+#include "Restaurant/Bot/IBotRun.h"
 #include "engine/Runtime/Routine.h"
 #include "engine/Scene/Component.h"
 
@@ -46,7 +51,7 @@ namespace game {
 class Context;
 class GameStartBehaviour;
 
-class TutorialTestBehaviour : public engine::Component {
+class TutorialTestBehaviour : public engine::Component, public IBotRun {
  public:
   static constexpr float kTimeScale = 10.0f;
   static constexpr int kLevelStep = 3;
@@ -67,8 +72,16 @@ class TutorialTestBehaviour : public engine::Component {
   // The report was made.
   bool Completed() const { return _completed; }
 
+  void SetReportFile(std::string path) override { _reportFile = std::move(path); }
+  void SetQuitWhenDone(bool quit) override { _quitWhenDone = quit; }
+  bool Finished() const override { return _finished; }
+  void EndNow() override;
+  int ExitCode() const override { return _completed && !_clock.Failed() ? 0 : 1; }
+
  protected:
   void Awake() override;
+  // Ends the run once its routine has stopped (at its end or by a failure).
+  void Update() override;
 
  private:
   engine::Routine ProcessSimpleAI();
@@ -81,9 +94,15 @@ class TutorialTestBehaviour : public engine::Component {
   engine::Routine NextFrame();
   engine::Routine PassTheStartUp(Context& context);
 
+  void EndRun();
+
   BotClock _clock;
   BotPathInput _input{_clock};
+  engine::RoutineHandle _walk;
+  std::string _reportFile;
+  bool _quitWhenDone = false;
   bool _completed = false;
+  bool _finished = false;
 };
 
 }  // namespace game

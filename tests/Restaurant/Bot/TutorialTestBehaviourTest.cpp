@@ -22,6 +22,7 @@
 #include "Main/States/LobbyState.h"
 #include "Restaurant/Level/RestaurantComponents.h"
 #include "Restaurant/Managers/RestaurantInitializationManager.h"
+#include "engine/Core/Files.h"
 #include "engine/Platform/Clipboard.h"
 #include "engine/Resources/SceneLoader.h"
 #include "engine/Scene/Scene.h"
@@ -139,6 +140,8 @@ class TutorialWalk : public starttest::StartFixture {
 TEST_F(TutorialWalk, WalksTheLobbyAndEveryThirdLevelInOrderAndReportsAnEmptyTable) {
   Launch();
   auto* walk = engine::GameObject::Create("TutorialTest")->AddComponent<TutorialTestBehaviour>();
+  const std::string reportFile = (Folder() / "tutorial-report.txt").string();
+  walk->SetReportFile(reportFile);
   EXPECT_EQ(engine::Time::TimeScale(), TutorialTestBehaviour::kTimeScale);
   ASSERT_TRUE(FramesUntil([this] { return start->GetContext() != nullptr; }, 10));
   Get<game::GameStateManager>()->CHANGE_STATE.Add({this, &TutorialWalk::OnChangeState});
@@ -175,7 +178,24 @@ TEST_F(TutorialWalk, WalksTheLobbyAndEveryThirdLevelInOrderAndReportsAnEmptyTabl
   for (const std::string& line : UnlistedErrors()) unlisted += line + "\n";
   EXPECT_EQ(unlisted, "");
   EXPECT_EQ(engine::Clipboard::Text(), "") << "nothing fills the trigger table yet";
+  Frame();
+  EXPECT_TRUE(walk->Finished());
+  EXPECT_EQ(walk->ExitCode(), 0);
+  EXPECT_EQ(engine::Files::ReadText(reportFile).value_or("missing"), "\n");
   EXPECT_EQ(Count("Completed. Process took "), 1);
+}
+
+TEST(TutorialWalkCutShort, AWalkEndedBeforeItsReportFails) {
+  engine::Scene scene{"Bot"};
+  engine::Console::SetPrintEnabled(false);
+  auto* walk = scene.CreateGameObject("TutorialTest")->AddComponent<TutorialTestBehaviour>();
+  EXPECT_FALSE(walk->Finished()) << "it waits for the start object";
+  walk->EndNow();
+  EXPECT_TRUE(walk->Finished());
+  EXPECT_EQ(walk->ExitCode(), 1);
+  engine::Console::SetPrintEnabled(true);
+  engine::Time::SetTimeScale(1.0f);
+  engine::Application::SetRunInBackground(false);
 }
 
 TEST(TutorialTriggerReport, ListsEachNameOfTheLevelsWhereMoreThanOneTriggerFired) {
