@@ -56,7 +56,9 @@ TEST_F(BoosterPresentationScreenshotTest, TheBagTheShowUpTheIconsInFlightAndTheO
     for (int i = 0; i < 600 && windows->IsAnyPopupOpen(); ++i) Frame();
     Seconds(0.3);
     Shot("BoosterIconsInFlight", language);
-    Seconds(2);
+    Seconds(0.7);  // the timed icon is half way along its 2 s flight
+    Shot("BoosterIconsMidFlight", language);
+    Seconds(1.3);
     Shot("BoosterIconsSeated", language);
 
     context->Get<UserManager>()->SetLevelIndex(12);  // level 5: some boosters still locked
@@ -99,13 +101,7 @@ TEST_F(BoosterPresentationScreenshotTest, ThePausePopupsTimedBoostersAndTheWinPo
     Shot("LevelPauseWinStreak", language);
     windows->CloseAll();
     Seconds(0.5);
-    GameModel& model = Hub()->Model();
-    model.AddCoins(101 - model.Coins());
-    model.AddComboCoins(37 - model.ComboCoins());
-    Hub()->SetPause(true);
-    windows->Open(WindowPopUp::LevelWinPopUp,
-                  Arguments(std::vector<std::shared_ptr<Entity>>{std::make_shared<Entity>(EntityType::CoinsUSA, 101),
-                                                                 std::make_shared<Entity>(EntityType::CoinsUSA, 37)}));
+    OpenWinWithCoins(101, 37);
     Seconds(7.5);
     Shot("LevelWinDoubleCoins", language);
     auto* win = dynamic_cast<LevelWinPopupMediator<LevelWinPopupView>*>(

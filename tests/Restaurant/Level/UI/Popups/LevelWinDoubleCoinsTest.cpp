@@ -38,13 +38,7 @@ class LevelWinDoubleCoinsTest : public BoosterPresentationHarness {
     Seconds(4.5);
     ASSERT_FALSE(windows->IsAnyPopupOpen());
     events = std::make_unique<HubRecorder>(Hub());
-    GameModel& model = Hub()->Model();
-    model.AddCoins(101 - model.Coins());
-    model.AddComboCoins(37 - model.ComboCoins());
-    Hub()->SetPause(true);
-    windows->Open(WindowPopUp::LevelWinPopUp,
-                  Arguments(std::vector<std::shared_ptr<Entity>>{std::make_shared<Entity>(EntityType::CoinsUSA, 101),
-                                                                 std::make_shared<Entity>(EntityType::CoinsUSA, 37)}));
+    OpenWinWithCoins(101, 37);
     ASSERT_NE(Popup()->View(), nullptr);
   }
   LevelWinPopupMediator<LevelWinPopupView>* Popup() const {
