@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "Main/Map/MapPointModel.h"
+#include "Main/Map/MapPointView.h"
 #include "Main/UI/PresentationComponents.h"
 #include "Restaurant/Bot/BotClock.h"
 #include "Restaurant/Bot/BotPathInput.h"
 #include "Restaurant/Bot/Strategies/AIStrategy.h"
 #include "Restaurant/Level/RestaurantComponents.h"
+#include "Restaurant/Level/UI/Popups/LevelGoalFailed/LevelGoalFailedPopupView.h"
 #include "Restaurant/Support/LevelHarness.h"
 #include "engine/Core/Console.h"
 #include "engine/Core/Files.h"
@@ -25,6 +28,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
+#include "engine/UI/Button.h"
 
 namespace game {
 namespace {
@@ -78,6 +82,11 @@ TEST_F(SceneContractTest, TheWindowsAndPopupsHoldTheButtonsTheBotTaps) {
       {"Popups/NewRestaurantOpened", {"NewRestaurantOpened(Clone)/Content/Close_button"}},
       {"Windows/Shop", {"Shop(Clone)/Close", "Shop(Clone)/Background"}},
       {"Popups/ShopUpgrade", {"ShopUpgrade(Clone)/PopupContent/BuyButton"}},
+      {"Popups/LevelWin", {"LevelWin(Clone)/Buttons/Continue_button"}},
+      {"Popups/LevelGoalFailed",
+       {"LevelGoalFailed(Clone)/PopupAnimator/Content/Close_button",
+        "LevelGoalFailed(Clone)/PopupAnimator/Content/ContentParentInner/ParentForButtons/UseButton"}},
+      {"Popups/LevelFailed", {"LevelFailed(Clone)/PopupAnimator/Content/Close_button"}},
   };
   for (const auto& [resource, paths] : cases) {
     engine::GameObject* shown = Show(resource, windowLayer);
@@ -98,6 +107,62 @@ TEST_F(SceneContractTest, TheWindowsAndPopupsHoldTheButtonsTheBotTaps) {
     EXPECT_GT(tools->GetTransform()->ChildCount(), 0u);
     engine::Object::DestroyImmediate(tools);
   }
+}
+
+// The goal-failed popup's use button is the view's `_applyBtn`, which it shows
+// only while the player owns the booster.
+TEST_F(SceneContractTest, TheGoalFailedPopupsUseButtonIsItsApplyButton) {
+  engine::GameObject* shown = Show("Popups/LevelGoalFailed", windowLayer);
+  ASSERT_NE(shown, nullptr);
+  auto* view = shown->GetComponent<LevelGoalFailedPopupView>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->ApplyButton(), nullptr);
+  engine::GameObject* use = BotPathInput::FindPath(
+      shown, BotPathInput::SplitPath("PopupAnimator/Content/ContentParentInner/ParentForButtons/UseButton"));
+  EXPECT_EQ(view->ApplyButton()->GetGameObject(), use);
+  engine::Object::DestroyImmediate(shown);
+}
+
+// The lobby scene's "Lobby/Map" holds the map template; the map module names
+// each level dot "{kind}_{number}" through its view and puts the marker's
+// template under the dot's "PointTransform".
+TEST_F(SceneContractTest, TheLobbyMapHoldsEveryMarkerAtTheBotsPath) {
+  const auto text = engine::Files::ReadText(std::string(PD_TEST_DATA_DIR) + "/Scenes/Lobby.scene.json");
+  ASSERT_TRUE(text);
+  const auto lobbyScene = nlohmann::json::parse(*text);
+  ASSERT_EQ(lobbyScene["roots"].size(), 1u);
+  const auto& root = lobbyScene["roots"][0];
+  ASSERT_EQ(root.value("name", ""), "Lobby");
+  ASSERT_EQ(root["children"].size(), 1u);
+  ASSERT_EQ(root["children"][0].value("name", ""), "Map");
+  ASSERT_EQ(root["components"][0].value("MapTransform", ""), "@Map");
+
+  engine::GameObject* lobby = engine::GameObject::Create("Lobby");
+  engine::GameObject* map = engine::GameObject::Create("Map", lobby->GetTransform());
+  map->SetActive(false);  // looked at, not run
+  for (const auto& [mapName, dot] : {std::pair<std::string, std::string>{"USA", "FastFood_1"}, {"Town", "Seafood_16"}}) {
+    engine::GameObject* shown = Show("Maps/" + mapName, map);
+    ASSERT_NE(shown, nullptr) << mapName;
+    engine::Transform* dots = shown->GetTransform()->Find("LevelDots");
+    ASSERT_NE(dots, nullptr) << mapName;
+    ASSERT_GT(dots->ChildCount(), 0u) << mapName;
+    auto* point = dots->GetChild(0)->GetGameObject()->GetComponent<MapPointView>();
+    ASSERT_NE(point, nullptr) << mapName;
+    ASSERT_NE(point->PointTransform(), nullptr) << mapName;
+    auto model = std::make_shared<MapPointModel>(0, 0);
+    model->Name = dot;
+    model->MapPointType = MapPointType::Current;
+    point->SetModel(model);
+    for (const char* marker : {"Current", "Active", "Chest"}) {
+      engine::GameObject* body = Show(std::string("Maps/Points/") + marker, point->PointTransform()->GetGameObject());
+      ASSERT_NE(body, nullptr) << marker;
+      const std::string path = "Lobby/Map/" + mapName + "(Clone)/LevelDots/" + dot + "/PointTransform/" + marker + "(Clone)";
+      EXPECT_TRUE(input.IsPathExists(path)) << path;
+      engine::Object::DestroyImmediate(body);
+    }
+    engine::Object::DestroyImmediate(shown);
+  }
+  engine::Object::DestroyImmediate(lobby);
 }
 
 TEST_F(SceneContractTest, EveryRestaurantSceneHoldsEveryPathOfItsStrategy) {

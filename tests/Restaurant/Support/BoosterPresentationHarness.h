@@ -9,8 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "Main/Core/Entity.h"
 #include "Main/Managers/EffectManager/Effects/BoosterFlyAction.h"
 #include "Main/Managers/EffectManager/Effects/TemporaryBoosterFlyAction.h"
+#include "Restaurant/Domain/GameModel.h"
 #include "Restaurant/Support/AdsDouble.h"
 #include "Restaurant/Support/LevelPopupHarness.h"
 #include "Restaurant/Support/LiveOpsDouble.h"
@@ -32,6 +34,18 @@ class BoosterPresentationHarness : public LevelPopupHarness {
   void TearDown() override {
     effects->EFFECT_ADDED.Remove({this, &BoosterPresentationHarness::OnBoosterEffect});
     LevelPopupHarness::TearDown();
+  }
+
+  // The running level's coins and combo coins set, the level paused and its
+  // win popup opened with them as the rewards.
+  void OpenWinWithCoins(int coins, int comboCoins) {
+    GameModel& model = Hub()->Model();
+    model.AddCoins(coins - model.Coins());
+    model.AddComboCoins(comboCoins - model.ComboCoins());
+    Hub()->SetPause(true);
+    windows->Open(WindowPopUp::LevelWinPopUp,
+                  Arguments(std::vector<std::shared_ptr<Entity>>{std::make_shared<Entity>(EntityType::CoinsUSA, coins),
+                                                                 std::make_shared<Entity>(EntityType::CoinsUSA, comboCoins)}));
   }
 
   static bool IsTemporaryFlight(const BoosterFlyAction& flight) {

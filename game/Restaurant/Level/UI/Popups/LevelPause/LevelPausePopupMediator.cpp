@@ -9,6 +9,7 @@
 #include "Main/Managers/BoosterManager/BoosterManager.h"
 #include "Main/Managers/BoosterManager/BuyType.h"
 #include "Main/Managers/HintManager/HintManager.h"
+#include "Main/Managers/LiveOpsManager/GardenPartyHelper.h"
 #include "Main/Managers/LiveOpsManager/LiveOpsManager.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
 #include "Main/Managers/MapManager/MapManager.h"
@@ -22,6 +23,7 @@
 #include "Main/UI/GameView.h"
 #include "Main/UI/Popups/LevelStart/SelectBoosterView.h"
 #include "Restaurant/Level/UI/Popups/LevelPause/DiscardView.h"
+#include "Restaurant/Level/UI/Popups/LevelStart/TemporaryBoosterConversion.h"
 #include "Restaurant/Managers/GameManager.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/Tween/Tweens.h"
@@ -84,6 +86,15 @@ void LevelPausePopupMediator::Show() {
   if (view != nullptr) view->SetModel(_model);
   InitializeDiscardView();
   Link(true);
+}
+
+void LevelPausePopupMediator::TryConvertBoosterToTemporaryLevelPause(LevelPauseModel& model) {
+  if (_gameConfig == nullptr || _liveOpsManager == nullptr) return;
+  LiveOpsModel running;
+  if (!_liveOpsManager->IsRunning(running, {LiveOpsType::GardenParty})) return;
+  const int levelIndex = _userManager != nullptr ? _userManager->GetLevelIndex() : 0;
+  if (!GardenPartyHelper::IsConstraintsSatisfied(*_gameConfig, _liveOpsManager, _mapManager, levelIndex)) return;
+  TemporaryBoosterConversion::Apply(*_gameConfig, running, model.BoosterModels);
 }
 
 std::shared_ptr<LevelPauseModel> LevelPausePopupMediator::CreateModel() {

@@ -66,9 +66,9 @@ class LevelPausePopupMediator : public BaseWindowMediator<LevelPausePopupView> {
   void Show() override;
   void Hide() override;
 
-  // The win-streak event's timed boosters; they come with that event's
-  // booster presentation.
-  void TryConvertBoosterToTemporaryLevelPause(LevelPauseModel&) {}
+  // While the win streak runs and its constraints hold for the player's
+  // level, the slots its reached steps name show their timed form.
+  void TryConvertBoosterToTemporaryLevelPause(LevelPauseModel& model);
 
  private:
   std::shared_ptr<GameManager> Level() const;

@@ -39,6 +39,7 @@
 #include "Main/UI/Popups/LevelStart/SelectBoosterView.h"
 #include "Main/UI/Popups/LevelStart/SelectTemporaryBoosterModel.h"
 #include "Main/Utils/TemporaryBoosterHelper.h"
+#include "Restaurant/Level/UI/Popups/LevelStart/TemporaryBoosterConversion.h"
 #include "Restaurant/Level/UI/Popups/LevelStart/LevelStartPopupView.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/Scene/Transform.h"
@@ -504,36 +505,7 @@ void LevelStartPopupMediator<V>::TryConvertBoosterToTemporaryLevelStart(GameConf
   if (config == nullptr || liveOpsManager == nullptr) return;
   LiveOpsModel running;
   if (!liveOpsManager->IsRunning(running, {LiveOpsType::GardenParty}) || !_isGardenPartyConstraintsSatisfied) return;
-  float duration = 0;
-  std::vector<EntityType> rewards;
-  for (const GardenPartyInfo& step : config->GetGardenPartyInfoByEventName(running.EventName)) {
-    if (step.WinStreakLength > running.Progress) continue;
-    duration = step.BoostersTime;
-    for (const auto& reward : step.Rewards)
-      if (reward && reward->Id != EntityType::None) rewards.push_back(reward->Id);
-  }
-  auto holds = [&rewards](BoosterType temporary) {
-    return std::find(rewards.begin(), rewards.end(), static_cast<EntityType>(temporary)) != rewards.end();
-  };
-  for (const auto& slot : model.BoosterModels) {
-    if (!slot) continue;
-    BoosterType temporary = BoosterType::None;
-    switch (static_cast<BoosterType>(slot->BoosterType)) {
-      case BoosterType::BurnProofer:
-        temporary = BoosterType::TemporaryBurnProofer;
-        break;
-      case BoosterType::HelpingHand:
-        temporary = BoosterType::TemporaryHelpingHand;
-        break;
-      case BoosterType::EasyCombo:
-        temporary = BoosterType::TemporaryEasyCombo;
-        break;
-      default:
-        break;
-    }
-    if (temporary != BoosterType::None && holds(temporary))
-      slot->TemporaryModel = std::make_shared<SelectTemporaryBoosterModel>(duration);
-  }
+  TemporaryBoosterConversion::Apply(*config, running, model.BoosterModels);
 }
 
 template <class V>

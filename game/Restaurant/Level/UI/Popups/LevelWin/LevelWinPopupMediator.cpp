@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "LogLib/Log.h"
 #include "Main/Config/GameConfig.h"
+#include "Main/Core/Channel.h"
 #include "Main/Core/Context.h"
 #include "Main/Core/Injector.h"
 #include "Main/Core/Timer.h"
+#include "Main/Managers/AdsManager/AdsManager.h"
 #include "Main/Managers/AudioManager/AudioManager.h"
 #include "Main/Managers/AudioManager/SoundType.h"
 #include "Main/Managers/EffectManager/EffectManager.h"
@@ -14,6 +17,7 @@
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
 #include "Main/Managers/PerformanceManager/PerformanceManager.h"
 #include "Main/Managers/PrefabManager/PrefabManager.h"
+#include "Main/Managers/PrefabManager/PrefabPriority.h"
 #include "Main/Managers/SessionManager/SessionManager.h"
 #include "Main/Managers/SpriteManager/ICurrentCoinsProvider.h"
 #include "Main/Managers/SpriteManager/SpriteManager.h"
@@ -23,6 +27,7 @@
 #include "Main/UI/ComponentPoolFactory.h"
 #include "Main/UI/GameView.h"
 #include "Main/UI/Rewards/PurchaseCompleteView.h"
+#include "Restaurant/Level/UI/Popups/LevelWin/DoubleCoinsMediator.h"
 #include "Restaurant/Managers/GameManager.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/Scene/GameObject.h"
@@ -48,7 +53,8 @@ void LevelWinPopupMediator<T>::CollectInjectFields(Inject& inject) const {
                 &LevelWinPopupMediator::_timer, &LevelWinPopupMediator::_gameConfig,
                 &LevelWinPopupMediator::_coinsProvider, &LevelWinPopupMediator::_uiLinkManager,
                 &LevelWinPopupMediator::_injector, &LevelWinPopupMediator::_prefabManager,
-                &LevelWinPopupMediator::_sessionManager, &LevelWinPopupMediator::_performanceManager);
+                &LevelWinPopupMediator::_sessionManager, &LevelWinPopupMediator::_performanceManager,
+                &LevelWinPopupMediator::_adsManager);
 }
 
 template <class T>
@@ -223,8 +229,33 @@ void LevelWinPopupMediator<T>::CreateLiveOpsMediator() {
   for (std::shared_ptr<Mediator<>>& icon : _createRopeIconMediatorsCommand->Execute(
            levelIndex, view->LiveOpsContainer(), LiveOpsViewPlacement::LevelWin, false))
     if (icon) _containerMediators.push_back(std::move(icon));
-  // The double-coins offer (KDoubleCoinsPrefabPath) is not in the game yet;
-  // it joins here, under the view's ButtonsContainer.
+  CreateDoubleCoinsOffer(*view);
+}
+
+template <class T>
+void LevelWinPopupMediator<T>::CreateDoubleCoinsOffer(T& view) {
+  if (_adsManager == nullptr || _prefabManager == nullptr || view.ButtonsContainer() == nullptr) return;
+  if (!_adsManager->IsAdsAvailable(DoubleCoinsMediator::kCapPlacement)) return;
+  std::shared_ptr<PrefabResult> prefab = _prefabManager->Get(KDoubleCoinsPrefabPath, true, PrefabPriority::Normal);
+  auto offer = std::make_shared<DoubleCoinsMediator>();
+  if (prefab == nullptr || !offer->IsTemplateOfView(*prefab)) {
+    Log::Error(Channel::Restaurant, std::string("The double coins offer has no view template ") + KDoubleCoinsPrefabPath);
+    return;
+  }
+  if (_injector != nullptr) _injector->Inject(offer.get());
+  offer->Mediate(prefab, view.ButtonsContainer());
+  offer->InternalShow();
+  _doubleCoinsMediator = std::move(offer);
+}
+
+template <class T>
+void LevelWinPopupMediator<T>::DisposeDoubleCoinsOffer() {
+  if (!_doubleCoinsMediator) return;
+  const std::shared_ptr<DoubleCoinsMediator> offer = std::move(_doubleCoinsMediator);
+  _doubleCoinsMediator.reset();
+  engine::GameObject* copy = offer->SceneObject();
+  offer->InternalHide();
+  if (copy != nullptr && _prefabManager != nullptr) _prefabManager->Release(copy);
 }
 
 template <class T>
@@ -282,6 +313,7 @@ void LevelWinPopupMediator<T>::OnPOST_TICK() {
 
 template <class T>
 void LevelWinPopupMediator<T>::OnAnimationButtonStart() {
+  if (_doubleCoinsMediator) _doubleCoinsMediator->AnimateButton();
   if (const std::shared_ptr<GameManager> gameManager = GameManagerOfLevel())
     gameManager->FireLevelWinRewardsAnimationFinished();
 }
@@ -338,6 +370,9 @@ void LevelWinPopupMediator<T>::Hide() {
   T* view = _subscribedView;
   if (view != nullptr && view == this->View()) {
     view->ANIMATIONS_BUTTON_START.Remove({this, &LevelWinPopupMediator::OnAnimationButtonStart});
+  }
+  DisposeDoubleCoinsOffer();
+  if (view != nullptr && view == this->View()) {
     view->ANIMATIONS_FININSHED.Remove({this, &LevelWinPopupMediator::OnViewAnimationFinished});
     view->INPUT_RECEIVED.Remove({this, &LevelWinPopupMediator::OnInputReceived});
     view->COMBO_SHOWED.Remove({this, &LevelWinPopupMediator::OnComboShowed});

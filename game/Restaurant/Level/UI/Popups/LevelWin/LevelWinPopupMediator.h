@@ -9,6 +9,10 @@
 // pending either, closes it and answers the level with Win. A tap on the
 // dimmer does nothing. One instance serves every win of the process.
 //
+// When the ads service offers "double_coins" as the popup is built, the
+// double-coins offer (DoubleCoinsMediator) is made under the view's
+// ButtonsContainer; its button pops in as the title goes up, and at the
+// close it is hidden and its copy goes back to the template pool.
 // For the double-coins offer: the title going up (the view's
 // ANIMATIONS_BUTTON_START) raises LEVEL_WIN_REWARDS_ANIMATION_FINISHED, the
 // end of the intro LEVEL_WIN_ANIMATIONS_FINISHED, and each
@@ -19,7 +23,7 @@
 // Injected: LocalizationManager, SpriteManager, AudioManager, GameView,
 // EffectManager, Context (the level's GameManager at each use), Timer,
 // GameConfig, ICurrentCoinsProvider, UILinkManager, Injector, PrefabManager,
-// SessionManager, PerformanceManager.
+// SessionManager, PerformanceManager, AdsManager.
 #include <any>
 #include <memory>
 #include <string>
@@ -37,9 +41,11 @@
 
 namespace game {
 
+class AdsManager;
 class AudioManager;
 class Context;
 class CreateRopeIconMediatorsCommand;
+class DoubleCoinsMediator;
 class EffectManager;
 class GameConfig;
 class GameManager;
@@ -81,6 +87,8 @@ class LevelWinPopupMediator : public BaseWindowMediator<T> {
   const std::shared_ptr<LevelWinModel>& Model() const { return _model; }
   // A live-op currency flight is queued or on its way.
   bool IsAdditionalTime() const { return _isAdditionalTime; }
+  // The double-coins offer of this showing, or null.
+  const std::shared_ptr<DoubleCoinsMediator>& DoubleCoins() const { return _doubleCoinsMediator; }
 
  protected:
   void CollectInjectFields(Inject& inject) const override;
@@ -114,6 +122,8 @@ class LevelWinPopupMediator : public BaseWindowMediator<T> {
   void OnUpdateCoinsAmount(int amount, bool isFly, engine::Vector3 startPosition);
   void OnComboShowed();
   void CloseWithWin();
+  void CreateDoubleCoinsOffer(T& view);
+  void DisposeDoubleCoinsOffer();
   std::string Text(const char* key) const;
 
   LocalizationManager* _localizationManager = nullptr;
@@ -130,6 +140,7 @@ class LevelWinPopupMediator : public BaseWindowMediator<T> {
   PrefabManager* _prefabManager = nullptr;
   SessionManager* _sessionManager = nullptr;
   PerformanceManager* _performanceManager = nullptr;
+  AdsManager* _adsManager = nullptr;
 
   bool _isComboCoins = false;
   std::vector<PurchaseCompleteView*> _entityViews;
@@ -141,6 +152,7 @@ class LevelWinPopupMediator : public BaseWindowMediator<T> {
   std::shared_ptr<LevelWinModel> _model;
   std::vector<std::shared_ptr<Mediator<>>> _containerMediators;
   std::shared_ptr<CreateRopeIconMediatorsCommand> _createRopeIconMediatorsCommand;
+  std::shared_ptr<DoubleCoinsMediator> _doubleCoinsMediator;
   const std::vector<EntityType> _liveOpsCurrencies = {EntityType::Dice, EntityType::FoodRushCustomers,
                                                       EntityType::FoodRushDishes};
   bool _isAdditionalTime = false;
