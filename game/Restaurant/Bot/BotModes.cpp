@@ -2,6 +2,7 @@
 
 #include "Restaurant/Bot/SimpleAITestBehaviour.h"
 #include "Restaurant/Bot/SpeedupAITestBehaviour.h"
+#include "Restaurant/Bot/TutorialTestBehaviour.h"
 #include "engine/Core/Console.h"
 #include "engine/Scene/GameObject.h"
 
@@ -20,7 +21,7 @@ const std::vector<BotModes::Mode>& BotModes::Modes() {
   static const std::vector<Mode> modes = {
       {"play", &AddBot<SimpleAITestBehaviour>},
       {"speedup", &AddBot<SpeedupAITestBehaviour>},
-      {"tutorial", nullptr},
+      {"tutorial", &AddBot<TutorialTestBehaviour>},
   };
   return modes;
 }

@@ -27,6 +27,7 @@
 #include "Main/UI/Popups/CollectReward/CollectRewardPopupView.h"
 #include "Main/UI/Shop/ShopItemView.h"
 #include "Main/UI/Shop/ShopToolsView.h"
+#include "Restaurant/Bot/BotGrants.h"
 #include "Restaurant/Bot/BotLevelPlayer.h"
 #include "Restaurant/Bot/BotPathInput.h"
 #include "Restaurant/Bot/BotWait.h"
@@ -229,14 +230,7 @@ engine::Routine SimpleAITestBehaviour::Opening() {
 }
 
 void SimpleAITestBehaviour::GrantEntities(Context& context) {
-  auto* storage = context.Get<StorageManager>();
-  const int levels = context.Get<GameConfig>()->LevelsCount();
-  storage->ImmediateAddEntities({std::make_shared<Entity>(EntityType::Gems, kGrantCurrency), std::make_shared<Entity>(EntityType::CoinsUSA, kGrantCurrency),
-                                 std::make_shared<Entity>(EntityType::CoinsFrance, kGrantCurrency),
-                                 std::make_shared<Entity>(EntityType::CoinsItaly, kGrantCurrency), std::make_shared<Entity>(EntityType::BurnProofer, levels),
-                                 std::make_shared<Entity>(EntityType::ThreeCustomers, kGrantBoosters),
-                                 std::make_shared<Entity>(EntityType::ThirtySeconds, kGrantBoosters),
-                                 std::make_shared<Entity>(EntityType::HelpingHand, kGrantBoosters)});
+  context.Get<StorageManager>()->ImmediateAddEntities(BotGrants::Entities(context.Get<GameConfig>()->LevelsCount()));
 }
 
 engine::Routine SimpleAITestBehaviour::ProcessSimpleAI() {

@@ -53,8 +53,6 @@ class GameStartBehaviour;
 class SimpleAITestBehaviour : public BehaviourComponent, public IBotRun {
  public:
   static constexpr float kTimeScale = 100.0f;
-  static constexpr int kGrantCurrency = 1000000;
-  static constexpr int kGrantBoosters = 10000;
   static constexpr int kMainTestLevels = 15;
   static constexpr int kShopFromNumber = 5;
   // Tries of one level after its first, lost to a lost customer.
