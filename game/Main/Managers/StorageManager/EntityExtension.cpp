@@ -1,6 +1,6 @@
 #include "Main/Managers/StorageManager/EntityExtension.h"
 
-#include "Main/Managers/StorageManager/SpecialEntityType.h"
+#include "Main/Managers/StorageManager/PackExtraEntityType.h"
 
 namespace game {
 
@@ -49,7 +49,7 @@ bool EntityExtension::IsEntityEqualCoins(EntityType type) {
 }
 
 bool EntityExtension::IsEntityEqualSpecialEntity(EntityType type) {
-  return engine::EnumIsDefined(static_cast<SpecialEntityType>(static_cast<int>(type)));
+  return engine::EnumIsDefined(static_cast<PackExtraEntityType>(static_cast<int>(type)));
 }
 
 }  // namespace game

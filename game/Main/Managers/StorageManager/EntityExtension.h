@@ -32,7 +32,7 @@ class EntityExtension {
   // The number is a BoosterType value: None or one of the sixteen flags.
   static bool IsEntityEqualBooster(EntityType type);
   static bool IsEntityEqualCoins(EntityType type);
-  // The number is a SpecialEntityType value.
+  // The number is a PackExtraEntityType value.
   static bool IsEntityEqualSpecialEntity(EntityType type);
 };
 

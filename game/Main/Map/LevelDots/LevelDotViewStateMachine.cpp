@@ -4,13 +4,13 @@
 #include "Main/Map/LevelDots/CompletedDotState.h"
 #include "Main/Map/LevelDots/CurrentDotState.h"
 #include "Main/Map/LevelDots/DisabledDotState.h"
-#include "Main/Map/LevelDots/SpecialDotState.h"
+#include "Main/Map/LevelDots/FeaturedDotState.h"
 
 namespace game {
 
 LevelDotViewStateMachine::LevelDotViewStateMachine(LevelDotView* dotView)
     : _states{std::make_unique<ActiveDotState>(this, dotView), std::make_unique<DisabledDotState>(this, dotView),
-              std::make_unique<SpecialDotState>(this, dotView), std::make_unique<CurrentDotState>(this, dotView),
+              std::make_unique<FeaturedDotState>(this, dotView), std::make_unique<CurrentDotState>(this, dotView),
               std::make_unique<CompletedDotState>(this, dotView)},
       _dotView(dotView) {}
 

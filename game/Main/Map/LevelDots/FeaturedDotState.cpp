@@ -1,15 +1,15 @@
-#include "Main/Map/LevelDots/SpecialDotState.h"
+#include "Main/Map/LevelDots/FeaturedDotState.h"
 
 #include "Main/Map/LevelDots/LevelDotView.h"
 
 namespace game {
 
-void SpecialDotState::Enter() {
+void FeaturedDotState::Enter() {
   LevelDotState::Enter();
   Show(_view->SpecialDot, true);
 }
 
-void SpecialDotState::Exit() {
+void FeaturedDotState::Exit() {
   Show(_view->SpecialDot, false);
 }
 

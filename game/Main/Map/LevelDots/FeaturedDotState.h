@@ -4,7 +4,7 @@
 
 namespace game {
 
-class SpecialDotState : public LevelDotState {
+class FeaturedDotState : public LevelDotState {
  public:
   using LevelDotState::LevelDotState;
   void Enter() override;

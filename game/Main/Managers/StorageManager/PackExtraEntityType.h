@@ -8,7 +8,7 @@
 
 namespace game {
 
-enum class SpecialEntityType : int32_t {
+enum class PackExtraEntityType : int32_t {
   MoreOffer = 200,
   GoldenTicket = 201,
   UnlimitedLives = 202,
@@ -16,7 +16,7 @@ enum class SpecialEntityType : int32_t {
 
 }  // namespace game
 
-PD_ENUM_NAMES(game::SpecialEntityType, "Game.Managers.SpecialEntityType",
-              {"MoreOffer", game::SpecialEntityType::MoreOffer},
-              {"GoldenTicket", game::SpecialEntityType::GoldenTicket},
-              {"UnlimitedLives", game::SpecialEntityType::UnlimitedLives})
+PD_ENUM_NAMES(game::PackExtraEntityType, "Game.Managers.PackExtraEntityType",
+              {"MoreOffer", game::PackExtraEntityType::MoreOffer},
+              {"GoldenTicket", game::PackExtraEntityType::GoldenTicket},
+              {"UnlimitedLives", game::PackExtraEntityType::UnlimitedLives})
