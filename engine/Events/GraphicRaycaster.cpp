@@ -11,6 +11,7 @@
 #include "engine/UI/Graphic.h"
 #include "engine/UI/Mask.h"
 #include "engine/UI/RectMask.h"
+#include "engine/UI/RectTransformUtility.h"
 
 namespace engine {
 
@@ -30,6 +31,8 @@ Vector3 LocalPoint(const Transform* t, Vector2 screenPoint, const Camera* camera
 }
 
 bool RectContains(const RectTransform* rt, Vector2 screenPoint, const Camera* camera) {
+  // A flattened element maps every screen point to its origin; it shows nothing and takes no tap.
+  if (RectTransformUtility::IsFlattenedOnScreen(rt)) return false;
   Vector3 local = LocalPoint(rt, screenPoint, camera);
   return rt->GetRect().Contains({local.x, local.y});
 }

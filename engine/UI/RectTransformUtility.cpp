@@ -1,7 +1,10 @@
 #include "engine/UI/RectTransformUtility.h"
 
+#include <cmath>
+
 #include "engine/Render/Camera.h"
 #include "engine/Scene/RectTransform.h"
+#include "engine/Scene/Transform.h"
 
 namespace engine {
 
@@ -17,9 +20,19 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 s,
                                                         const Camera* camera) {
   Vector2 local;
+  if (rect == nullptr || IsFlattenedOnScreen(rect)) return false;
   if (!ScreenPointToLocalPointInRectangle(rect, s, camera, local)) return false;
   Rect r = rect->GetRect();
   return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();
+}
+
+bool RectTransformUtility::IsFlattenedOnScreen(const Transform* transform) {
+  if (transform == nullptr) return true;
+  const Matrix4x4& m = transform->LocalToWorldMatrix();
+  const Vector3 x = m.MultiplyVector({1.0f, 0.0f, 0.0f});
+  const Vector3 y = m.MultiplyVector({0.0f, 1.0f, 0.0f});
+  // The screen area of the element's unit square.
+  return std::fabs(x.x * y.y - x.y * y.x) < 1e-9f;
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const Vector3& world) {

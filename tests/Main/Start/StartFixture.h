@@ -33,6 +33,7 @@
 #include "engine/Device/Vibration.h"
 #include "engine/Input/Input.h"
 #include "engine/Input/TapScript.h"
+#include "engine/UI/RectTransformUtility.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Resources/SceneLoader.h"
 #include "engine/Runtime/Application.h"
@@ -130,9 +131,16 @@ class StartFixture : public ::testing::Test {
     return condition();
   }
 
-  // A finger taps the scene object at the path now (down this frame, up the
-  // next); false when nothing took the tap (logged by the script).
+  // A finger taps the scene object at the path (down this frame, up the
+  // next) once it shows: a button still popping in from scale 0 is waited
+  // for, up to a few seconds; false when nothing took the tap (logged by the
+  // script).
   bool Tap(const std::string& path) {
+    FramesUntil([&path] {
+      const engine::GameObject* target = engine::GameObject::Find(path);
+      return target != nullptr && target->ActiveInHierarchy() &&
+             !engine::RectTransformUtility::IsFlattenedOnScreen(target->GetTransform());
+    }, 240);
     // The render system lays the canvases out on their camera in a running game.
     engine::Canvas::ForceUpdateCanvases();
     engine::TapScript taps(loop, {{path, engine::Time::GameTimeAsDouble()}});

@@ -347,6 +347,32 @@ TEST_F(EventSystemScreen, ASwitchedOffRaycasterOrEventSystemIgnoresTaps) {
   EXPECT_EQ(clicksA, 1);
 }
 
+// A button shrunk to nothing (a slot before its pop-in) covers no screen:
+// it takes no tap, anywhere, and what lies beneath gets it.
+TEST_F(EventSystemScreen, AButtonScaledToNothingTakesNoTap) {
+  const engine::Vector3 flat[] = {{0, 0, 1}, {0, 1, 1}, {1, 0, 1}, {0, 0, 0}};
+  for (const engine::Vector3& scale : flat) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale.x << " " << scale.y << " " << scale.z);
+    btnC->GetTransform()->SetLocalScale(scale);
+    clicksC = 0;
+    strip->Reset();
+    for (engine::Vector2 at : {At(250, -250), At(0, -250)}) {
+      script->Press(0, at);
+      Frame();
+      script->Release(0);
+      Frame(2);
+    }
+    EXPECT_EQ(clicksC, 0);
+    EXPECT_EQ(strip->downs, 2);
+  }
+  btnC->GetTransform()->SetLocalScale({1, 1, 1});
+  script->Press(0, At(0, -250));
+  Frame();
+  script->Release(0);
+  Frame(2);
+  EXPECT_EQ(clicksC, 1);
+}
+
 TEST_F(EventSystemScreen, ADragOverAWorldObjectWithABoxColliderReachesItsDragHandlers) {
   auto* camObject = engine::GameObject::Create("Camera");
   camObject->GetTransform()->SetPosition({0, 0, -10});
