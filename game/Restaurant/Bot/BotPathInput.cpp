@@ -15,6 +15,8 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Transform.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/RectTransformUtility.h"
 
 namespace game {
 
@@ -90,13 +92,30 @@ engine::Routine BotPathInput::Walk(std::string rootName, engine::WeakRef<engine:
   reached = current;
 }
 
+bool BotPathInput::IsShown(const engine::GameObject& target) {
+  if (!target.ActiveInHierarchy()) return false;
+  if (target.GetComponent<engine::SpriteRenderer>() != nullptr || target.GetComponent<engine::Collider2D>() != nullptr)
+    return true;
+  return target.GetRectTransform() == nullptr || !engine::RectTransformUtility::IsFlattenedOnScreen(target.GetTransform());
+}
+
+engine::Routine BotPathInput::WaitUntilShown(engine::WeakRef<engine::GameObject>& reached, bool tick, BotWait& wait) {
+  while (reached.Get() != nullptr && !IsShown(*reached.Get())) {
+    WaitFrame(tick, wait);
+    co_yield nullptr;
+  }
+}
+
 engine::Routine BotPathInput::ClickOnPath(std::string path, InputType inputType) {
   BotWait wait(_clock, "ClickOnPath", path);
   std::deque<std::string> parts = SplitPath(path);
   std::string rootName = parts.front();
   parts.pop_front();
   engine::WeakRef<engine::GameObject> reached;
-  co_yield Walk(rootName, nullptr, parts, true, wait, reached);
+  do {
+    co_yield Walk(rootName, nullptr, parts, true, wait, reached);
+    co_yield WaitUntilShown(reached, true, wait);
+  } while (reached.Get() == nullptr);
   ProcessClick(reached.Get(), inputType);
 }
 
@@ -110,8 +129,13 @@ engine::Routine BotPathInput::ProcessPath(std::deque<std::string> paths, engine:
                                           InputType inputType) {
   BotWait wait(_clock, "ProcessPath", Join(paths));
   if (parent == nullptr) _clock.Fail("ProcessPath without a parent: " + Join(paths));
+  engine::WeakRef<engine::GameObject> start = parent;
   engine::WeakRef<engine::GameObject> reached;
-  co_yield Walk({}, parent, paths, true, wait, reached);
+  do {
+    if (start.Get() == nullptr) _clock.Fail("The object under which " + Join(paths) + " was awaited is gone");
+    co_yield Walk({}, start, paths, true, wait, reached);
+    co_yield WaitUntilShown(reached, true, wait);
+  } while (reached.Get() == nullptr);
   ProcessClick(reached.Get(), inputType);
 }
 
@@ -137,6 +161,9 @@ void BotPathInput::ImmediateProcessPath(std::deque<std::string> paths, engine::G
 
 bool BotPathInput::UiCentre(const engine::GameObject& target, engine::Vector3& point) {
   if (target.GetRectTransform() == nullptr) return false;
+  // What a finger sees: the canvases as the next drawn frame would place them
+  // (a camera that moved this frame, a window opened this frame).
+  engine::Canvas::ForceUpdateCanvases();
   engine::Vector2 screen;
   engine::TapScript::ScreenPoint(target, screen);
   point = {screen.x, screen.y, 0.0f};

@@ -17,7 +17,11 @@
 //   anything else logs "Cant click on " + its name and is not tapped.
 // - A waiting tap (ClickOnPath, a routine) waits a frame for each missing
 //   object, with one forced tick per waited frame; an object of the path that
-//   goes away while it waits starts the walk again from the root. An
+//   goes away while it waits starts the walk again from the root. The end
+//   object is then waited for until it shows, as a finger waits for a button:
+//   active in the hierarchy (a window hidden under another comes back) and,
+//   for a UI rectangle, not shrunk to nothing (a slot still at scale 0 before
+//   its pop-in). Pressed earlier, the press would miss it. An
 //   immediate tap (ImmediateClickOnPath) resolves the path at once and fails
 //   the run, logging the unresolved rest of the path as an error.
 // - Every wait gives up at the limit of BotWait (120 s of level clock or
@@ -108,6 +112,10 @@ class BotPathInput {
                        std::deque<std::string> parts, bool tick, BotWait& wait,
                        engine::WeakRef<engine::GameObject>& reached);
   void WaitFrame(bool tick, BotWait& wait);
+  // Waits while the reached UI rectangle covers no screen; `reached` is
+  // cleared when the object goes away meanwhile.
+  engine::Routine WaitUntilShown(engine::WeakRef<engine::GameObject>& reached, bool tick, BotWait& wait);
+  static bool IsShown(const engine::GameObject& target);
   static engine::GameObject* FindRoot(const std::string& name);
   static engine::GameObject* FindChild(const engine::GameObject* parent, const std::string& name);
   // The current event system's input module; null while input is locked.

@@ -244,6 +244,57 @@ TEST_F(BotPathInputTest, AWaitingTapStartsAgainFromTheRootWhenItsObjectsGoAway) 
   EXPECT_EQ(scene.TakeEvents(), "down:Later TD:Later");
 }
 
+// A finger waits for a button to show: a popup still at scale 0 before its
+// pop-in, or hidden under another window, takes no press until it is back.
+TEST_F(BotPathInputTest, AWaitingTapWaitsUntilItsButtonShows) {
+  const std::string close = "CanvasUI/WindowLayer/Popup(Clone)/Content/Close_button";
+  engine::Transform* popup = canvas->GetTransform()->Find("WindowLayer/Popup(Clone)");
+  popup->SetLocalScale({0, 0, 1});
+  runner.Start(input.ClickOnPath(close, InputType::Click));
+  BotFrame(3);
+  EXPECT_EQ(scene.TakeEvents(), "");
+  EXPECT_EQ(runner.Count(), 1u);
+  popup->SetLocalScale({0.8f, 0.8f, 1});
+  BotFrame();
+  EXPECT_EQ(scene.TakeEvents(), "ui:Close_button0");
+
+  content->GetGameObject()->SetActive(false);
+  runner.Start(input.ClickOnPath(close, InputType::Click));
+  BotFrame(3);
+  EXPECT_EQ(scene.TakeEvents(), "") << "an inactive button is found but not pressed";
+  content->GetGameObject()->SetActive(true);
+  BotFrame();
+  EXPECT_EQ(scene.TakeEvents(), "ui:Close_button0");
+  EXPECT_EQ(runner.Count(), 0u);
+}
+
+// A row made this frame is laid out before the press, as the next drawn
+// frame would show it: each button takes its own press.
+TEST_F(BotPathInputTest, APressLandsWhereARowMadeThisFramePutsItsButton) {
+  std::string error;
+  auto row = engine::Template::Parse("Tests/Row", "Tests/Row.json", R"json({"template": 1,
+   "root": {"name": "Row", "rect": {"position": [0, -300], "size": [400, 100]},
+    "components": [{"type": "HorizontalLayoutGroup", "spacing": 10, "childAlignment": "MiddleCenter",
+      "childControlWidth": false, "childControlHeight": false,
+      "childForceExpandWidth": false, "childForceExpandHeight": false}],
+    "children": [
+     {"name": "Left", "rect": {"size": [100, 100]}, "components": [{"type": "Image"}, {"type": "Button"}]},
+     {"name": "Right", "rect": {"size": [100, 100]}, "components": [{"type": "Image"}, {"type": "Button"}]}]}})json",
+                                         &error);
+  ASSERT_TRUE(row) << error;
+  for (const char* side : {"Left", "Right"}) {
+    engine::GameObject* made = row->Instantiate(canvas->GetTransform()->Find("WindowLayer"));
+    for (const char* name : {"Left", "Right"}) {
+      const std::string word = std::string("row:") + name;
+      made->GetTransform()->Find(name)->GetGameObject()->GetComponent<engine::Button>()->OnClick().AddListener(
+          [this, word] { scene.Note(word); });
+    }
+    input.ImmediateClickOnPath(std::string("CanvasUI/WindowLayer/Row(Clone)/") + side, InputType::Click);
+    EXPECT_EQ(scene.TakeEvents(), std::string("row:") + side);
+    engine::Object::DestroyImmediate(made);
+  }
+}
+
 TEST_F(BotPathInputTest, AWaitThatNeverEndsGivesUpAtTheLimitNamingTheWaitAndThePath) {
   runner.Start(input.ClickOnPath("CanvasUI/WindowLayer/Never(Clone)/Close_button", InputType::Touch));
   BotFrame(5998);  // and the first step
