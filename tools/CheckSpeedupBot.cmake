@@ -6,38 +6,7 @@
 # - no error line but the pending-entry lines below, of services not built yet
 #   (remove a line when its service lands);
 # - the second run writes the same report as the first.
-set(allowed_errors
-  "AchievementsManager.Initialize is not built yet: nothing is done"
-  "PaymentManager.Initialize is not built yet: nothing is done"
-  "RateUsManager.Initialize is not built yet: nothing is done"
-  "DailyBonusManager.Initialize is not built yet: nothing is done"
-  "DailyAchievementsManager.Initialize is not built yet: nothing is done"
-  "AdsManager.Initialize is not built yet: nothing is done"
-  "AdsManager.IsAdsAvailable is not built yet: nothing is done"
-  "AdsManager.IsVideoAvailable is not built yet: nothing is done"
-  "AppleTreeManager.Initialize is not built yet: nothing is done"
-  "WelcomeBackGiftManager.Initialize is not built yet: nothing is done"
-  "PurchaseDealManager.Initialize is not built yet: nothing is done"
-  "LiveOpsManager.Initialize is not built yet: nothing is done"
-  "LiveOpsManager.IsRunning is not built yet: nothing is done"
-  "LiveOpsManager.GetRunningRestaurantLiveOps is not built yet: nothing is done"
-  "NotificationHintManager.Initialize is not built yet: nothing is done"
-  "NotificationManager.Initialize is not built yet: nothing is done"
-  "NotificationManager.RequestPermission is not built yet: nothing is done"
-  "TournamentManager.Initialize is not built yet: nothing is done"
-  "PurchaseDealBoostersManager.Initialize is not built yet: nothing is done"
-  "The effect service is pending: no booster click effect"
-  "The audio service is pending: no booster click sound"
-  "Not found asset at path Huds/PurchaseDealBottomRightMediator Huds/PurchaseDealBottomRightMediator"
-  "Not found asset at path Tutorial/Mask Tutorial/Mask"
-  "Not found asset at path Tutorial/Circle Tutorial/Circle"
-  "Not found asset at path Tutorial/TutorialDialog_Restaurant Tutorial/TutorialDialog_Restaurant"
-  "Not found asset at path TutorialHint/Mask TutorialHint/Mask"
-  "Not found asset at path TutorialHint/Hand TutorialHint/Hand"
-  "Not found asset at path TutorialHint/Circle TutorialHint/Circle"
-  "bundle goalicons_standalonewindows failed to load; dropped Sprites/DurationObjective_Customers"
-  "bundle goalicons_standalonewindows failed to load; dropped Sprites/MainGoal_Coins"
-)
+include(${CMAKE_CURRENT_LIST_DIR}/BotAllowedErrors.cmake)
 set(expected_lines
   "Warning: set level 3 3 FastFood"
   "Warning: START LIVEOPS"
@@ -78,14 +47,8 @@ function(run_bot name)
     elseif(line MATCHES "^Bot level ")
       message(FATAL_ERROR "${name}: a level not won: ${line}")
     endif()
-    if(line MATCHES "^(Error|Exception|Assert): (Pantrydash [0-9:.]+ <b>\\[[A-Za-z]+\\]</b>: )?(.*)$")
-      set(text "${CMAKE_MATCH_3}")
-      list(FIND allowed_errors "${text}" known)
-      if(known EQUAL -1)
-        message(FATAL_ERROR "${name}: an error line not on the list: ${line} (log: ${WORK}/${name}.log)")
-      endif()
-    endif()
   endforeach()
+  check_bot_errors(${name} "${out}")
   if(NOT won EQUAL 7)
     message(FATAL_ERROR "${name}: ${won} levels won, expected 7 (log: ${WORK}/${name}.log)")
   endif()

@@ -367,6 +367,15 @@ std::string SimpleAITestBehaviour::FindClickMapPointPath(Context& context, const
   return MapPointPath(map->CurrentMap(), levelInfo, marker);
 }
 
+bool SimpleAITestBehaviour::TravelToLevelMap(Context& context, const LevelInfo& info) {
+  auto* map = context.Get<MapManager>();
+  const MapType target = MapManager::GetMapByRestaurant(info.Type);
+  if (target == map->CurrentMap() || !map->IsUnlockedMap(target)) return false;
+  engine::Console::Warning("Go to the map " + engine::EnumName(target));
+  context.Get<GameStateManager>()->SwitchToState(std::make_shared<LobbyState>(target));
+  return true;
+}
+
 engine::Routine SimpleAITestBehaviour::TryToCloseChestCollect(Context& context, const LevelInfo& info) {
   if (info.ChestNumber == 0) co_return;
   const std::string chest = FindClickMapPointPath(context, info, "Chest");
@@ -420,6 +429,11 @@ engine::Routine SimpleAITestBehaviour::ProcessShopWithMap(Context& context, int 
       wait.CountFrame();
       co_yield nullptr;
     }
+  }
+  if (TravelToLevelMap(context, info)) {
+    co_yield WaitWhileLoading("ProcessShopWithMap");
+    co_yield ProcessShopWithMap(context, levelIndex, totalLevels);
+    co_return;
   }
   engine::Console::Warning("Level Index: " + std::to_string(info.Index) + ", Level Number: " +
                            std::to_string(info.Number) + ", Level SubIndex: " + std::to_string(info.SubIndex));

@@ -153,6 +153,11 @@ class SimpleAITestBehaviour : public BehaviourComponent, public IBotRun {
   engine::Routine CloseActionWindows(Context& context);
   std::string FindClickMapPointPath(Context& context, const LevelInfo& levelInfo, const std::string& markerName);
   engine::Routine TryToCloseChestCollect(Context& context, const LevelInfo& info);
+  // The lobby after a level shows the map of the level just played. The
+  // first level of the next region lies on another map: with no world map to
+  // pick it from, the bot opens the lobby on that map as the world map's pick
+  // would. True when it went there.
+  bool TravelToLevelMap(Context& context, const LevelInfo& info);
   // The rate-us and new-restaurant popups, closed whenever they are open.
   engine::Routine TryCloseRateUsWindows(Context& context);
   engine::Routine TryCloseNewRestaurantWindows(bool isMainTest, Context& context);
