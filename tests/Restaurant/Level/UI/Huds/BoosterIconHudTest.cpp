@@ -44,9 +44,10 @@ class BoosterIconHudTest : public BoosterPresentationHarness {
     BoosterPresentationHarness::SetUp();
     PathView* path = gameView->BoostersPathView();
     ASSERT_NE(path, nullptr);
-    ASSERT_FALSE(path->Positions().empty());
-    startPoint = path->Positions().front();
-    endPoint = path->Positions().back();
+    const std::vector<engine::Vector3> markers = path->GetPositions();
+    ASSERT_FALSE(markers.empty());
+    startPoint = markers.front();
+    endPoint = markers.back();
   }
   engine::Vector3 startPoint;
   engine::Vector3 endPoint;

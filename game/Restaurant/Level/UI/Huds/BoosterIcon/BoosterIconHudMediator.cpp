@@ -46,7 +46,10 @@ void BoosterIconHudMediator::Show() {
     _windowManager->WINDOW_POPUP_CLOSE.Add({this, &BoosterIconHudMediator::OnWindowClose});
     _windowManager->WINDOW_POPUP_OPEN.Add({this, &BoosterIconHudMediator::OnWindowOpen});
   }
+  // The path was built when the scene woke, before the canvas had its size:
+  // read its markers where they stand now.
   PathView* path = _gameView != nullptr ? _gameView->BoostersPathView() : nullptr;
+  if (path != nullptr) path->Build();
   _startPositions = path != nullptr ? path->Positions() : std::vector<engine::Vector3>{};
 }
 
@@ -152,10 +155,14 @@ void BoosterIconHudMediator::ShowEffect(BoosterType type, float time, int index,
   _boostersOccupiedSeats[key] = seat;
 
   PathView* path = _gameView != nullptr ? _gameView->BoostersPathView() : nullptr;
-  if (path == nullptr || path->Positions().empty() || _effectManager == nullptr) return;
+  if (path == nullptr || _effectManager == nullptr) return;
+  // The start marker where it stands now, in the same world space as the
+  // seat (the canvas may have been resized since the path was last built).
+  const std::vector<engine::Vector3> markers = path->GetPositions();
+  if (markers.empty()) return;
   BoosterIconHudView* view = View();
   const engine::Vector3 end = view != nullptr ? view->EndPosition() : engine::Vector3();
-  path->TransformByStartEnd(path->Positions().front(),
+  path->TransformByStartEnd(markers.front(),
                             end + engine::Vector3(0, -kEndPerIndexOffset * static_cast<float>(seat), 0));
   const float delay = static_cast<float>(index) / kTimeDivider;
   if (isTemporary) {
