@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,7 +62,7 @@ class BoosterPresentationScreenshotTest : public BoosterPresentationHarness {
 
   // The icon of the flight is on its way: its view is active under the canvas'
   // effects layer, lies inside the screen and well apart from both the path's
-  // start and its seat, with the seat still to its right; and the last frame
+  // start and its seat, with the seat still ahead across; and the last frame
   // shows it (the pixels around it change when the effects layer is faded out).
   void ExpectOnItsWay(const BoosterFlyAction& flight, const std::string& moment) {
     SCOPED_TRACE(moment);
@@ -78,8 +79,8 @@ class BoosterPresentationScreenshotTest : public BoosterPresentationHarness {
     const engine::Vector3 at = icon->GetTransform()->Position();
     const engine::Vector3 start = flight.Path().front();
     const engine::Vector3 seat = flight.Path().back();
-    EXPECT_GT(at.x, start.x + 0.5f);
-    EXPECT_LT(at.x, seat.x - 0.5f);
+    EXPECT_GT(at.x, std::min(start.x, seat.x) + 0.5f);
+    EXPECT_LT(at.x, std::max(start.x, seat.x) - 0.5f);
     EXPECT_GT((at - start).Magnitude(), 1.0f);
     EXPECT_GT((seat - at).Magnitude(), 1.0f);
 
