@@ -32,4 +32,11 @@ Component* ComponentSearch::FindFirst(bool (*match)(const Component*)) {
   return nullptr;
 }
 
+bool ComponentSearch::ByClass(const Component* c, ClassAnswers& answers, bool (*test)(const Component*)) {
+  const std::type_info* cls = &typeid(*c);
+  auto it = answers.find(cls);
+  if (it == answers.end()) it = answers.emplace(cls, test(c)).first;
+  return it->second;
+}
+
 }  // namespace engine

@@ -21,6 +21,8 @@ class SpecialMarker : public Marker {
   explicit SpecialMarker(int id) : Marker(id) {}
 };
 
+class Unplaced : public engine::Component {};
+
 class ComponentSearchTest : public ::testing::Test {
  protected:
   void SetUp() override { engine::Console::SetPrintEnabled(false); }
@@ -68,6 +70,24 @@ TEST_F(ComponentSearchTest, LooksThroughEveryLoadedSceneInOrderAndMatchesSubclas
   first.SetActive();
   Make("InFirst")->AddComponent<Marker>(3);
   EXPECT_EQ(FoundId(), 3) << "the first scene created is searched first";
+}
+
+TEST_F(ComponentSearchTest, EachSearchKeepsTellingBaseAndSubclassApart) {
+  // The searches remember per class whether it is the searched type: the
+  // answers must stay right however the classes are met and asked again.
+  engine::Scene scene("Classes");
+  auto* base = Make("Base");
+  base->AddComponent<Marker>(3);
+  Make("Special")->AddComponent<SpecialMarker>(7);
+  for (int round = 0; round < 3; ++round) {
+    const SpecialMarker* special = engine::ComponentSearch::FindFirstActive<SpecialMarker>();
+    ASSERT_NE(special, nullptr);
+    EXPECT_EQ(special->id, 7) << "a plain Marker is no SpecialMarker (round " << round << ")";
+    EXPECT_EQ(FoundId(), 3) << "the plain Marker comes first for a Marker search (round " << round << ")";
+  }
+  base->SetActive(false);
+  EXPECT_EQ(FoundId(), 7) << "the subclass counts as its base once the base is out of the way";
+  EXPECT_EQ(engine::ComponentSearch::FindFirstActive<Unplaced>(), nullptr) << "a type no object carries";
 }
 
 }  // namespace
