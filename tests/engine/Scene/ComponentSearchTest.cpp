@@ -23,6 +23,11 @@ class SpecialMarker : public Marker {
 
 class Unplaced : public engine::Component {};
 
+class LateMarker : public Marker {
+ public:
+  explicit LateMarker(int id) : Marker(id) {}
+};
+
 class ComponentSearchTest : public ::testing::Test {
  protected:
   void SetUp() override { engine::Console::SetPrintEnabled(false); }
@@ -88,6 +93,22 @@ TEST_F(ComponentSearchTest, EachSearchKeepsTellingBaseAndSubclassApart) {
   base->SetActive(false);
   EXPECT_EQ(FoundId(), 7) << "the subclass counts as its base once the base is out of the way";
   EXPECT_EQ(engine::ComponentSearch::FindFirstActive<Unplaced>(), nullptr) << "a type no object carries";
+
+  // A class first met after the searches, on an object that turns active later.
+  auto* special = scene.Find("Special");
+  special->GetComponent<SpecialMarker>()->SetEnabled(false);
+  EXPECT_EQ(FoundId(), -1);
+  auto* late = Make("Late");
+  late->SetActive(false);
+  late->AddComponent<LateMarker>(9);
+  EXPECT_EQ(FoundId(), -1) << "not while its object is inactive";
+  late->SetActive(true);
+  EXPECT_EQ(FoundId(), 9);
+  EXPECT_EQ(engine::ComponentSearch::FindFirstActive<SpecialMarker>(), nullptr) << "a LateMarker is no SpecialMarker";
+  engine::Object::DestroyImmediate(late);
+  EXPECT_EQ(FoundId(), -1) << "nor once it is gone";
+  special->GetComponent<SpecialMarker>()->SetEnabled(true);
+  EXPECT_EQ(FoundId(), 7);
 }
 
 }  // namespace
