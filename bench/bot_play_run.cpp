@@ -25,28 +25,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Core/TempFolder.h"
+
 extern char** environ;
 
 namespace {
-
-// A new temporary folder, removed with everything in it when this goes.
-class FreshFolder {
- public:
-  FreshFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pd_bench_bot_XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
-  }
-  ~FreshFolder() {
-    std::error_code ec;
-    if (!_path.empty()) std::filesystem::remove_all(_path, ec);
-  }
-  FreshFolder(const FreshFolder&) = delete;
-  FreshFolder& operator=(const FreshFolder&) = delete;
-  const std::string& Path() const { return _path; }
-
- private:
-  std::string _path;
-};
 
 // Runs the app with `args` and PANTRYDASH_PERSISTENT set to `persistent`,
 // its output thrown away; the exit status, or -1 when it could not start.
@@ -85,7 +68,7 @@ void BM_BotPlayRun(benchmark::State& state) {
   const std::string frames = std::to_string(state.range(0));
   double levels = 0.0, levelClock = 0.0, runClock = 0.0, won = 0.0;
   for (auto _ : state) {
-    FreshFolder folder;
+    coretest::TempFolder folder;  // the run's profile folder, removed with its report
     if (folder.Path().empty()) {
       state.SkipWithError("no temporary folder for the run");
       return;
