@@ -75,8 +75,8 @@ void BM_BotPlayRun(benchmark::State& state) {
     }
     const std::string report = folder.Path() + "/report.json";
     const auto began = std::chrono::steady_clock::now();
-    const int exitCode = RunApp({PD_APP_PATH, "--data", PD_TEST_DATA_DIR, "--headless", "--bot", "play", "--frames",
-                                 frames, "--bot-report", report},
+    const int exitCode = RunApp({PD_APP_PATH, "--data", PD_TEST_DATA_DIR, "--headless", "--bot", "play",
+                                 "--frames", frames, "--bot-report", report},
                                 folder.Path());
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
     // A run that does not win everything still counts what it did (exit code 1).
@@ -107,5 +107,10 @@ void BM_BotPlayRun(benchmark::State& state) {
 
 // The frame cap: the whole run while the bot wins on, and a bounded part of
 // it while a level keeps it playing until it gives up.
-BENCHMARK(BM_BotPlayRun)->ArgName("frames")->Arg(3000)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_BotPlayRun)
+    ->ArgName("frames")
+    ->Arg(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3);
 BENCHMARK_MAIN();

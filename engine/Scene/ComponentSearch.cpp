@@ -61,7 +61,8 @@ Component* ComponentSearch::FindFirstOfType(ClassAnswers& answers, bool (*isOfTy
   if (!mayBeThere) return nullptr;
   auto match = [&answers, isOfType](const Component* c) {
     const int32_t number = c->_classNumber >= 0 ? c->_classNumber : ClassNumberOf(*c);
-    if (static_cast<size_t>(number) >= answers.size()) answers.resize(static_cast<size_t>(number) + 1, kUnknown);
+    if (static_cast<size_t>(number) >= answers.size())
+      answers.resize(static_cast<size_t>(number) + 1, kUnknown);
     int8_t& answer = answers[static_cast<size_t>(number)];
     if (answer == kUnknown) answer = isOfType(c) ? 1 : 0;
     return answer == 1;

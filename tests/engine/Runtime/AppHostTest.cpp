@@ -111,8 +111,12 @@ TEST_F(HeadlessAppHost, AFrameThatIsNotDrawnStillLaysOutTheCanvasesForTheTaps) {
     engine::GameObject* second = screen->GetTransform()->Find("Column/Second")->GetGameObject();
     int clicks = 0, wrongClicks = 0;
     second->GetComponent<engine::Button>()->OnClick().AddListener([&] { ++clicks; });
-    screen->GetTransform()->Find("Column/First")->GetGameObject()->GetComponent<engine::Button>()->OnClick().AddListener(
-        [&] { ++wrongClicks; });
+    screen->GetTransform()
+        ->Find("Column/First")
+        ->GetGameObject()
+        ->GetComponent<engine::Button>()
+        ->OnClick()
+        .AddListener([&] { ++wrongClicks; });
     engine::ScriptedInputSource& finger = engine::Input::UseScripted();
 
     host.GetLoop().StepFrame(1 / 60.0);

@@ -104,7 +104,8 @@ TEST_F(ComponentSearchTest, EachSearchKeepsTellingBaseAndSubclassApart) {
   EXPECT_EQ(FoundId(), -1) << "not while its object is inactive";
   late->SetActive(true);
   EXPECT_EQ(FoundId(), 9);
-  EXPECT_EQ(engine::ComponentSearch::FindFirstActive<SpecialMarker>(), nullptr) << "a LateMarker is no SpecialMarker";
+  EXPECT_EQ(engine::ComponentSearch::FindFirstActive<SpecialMarker>(), nullptr)
+      << "a LateMarker is no SpecialMarker";
   engine::Object::DestroyImmediate(late);
   EXPECT_EQ(FoundId(), -1) << "nor once it is gone";
   special->GetComponent<SpecialMarker>()->SetEnabled(true);
