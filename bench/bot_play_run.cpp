@@ -105,11 +105,12 @@ void BM_BotPlayRun(benchmark::State& state) {
 
 }  // namespace
 
-// The frame cap: the whole run while the bot wins on, and a bounded part of
-// it while a level keeps it playing until it gives up.
+// The frame cap: the whole sample run (a little over 3000 frames when every level is
+// won at once), and a bounded part of it while a level keeps the bot playing
+// until it gives up.
 BENCHMARK(BM_BotPlayRun)
     ->ArgName("frames")
-    ->Arg(3000)
+    ->Arg(5000)
     ->UseManualTime()
     ->Unit(benchmark::kSecond)
     ->Iterations(3);
