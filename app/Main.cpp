@@ -100,6 +100,9 @@ int main(int argc, char** argv) {
     // The platform, the frame loop and every engine system: rendering,
     // input, tweens, audio.
     engine::AppHost host(args);
+    // Nobody watches a headless bot run: it draws only the frame a --screenshot asks for
+    // (canvases are laid out every frame all the same, so its taps land).
+    if (bot.mode && args.Headless()) host.Renderer().SetDrawOnlyForScreenshots(true);
 #if defined(PD_DEVELOPMENT_BUILD)
     // Development builds show the version label and the developer tools.
     engine::Device::SetDevelopmentBuild(PD_DEVELOPMENT_BUILD != 0);

@@ -210,9 +210,11 @@ RenderSystem* RenderSystem::Current() {
 }
 
 void RenderSystem::Attach(Loop& loop) {
-  _renderSub = loop.Subscribe(LoopPhase::Render, [this] { RenderFrame(); });
+  _renderSub = loop.Subscribe(LoopPhase::Render, [this] {
+    if (!_drawOnlyForScreenshots || ScreenshotDue()) RenderFrame();
+  });
   _endSub = loop.Subscribe(LoopPhase::FrameEnd, [this] {
-    if (!_screenshotPath.empty() && !_screenshotTried && Time::FrameCount() >= _screenshotFrame) {
+    if (ScreenshotDue()) {
       _screenshotTried = true;
       _screenshotSaved = SaveScreenshot(_screenshotPath);
       if (_screenshotSaved)
@@ -221,6 +223,10 @@ void RenderSystem::Attach(Loop& loop) {
         Console::Error("Screenshot could not be saved to " + _screenshotPath);
     }
   });
+}
+
+bool RenderSystem::ScreenshotDue() const {
+  return !_screenshotPath.empty() && !_screenshotTried && Time::FrameCount() >= _screenshotFrame;
 }
 
 void RenderSystem::RequestScreenshot(std::string path, int64_t frame) {
@@ -242,6 +248,8 @@ void RenderSystem::RenderFrame() {
   uint64_t glyphsBefore = FontFace::GlyphsRasterized();
   int w = Screen::Width(), h = Screen::Height();
   if (_frame.Width() != w || _frame.Height() != h) _frame.Resize(w, h);
+  ++_framesDrawn;
+  // Laid out again: the frame's updates since its Layout phase show as they are.
   Canvas::ForceUpdateCanvases();
   Collector collector;
   for (Scene* scene : Scene::Loaded())

@@ -5,10 +5,14 @@
 // frame is drawn into a pixel buffer by the software rasteriser; with a
 // window it is then shown in it through SDL's renderer, headless it stays in
 // memory and can be saved as PNG. Game code never depends on which runs.
+// A run that needs no picture but the screenshot it asks for (a headless bot
+// run) can draw only that frame: canvases are laid out in the loop's Layout
+// phase every frame (Canvas::AttachLayoutToLoop), drawn or not.
 //
 //   engine::RenderSystem renderer;     // headless unless a platform window exists
 //   renderer.Attach(loop);             // draws in the loop's Render phase
 //   renderer.RequestScreenshot("shot.png", 60);
+//   renderer.SetDrawOnlyForScreenshots(true);  // frame 60 is the only one drawn
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,9 +59,16 @@ class RenderSystem {
   bool ScreenshotSaved() const { return _screenshotSaved; }
   const std::string& ScreenshotPath() const { return _screenshotPath; }
   const RenderStats& LastStats() const { return _stats; }
+  // When on, the Render phase draws only the frame a pending screenshot
+  // request asks for (off by default: every frame is drawn).
+  void SetDrawOnlyForScreenshots(bool on) { _drawOnlyForScreenshots = on; }
+  bool DrawsOnlyForScreenshots() const { return _drawOnlyForScreenshots; }
+  // Frames drawn since this system was made.
+  int64_t FramesDrawn() const { return _framesDrawn; }
 
  private:
   void Present();
+  bool ScreenshotDue() const;
   PixelBuffer _frame;
   std::unique_ptr<Rasterizer> _raster;  // draws into _frame, its buffers kept from frame to frame
   SDL_Window* _window = nullptr;
@@ -69,6 +80,8 @@ class RenderSystem {
   int64_t _screenshotFrame = -1;
   bool _screenshotSaved = false;
   bool _screenshotTried = false;
+  bool _drawOnlyForScreenshots = false;
+  int64_t _framesDrawn = 0;
   RenderStats _stats;
   RenderSystem* _previous = nullptr;
 };

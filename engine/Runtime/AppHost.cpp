@@ -3,6 +3,7 @@
 #include "engine/Core/Console.h"
 #include "engine/Input/Input.h"
 #include "engine/Tween/Tweens.h"
+#include "engine/UI/Canvas.h"
 
 namespace engine {
 
@@ -18,6 +19,8 @@ AppHost::AppHost(const AppArgs& args)
     : _platform(OptionsOf(args)),
       // Headless runs are deterministic: virtual time, 1/60 s a frame, no sleeping.
       _loop(args.Headless() ? LoopClock::Virtual : LoopClock::Real),
+      // Canvases are laid out every frame before input, whether the frame is drawn or not.
+      _layout(Canvas::AttachLayoutToLoop(_loop)),
       _renderer(&_platform),
       _audio(AudioBackend::Auto),
       _tweens(Tweens::AttachToLoop(_loop)) {

@@ -1,9 +1,9 @@
 #pragma once
 // engine::AppHost: the app's frame loop with every engine system attached,
 // made from the command line: the platform (a window, or none with
-// --headless), the loop (virtual clock when headless), rendering with the
-// --screenshot request, input, tweens and audio. The app adds its scene and
-// start object and calls Run.
+// --headless), the loop (virtual clock when headless), canvas layout,
+// rendering with the --screenshot request, input, tweens and audio. The app
+// adds its scene and start object and calls Run.
 //
 //   engine::AppHost host(args);
 //   engine::Scene scene("Start");
@@ -40,6 +40,7 @@ class AppHost {
  private:
   Platform _platform;
   Loop _loop;
+  Loop::Subscription _layout;
   RenderSystem _renderer;
   AudioSystem _audio;
   std::array<Loop::Subscription, 2> _tweens;

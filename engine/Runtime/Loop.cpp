@@ -199,6 +199,9 @@ void Loop::RunFrame() {
   AdvanceTime();
   RunPhaseCallbacks(LoopPhase::Time);
 
+  _phase = LoopPhase::Layout;
+  RunPhaseCallbacks(LoopPhase::Layout);
+
   _phase = LoopPhase::Events;
   RunPhaseCallbacks(LoopPhase::Events);
   _phase = LoopPhase::Input;

@@ -8,24 +8,27 @@
 //   2  Time        frame count + 1; unscaled delta = clock since the last
 //                  frame, capped at Time::MaximumDeltaTime(); delta = that
 //                  times the time scale; game and unscaled time advance
-//   3  Events      platform event pump (callbacks)
-//   4  Input       input systems (callbacks)
-//   5  Start       Start of components waiting for it
-//   6  FixedStep   n fixed steps, n = whole FixedDeltaTime steps of scaled
+//   3  Layout      (callbacks) the canvases' root rects and layout
+//                  (Canvas::AttachLayoutToLoop), every frame whether it is
+//                  drawn or not, so input hits what the frame shows
+//   4  Events      platform event pump (callbacks)
+//   5  Input       input systems (callbacks)
+//   6  Start       Start of components waiting for it
+//   7  FixedStep   n fixed steps, n = whole FixedDeltaTime steps of scaled
 //                  time not yet stepped, at most MaxFixedStepsPerFrame(); a
 //                  backlog above the cap is dropped, so a stall or a large
 //                  time scale cannot snowball. Each step: Start pass,
 //                  FixedUpdate of every component, FixedStep callbacks.
-//   7  Update      Start pass (components enabled during the fixed steps),
+//   8  Update      Start pass (components enabled during the fixed steps),
 //                  then Update of every started component
-//   8  Routines    step routines of every scene
-//   9  Tweens      (callbacks)
-//   10 LateUpdate  LateUpdate of every started component
-//   11 LateTweens  (callbacks)
-//   12 Destroy     end-of-frame destruction (OnDestroy hooks, memory freed)
-//   13 Audio       (callbacks)
-//   14 Render      (callbacks)
-//   15 FrameEnd    (callbacks)
+//   9  Routines    step routines of every scene
+//   10 Tweens      (callbacks)
+//   11 LateUpdate  LateUpdate of every started component
+//   12 LateTweens  (callbacks)
+//   13 Destroy     end-of-frame destruction (OnDestroy hooks, memory freed)
+//   14 Audio       (callbacks)
+//   15 Render      (callbacks)
+//   16 FrameEnd    (callbacks)
 //
 // Callbacks may be registered for any phase; they run after the engine's own
 // work of that phase, by their order value, then by registration. A callback

@@ -11,6 +11,7 @@ namespace engine {
 enum class LoopPhase : uint8_t {
   MainThread,  // MainThreadQueue::RunPending
   Time,        // Time advances (frame count, deltas)
+  Layout,      // (callbacks) canvases placed and laid out, drawn or not, so taps hit what is shown
   Events,      // (callbacks) the platform pumps window and device events
   Input,       // (callbacks) input systems turn events into touches and keys
   Start,       // pending Start calls
@@ -29,7 +30,8 @@ enum class LoopPhase : uint8_t {
 }  // namespace engine
 
 PD_ENUM_NAMES(engine::LoopPhase, "Engine.LoopPhase", {"MainThread", engine::LoopPhase::MainThread},
-              {"Time", engine::LoopPhase::Time}, {"Events", engine::LoopPhase::Events},
+              {"Time", engine::LoopPhase::Time}, {"Layout", engine::LoopPhase::Layout},
+              {"Events", engine::LoopPhase::Events},
               {"Input", engine::LoopPhase::Input}, {"Start", engine::LoopPhase::Start},
               {"FixedStep", engine::LoopPhase::FixedStep}, {"Update", engine::LoopPhase::Update},
               {"Routines", engine::LoopPhase::Routines}, {"Tweens", engine::LoopPhase::Tweens},

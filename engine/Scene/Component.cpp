@@ -5,6 +5,7 @@
 
 #include "engine/Core/Console.h"
 #include "engine/Core/TypeNames.h"
+#include "engine/Scene/ComponentSearch.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
@@ -14,6 +15,7 @@ namespace engine {
 Component::Component() = default;
 
 Component::~Component() {
+  if (_activeAndEnabled && _classNumber >= 0) ComponentSearch::CountActive(_classNumber, -1);
   if (_gameObject != nullptr && _gameObject->_scene != nullptr) {
     RemoveFromLists();
     if (_mayHaveRoutines) _gameObject->_scene->Routines().StopOwnedBy(this);
@@ -68,6 +70,8 @@ void Component::RefreshActiveState() {
   bool target = objectActive && _enabled;
   if (target == _activeAndEnabled) return;
   _activeAndEnabled = target;
+  if (_classNumber < 0) _classNumber = ComponentSearch::ClassNumberOf(*this);
+  ComponentSearch::CountActive(_classNumber, target ? 1 : -1);
   if (target) {
     if (_started) {
       AddToPhaseLists();

@@ -118,6 +118,7 @@ class Component : public Object {
   friend class Scene;
   friend class Transform;
   friend class ComponentList;
+  friend class ComponentSearch;
 
   // Brings the enabled-and-active state in line with the flags, calling
   // Awake/OnEnable/OnDisable and updating the phase lists.
@@ -139,6 +140,7 @@ class Component : public Object {
   bool _dying = false;          // Destroy is running its OnDisable
   bool _mayHaveRoutines = false;
   int32_t _listSlot[kComponentListKinds] = {-1, -1, -1, -1};
+  int32_t _classNumber = -1;  // ComponentSearch's, from the first time it turns active
 };
 
 template <class T>

@@ -103,4 +103,8 @@ void Canvas::ForceUpdateCanvases() {
         LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
 }
 
+Loop::Subscription Canvas::AttachLayoutToLoop(Loop& loop) {
+  return loop.Subscribe(LoopPhase::Layout, [] { ForceUpdateCanvases(); });
+}
+
 }  // namespace engine

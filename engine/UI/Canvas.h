@@ -4,10 +4,16 @@
 // space camera canvases in front of their camera (sorting with the world the
 // camera draws), world-space canvases where they stand. A nested canvas with
 // override sorting draws on its own at its layer and order.
+//
+// Layout runs in its own phase of every frame, before input, whether the
+// frame is drawn or not (the app host attaches it; drawing lays out again
+// just before it draws):
+//   auto layout = engine::Canvas::AttachLayoutToLoop(loop);
 #include <string>
 #include <vector>
 
 #include "engine/Core/EnumNames.h"
+#include "engine/Runtime/Loop.h"
 #include "engine/Scene/Component.h"
 
 namespace engine {
@@ -50,6 +56,9 @@ class Canvas : public Component {
   void UpdateRootTransform();
   // Every enabled canvas: root transforms, then layout.
   static void ForceUpdateCanvases();
+  // ForceUpdateCanvases in the loop's Layout phase of every frame, until the
+  // subscription dies.
+  [[nodiscard]] static Loop::Subscription AttachLayoutToLoop(Loop& loop);
   static const std::vector<Canvas*>& AllEnabled();
 
   static void DeclareFields(FieldList& f);

@@ -55,6 +55,7 @@ std::string BotRunReport::ToJson(const std::string& failure) const {
   root["won"] = won;
   root["lost"] = static_cast<int>(_levels.size()) - won;
   root["failure"] = failure;
+  root["runLevelClockSeconds"] = Seconds(_runLevelClockSeconds);
   return root.dump(2) + "\n";
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What a play-bot run did, level by level: one entry per level played (its
 // last attempt), logged as one line when the level ends and written as a
-// JSON file at the end of the run. A run is good only when every level was
-// won and nothing failed.
+// JSON file at the end of the run, with the level clock of the whole run
+// (every attempt, the waits between levels and a level cut short included).
+// A run is good only when every level was won and nothing failed.
 //
 //   BotRunReport report;
 //   report.Add(entry);                     // logs "Bot level 6 3-1 HotdogsMeatballs won ..."
@@ -33,9 +34,12 @@ class BotRunReport {
   // Keeps the entry and logs its line.
   void Add(const Level& level);
   const std::vector<Level>& Levels() const { return _levels; }
+  // The whole run's level clock (the bot clock's forced ticks x fixed step).
+  void SetRunLevelClockSeconds(double seconds) { _runLevelClockSeconds = seconds; }
 
   static std::string Line(const Level& level);
-  // {"levels":[...],"won":N,"lost":N,"failure":"..."}: the same text for the same run.
+  // {"levels":[...],"won":N,"lost":N,"failure":"...","runLevelClockSeconds":"S"}: the same
+  // text for the same run.
   std::string ToJson(const std::string& failure) const;
   bool WriteFile(const std::string& path, const std::string& failure) const;
 
@@ -43,6 +47,7 @@ class BotRunReport {
 
  private:
   std::vector<Level> _levels;
+  double _runLevelClockSeconds = 0.0;
 };
 
 }  // namespace game

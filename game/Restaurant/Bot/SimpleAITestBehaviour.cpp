@@ -164,6 +164,7 @@ void SimpleAITestBehaviour::EndRun() {
   _finished = true;
   std::string failure = _clock.Failure();
   if (failure.empty() && !_routineEnded) failure = "The bot's run stopped before its end";
+  _report.SetRunLevelClockSeconds(_clock.LevelClockSeconds());
   if (!_reportFile.empty()) _report.WriteFile(_reportFile, failure);
   if (_quitWhenDone) engine::Application::Quit();
 }

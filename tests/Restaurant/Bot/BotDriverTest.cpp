@@ -285,6 +285,8 @@ TEST(BotRunReportTest, TheReportIsWonOnlyWhenEveryLevelWasAndWritesTheSameTextFo
   EXPECT_NE(json.find("\"result\": \"won\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"won\": 1"), std::string::npos) << json;
   EXPECT_EQ(json, report.ToJson(""));
+  report.SetRunLevelClockSeconds(311.4);  // the level's 94.16 s, the lobby's waits and a level cut short
+  EXPECT_NE(report.ToJson("").find("\"runLevelClockSeconds\": \"311.40\""), std::string::npos) << report.ToJson("");
   level.won = false;
   level.attempts = 4;
   report.Add(level);

@@ -21,6 +21,13 @@ class SpecialMarker : public Marker {
   explicit SpecialMarker(int id) : Marker(id) {}
 };
 
+class Unplaced : public engine::Component {};
+
+class LateMarker : public Marker {
+ public:
+  explicit LateMarker(int id) : Marker(id) {}
+};
+
 class ComponentSearchTest : public ::testing::Test {
  protected:
   void SetUp() override { engine::Console::SetPrintEnabled(false); }
@@ -68,6 +75,41 @@ TEST_F(ComponentSearchTest, LooksThroughEveryLoadedSceneInOrderAndMatchesSubclas
   first.SetActive();
   Make("InFirst")->AddComponent<Marker>(3);
   EXPECT_EQ(FoundId(), 3) << "the first scene created is searched first";
+}
+
+TEST_F(ComponentSearchTest, EachSearchKeepsTellingBaseAndSubclassApart) {
+  // The searches remember per class whether it is the searched type: the
+  // answers must stay right however the classes are met and asked again.
+  engine::Scene scene("Classes");
+  auto* base = Make("Base");
+  base->AddComponent<Marker>(3);
+  Make("Special")->AddComponent<SpecialMarker>(7);
+  for (int round = 0; round < 3; ++round) {
+    const SpecialMarker* special = engine::ComponentSearch::FindFirstActive<SpecialMarker>();
+    ASSERT_NE(special, nullptr);
+    EXPECT_EQ(special->id, 7) << "a plain Marker is no SpecialMarker (round " << round << ")";
+    EXPECT_EQ(FoundId(), 3) << "the plain Marker comes first for a Marker search (round " << round << ")";
+  }
+  base->SetActive(false);
+  EXPECT_EQ(FoundId(), 7) << "the subclass counts as its base once the base is out of the way";
+  EXPECT_EQ(engine::ComponentSearch::FindFirstActive<Unplaced>(), nullptr) << "a type no object carries";
+
+  // A class first met after the searches, on an object that turns active later.
+  auto* special = scene.Find("Special");
+  special->GetComponent<SpecialMarker>()->SetEnabled(false);
+  EXPECT_EQ(FoundId(), -1);
+  auto* late = Make("Late");
+  late->SetActive(false);
+  late->AddComponent<LateMarker>(9);
+  EXPECT_EQ(FoundId(), -1) << "not while its object is inactive";
+  late->SetActive(true);
+  EXPECT_EQ(FoundId(), 9);
+  EXPECT_EQ(engine::ComponentSearch::FindFirstActive<SpecialMarker>(), nullptr)
+      << "a LateMarker is no SpecialMarker";
+  engine::Object::DestroyImmediate(late);
+  EXPECT_EQ(FoundId(), -1) << "nor once it is gone";
+  special->GetComponent<SpecialMarker>()->SetEnabled(true);
+  EXPECT_EQ(FoundId(), 7);
 }
 
 }  // namespace

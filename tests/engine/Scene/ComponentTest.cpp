@@ -109,11 +109,12 @@ class ComponentLifecycleTest : public ::testing::Test {
 TEST_F(ComponentLifecycleTest, PhasesRunInTheirFixedOrder) {
   engine::Time::SetFixedDeltaTime(0.02f);
   std::vector<engine::Loop::Subscription> subs;
-  for (auto phase : {engine::LoopPhase::MainThread, engine::LoopPhase::Time, engine::LoopPhase::Events,
-                     engine::LoopPhase::Input, engine::LoopPhase::Start, engine::LoopPhase::FixedStep,
-                     engine::LoopPhase::Update, engine::LoopPhase::Routines, engine::LoopPhase::Tweens,
-                     engine::LoopPhase::LateUpdate, engine::LoopPhase::LateTweens, engine::LoopPhase::Destroy,
-                     engine::LoopPhase::Audio, engine::LoopPhase::Render, engine::LoopPhase::FrameEnd}) {
+  for (auto phase : {engine::LoopPhase::MainThread, engine::LoopPhase::Time, engine::LoopPhase::Layout,
+                     engine::LoopPhase::Events, engine::LoopPhase::Input, engine::LoopPhase::Start,
+                     engine::LoopPhase::FixedStep, engine::LoopPhase::Update, engine::LoopPhase::Routines,
+                     engine::LoopPhase::Tweens, engine::LoopPhase::LateUpdate, engine::LoopPhase::LateTweens,
+                     engine::LoopPhase::Destroy, engine::LoopPhase::Audio, engine::LoopPhase::Render,
+                     engine::LoopPhase::FrameEnd}) {
     subs.push_back(loop.Subscribe(phase, [phase] { g_log.push_back("cb." + engine::EnumName(phase)); }));
   }
   auto* object = engine::GameObject::Create("A");
@@ -128,10 +129,11 @@ TEST_F(ComponentLifecycleTest, PhasesRunInTheirFixedOrder) {
 
   loop.StepFrame(0.02);  // exactly one fixed step
   std::vector<std::string> expected = {
-      "queue",         "cb.MainThread",    "cb.Time",       "cb.Events",    "cb.Input",     "a.Start",
-      "Worker.Start",  "cb.Start",         "a.FixedUpdate", "cb.FixedStep", "a.Update",     "Worker.Update",
-      "cb.Update",     "Worker.routine",   "cb.Routines",   "cb.Tweens",    "a.LateUpdate", "cb.LateUpdate",
-      "cb.LateTweens", "doomed.OnDestroy", "cb.Destroy",    "cb.Audio",     "cb.Render",    "cb.FrameEnd"};
+      "queue",         "cb.MainThread", "cb.Time",          "cb.Layout",     "cb.Events",    "cb.Input",
+      "a.Start",       "Worker.Start",  "cb.Start",         "a.FixedUpdate", "cb.FixedStep", "a.Update",
+      "Worker.Update", "cb.Update",     "Worker.routine",   "cb.Routines",   "cb.Tweens",    "a.LateUpdate",
+      "cb.LateUpdate", "cb.LateTweens", "doomed.OnDestroy", "cb.Destroy",    "cb.Audio",     "cb.Render",
+      "cb.FrameEnd"};
   EXPECT_EQ(Take(), expected);
 }
 
