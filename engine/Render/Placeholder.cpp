@@ -58,18 +58,35 @@ std::shared_ptr<Sprite> Placeholder::MakeSprite(const ArtEntry& entry) {
     if (b > 0) minBorder = std::min(minBorder, b);
   float radius = std::min(static_cast<float>(std::min(w, h)) * 0.2f, minBorder < 1e9f ? minBorder : 1e9f);
   float rimWidth = std::max(2.0f, static_cast<float>(std::min(w, h)) * 0.04f);
+  const Rgba8 fillBytes{Color::ToByte(fill.r), Color::ToByte(fill.g), Color::ToByte(fill.b), 255};
+  const Rgba8 rimBytes{Color::ToByte(rim.r), Color::ToByte(rim.g), Color::ToByte(rim.b), 255};
+  const uint32_t fillPacked = PixelBuffer::Pack(fillBytes);
   for (int y = 0; y < h; ++y) {
+    uint32_t* row = px.Row(y);
     for (int x = 0; x < w; ++x) {
       float fx = x + 0.5f, fy = y + 0.5f;
+      // Most of the picture is plain fill, away from the rim and the corners.
+      if (fx >= radius + rimWidth && fx <= w - radius - rimWidth && fy >= rimWidth && fy <= h - rimWidth) {
+        row[x] = fillPacked;
+        continue;
+      }
+      if (fy >= radius + rimWidth && fy <= h - radius - rimWidth && fx >= rimWidth && fx <= w - rimWidth) {
+        row[x] = fillPacked;
+        continue;
+      }
       float cx = std::clamp(fx, radius, w - radius), cy = std::clamp(fy, radius, h - radius);
-      float d = std::hypot(fx - cx, fy - cy);
+      // Only the corners lie off the straight edges (hypot is slow, and this
+      // runs for every pixel of every placeholder a level loads).
+      float dx = fx - cx, dy = fy - cy;
+      float d = dx == 0.0f ? std::fabs(dy) : (dy == 0.0f ? std::fabs(dx) : std::sqrt(dx * dx + dy * dy));
       // Distance inside the rounded outline.
       float inside = std::min({fx, fy, w - fx, h - fy});
       if (d > 0) inside = radius - d;
       float alpha = std::clamp(inside + 0.5f, 0.0f, 1.0f);
       if (alpha <= 0) continue;
-      const Color& c = inside < rimWidth ? rim : fill;
-      px.Set(x, y, {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(alpha)});
+      Rgba8 c = inside < rimWidth ? rimBytes : fillBytes;
+      c.a = Color::ToByte(alpha);
+      px.Set(x, y, c);
     }
   }
   // The label: the last part of the name, as large as fits. Sliced sprites
