@@ -43,10 +43,17 @@ std::deque<std::string> BotPathInput::SplitPath(const std::string& path) {
   return {parts.begin(), parts.end()};
 }
 
-engine::GameObject* BotPathInput::FindRoot(const std::string& name) {
+engine::GameObject* BotPathInput::FindRoot(const std::string& name) const {
   // A name holds no "/", so the engine's find takes it as an object name anywhere.
   if (name.empty()) return nullptr;
-  return engine::GameObject::Find(name);
+  if (auto known = _roots.find(name); known != _roots.end()) {
+    engine::GameObject* root = known->second.Get();
+    if (root != nullptr && !root->IsDestroyed() && root->ActiveInHierarchy() && root->Name() == name) return root;
+    _roots.erase(known);
+  }
+  engine::GameObject* found = engine::GameObject::Find(name);
+  if (found != nullptr) _roots[name] = found;
+  return found;
 }
 
 engine::GameObject* BotPathInput::FindChild(const engine::GameObject* parent, const std::string& name) {
@@ -187,7 +194,7 @@ void BotPathInput::ProcessClick(engine::GameObject* target, InputType inputType)
 
 InputManager* BotPathInput::ControllerInputManager() const {
   if (_inputManagerSource) return _inputManagerSource();
-  engine::GameObject* controller = engine::GameObject::Find(kController);
+  engine::GameObject* controller = FindRoot(kController);
   const GameStartBehaviour* start = controller ? controller->GetComponent<GameStartBehaviour>() : nullptr;
   Context* context = start ? start->GetContext() : nullptr;
   return context && context->Contains<InputManager>() ? context->Get<InputManager>() : nullptr;

@@ -36,6 +36,7 @@
 // Main thread only.
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "Restaurant/Bot/InputType.h"
@@ -116,7 +117,12 @@ class BotPathInput {
   // cleared when the object goes away meanwhile.
   engine::Routine WaitUntilShown(engine::WeakRef<engine::GameObject>& reached, bool tick, BotWait& wait);
   static bool IsShown(const engine::GameObject& target);
-  static engine::GameObject* FindRoot(const std::string& name);
+  // The engine's find by name, remembering the object found: the taps of a
+  // level name the same few roots thousands of times, and a search by name
+  // walks every loaded scene. A path's root is the only active object of its
+  // name, so a remembered one is used while it lives, stays active and keeps
+  // its name.
+  engine::GameObject* FindRoot(const std::string& name) const;
   static engine::GameObject* FindChild(const engine::GameObject* parent, const std::string& name);
   // The current event system's input module; null while input is locked.
   static OverrideInputModule* CurrentModule();
@@ -125,6 +131,7 @@ class BotPathInput {
 
   BotClock& _clock;
   InputManagerSource _inputManagerSource;
+  mutable std::map<std::string, engine::WeakRef<engine::GameObject>> _roots;
 };
 
 }  // namespace game
