@@ -1,8 +1,12 @@
 #include "engine/Resources/ResourceReader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <list>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Core/Files.h"
@@ -14,6 +18,70 @@
 namespace engine {
 
 namespace {
+
+// Decoded pictures, kept while they fit a memory budget: every level load
+// asks for the same kitchen pictures again, and decoding is most of a load.
+// Keyed by the file's contents and the reduction; the least recently used go
+// first. Loads may run on worker threads.
+class DecodedPictures {
+ public:
+  static constexpr size_t kBudgetBytes = 48u * 1024u * 1024u;
+
+  static std::optional<PixelBuffer> Find(const std::string& key) {
+    std::lock_guard lock(Mutex());
+    auto& self = Instance();
+    auto it = self._index.find(key);
+    if (it == self._index.end()) return std::nullopt;
+    self._order.splice(self._order.begin(), self._order, it->second);
+    return it->second->second;
+  }
+  static void Add(const std::string& key, const PixelBuffer& pixels) {
+    const size_t bytes = Bytes(pixels);
+    if (bytes > kBudgetBytes / 4) return;
+    std::lock_guard lock(Mutex());
+    auto& self = Instance();
+    if (self._index.count(key) != 0) return;
+    self._order.emplace_front(key, pixels);
+    self._index[key] = self._order.begin();
+    self._bytes += bytes;
+    while (self._bytes > kBudgetBytes && !self._order.empty()) {
+      self._bytes -= Bytes(self._order.back().second);
+      self._index.erase(self._order.back().first);
+      self._order.pop_back();
+    }
+  }
+
+ private:
+  static size_t Bytes(const PixelBuffer& pixels) {
+    return static_cast<size_t>(pixels.Width()) * static_cast<size_t>(pixels.Height()) * 4u;
+  }
+  static std::mutex& Mutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
+  static DecodedPictures& Instance() {
+    static DecodedPictures pictures;
+    return pictures;
+  }
+  std::list<std::pair<std::string, PixelBuffer>> _order;
+  std::unordered_map<std::string, std::list<std::pair<std::string, PixelBuffer>>::iterator> _index;
+  size_t _bytes = 0;
+};
+
+// The picture's bytes name it: the same picture at any path, and a rewritten
+// file decodes anew.
+std::string PictureKey(const std::vector<uint8_t>& bytes, int mipmapLimit) {
+  // FNV-1a over 8-byte words (then the tail bytes): fast next to decoding.
+  uint64_t hash = 1469598103934665603ull;
+  size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + i, 8);
+    hash = (hash ^ word) * 1099511628211ull;
+  }
+  for (; i < bytes.size(); ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+  return std::to_string(hash) + "|" + std::to_string(bytes.size()) + "|" + std::to_string(mipmapLimit);
+}
 
 struct Reading {
   const std::string& folder;
@@ -77,11 +145,18 @@ struct Reading {
       out.error = "cannot open " + file;
       return;
     }
+    const std::string key = PictureKey(*bytes, mipmapLimit);
+    if (auto known = DecodedPictures::Find(key)) {
+      out.pixels = std::move(*known);
+      Report(0.9f);
+      return;
+    }
     auto pixels = ImageCodec::Decode(*bytes, &out.error);
     Report(0.8f);
     if (!pixels) return;
     out.error.clear();
     out.pixels = TextureQuality::Reduce(*pixels, mipmapLimit);
+    DecodedPictures::Add(key, *out.pixels);
     Report(0.9f);
   }
 };
