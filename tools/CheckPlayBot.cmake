@@ -4,7 +4,7 @@
 # - exit code 0 and every configured level won, in order, on the first attempt;
 # - the trip to the second region map and the driver's closing line;
 # - no error line but the pending-entry lines of services not built yet.
-include(${CMAKE_CURRENT_LIST_DIR}/BotAllowedErrors.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/BotRunChecks.cmake)
 set(levels 45)
 set(expected_lines
   "Warning: Level Index: 0, Level Number: 1, Level SubIndex: 1"
@@ -16,20 +16,9 @@ set(expected_lines
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-                        PANTRYDASH_PERSISTENT=${WORK}/profile
-                        ${APP} --headless --data ${DATA} --bot play --bot-report ${WORK}/play.json
-                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
-file(WRITE ${WORK}/play.log "${out}")
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "the play bot exited with ${code} (log: ${WORK}/play.log)")
-endif()
-foreach(expected IN LISTS expected_lines)
-  string(FIND "${out}" "${expected}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "no line \"${expected}\" (log: ${WORK}/play.log)")
-  endif()
-endforeach()
+run_bot_app(play play)
+set(out "${play_out}")
+expect_bot_lines(play "${out}" ${expected_lines})
 string(REGEX MATCHALL "\nBot level [^\n]*" results "${out}")
 set(next 0)
 foreach(line IN LISTS results)

@@ -6,7 +6,7 @@
 # - no error line but the pending-entry lines below, of services not built yet
 #   (remove a line when its service lands);
 # - the second run writes the same report as the first.
-include(${CMAKE_CURRENT_LIST_DIR}/BotAllowedErrors.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/BotRunChecks.cmake)
 set(expected_lines
   "Warning: set level 3 3 FastFood"
   "Warning: START LIVEOPS"
@@ -24,21 +24,10 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
 function(run_bot name)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-                          PANTRYDASH_PERSISTENT=${WORK}/${name}
-                          ${APP} --headless --data ${DATA} --bot speedup --bot-report ${WORK}/${name}.json
-                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  file(WRITE ${WORK}/${name}.log "${out}")
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "${name}: the speed-up bot exited with ${code} (log: ${WORK}/${name}.log)")
-  endif()
+  run_bot_app(${name} speedup)
+  set(out "${${name}_out}")
+  expect_bot_lines(${name} "${out}" ${expected_lines})
   string(REPLACE "\n" ";" lines "${out}")
-  foreach(expected IN LISTS expected_lines)
-    string(FIND "${out}" "${expected}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "${name}: no line \"${expected}\" (log: ${WORK}/${name}.log)")
-    endif()
-  endforeach()
   set(won 0)
   foreach(line IN LISTS lines)
     if(line MATCHES "^Bot level [0-9]+ [0-9]+-[0-9]+ ([A-Za-z]+) won ")

@@ -1,6 +1,8 @@
-# What the bots' runs may log as errors: the pending-entry lines of services
-# no change has built yet and the assets those services would ship (remove a
-# line when its service lands). Included by the bot checks.
+# What the bot checks share: running the app's bot headless in a fresh
+# profile folder, the log lines a run must show, and what a run may log as
+# errors: the pending-entry lines of services no change has built yet and the
+# assets those services would ship (remove a line when its service lands).
+# Included by the bot checks; they set APP, DATA and WORK.
 set(allowed_errors
   "AchievementsManager.Initialize is not built yet: nothing is done"
   "PaymentManager.Initialize is not built yet: nothing is done"
@@ -45,6 +47,31 @@ function(check_bot_errors name out)
       if(known EQUAL -1)
         message(FATAL_ERROR "${name}: an error line not on the list: ${line} (log: ${WORK}/${name}.log)")
       endif()
+    endif()
+  endforeach()
+endfunction()
+
+# Runs `--bot <mode>` with the profile folder ${WORK}/<name> and the report
+# ${WORK}/<name>.json, keeps the log in ${WORK}/<name>.log and sets <name>_out
+# to it; a run that does not exit with 0 fails the check.
+function(run_bot_app name mode)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+                          PANTRYDASH_PERSISTENT=${WORK}/${name}
+                          ${APP} --headless --data ${DATA} --bot ${mode} --bot-report ${WORK}/${name}.json
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  file(WRITE ${WORK}/${name}.log "${out}")
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${name}: the ${mode} bot exited with ${code} (log: ${WORK}/${name}.log)")
+  endif()
+  set(${name}_out "${out}" PARENT_SCOPE)
+endfunction()
+
+# Fails the check when a line of `expected` is not in the log.
+function(expect_bot_lines name out)
+  foreach(expected IN LISTS ARGN)
+    string(FIND "${out}" "${expected}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${name}: no line \"${expected}\" (log: ${WORK}/${name}.log)")
     endif()
   endforeach()
 endfunction()
