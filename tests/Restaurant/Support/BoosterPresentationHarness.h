@@ -21,32 +21,15 @@ namespace game::test {
 
 class BoosterPresentationHarness : public LevelPopupHarness {
  protected:
-  void InstallLevelServices() override {
-    LevelPopupHarness::InstallLevelServices();
-    context->UninstallByType<LiveOpsManager>();
-    context->InstallByType<LiveOpsManager>(liveOps);
-    context->UninstallByType<AdsManager>();
-    context->InstallByType<AdsManager>(ads);
-    context->Get<Injector>()->Inject(liveOps.get());
-    context->Get<Injector>()->Inject(ads.get());
-    effects->EFFECT_ADDED.Add({this, &BoosterPresentationHarness::OnBoosterEffect});
-  }
-  void TearDown() override {
-    effects->EFFECT_ADDED.Remove({this, &BoosterPresentationHarness::OnBoosterEffect});
-    LevelPopupHarness::TearDown();
-  }
+  BoosterPresentationHarness();
+  ~BoosterPresentationHarness() override;
+
+  void InstallLevelServices() override;
+  void TearDown() override;
 
   // The running level's coins and combo coins set, the level paused and its
   // win popup opened with them as the rewards.
-  void OpenWinWithCoins(int coins, int comboCoins) {
-    GameModel& model = Hub()->Model();
-    model.AddCoins(coins - model.Coins());
-    model.AddComboCoins(comboCoins - model.ComboCoins());
-    Hub()->SetPause(true);
-    windows->Open(WindowPopUp::LevelWinPopUp,
-                  Arguments(std::vector<std::shared_ptr<Entity>>{std::make_shared<Entity>(EntityType::CoinsUSA, coins),
-                                                                 std::make_shared<Entity>(EntityType::CoinsUSA, comboCoins)}));
-  }
+  void OpenWinWithCoins(int coins, int comboCoins);
 
   static bool IsTemporaryFlight(const BoosterFlyAction& flight) {
     return dynamic_cast<const TemporaryBoosterFlyAction*>(&flight) != nullptr;
@@ -58,9 +41,7 @@ class BoosterPresentationHarness : public LevelPopupHarness {
   std::vector<std::shared_ptr<BoosterFlyAction>> boosterFlights;
 
  private:
-  void OnBoosterEffect(std::shared_ptr<EffectAction> action) {
-    if (auto flight = std::dynamic_pointer_cast<BoosterFlyAction>(action)) boosterFlights.push_back(flight);
-  }
+  void OnBoosterEffect(std::shared_ptr<EffectAction> action);
 };
 
 }  // namespace game::test

@@ -39,17 +39,11 @@ struct EffectJournal {
 
 class LevelEffectsHarness : public LevelHarness {
  protected:
-  void SetUp() override {
-    LevelHarness::SetUp();
-    effects = std::make_shared<EffectManager>();
-    context->Install(std::make_shared<SessionManager>(), std::make_shared<UILinkManager>(), effects);
-    context->Get<Injector>()->Inject(context->Get<UILinkManager>());
-    effects->EFFECT_ADDED.Add({&journal, &EffectJournal::OnAdded});
-  }
-  void TearDown() override {
-    effects->EFFECT_ADDED.Remove({&journal, &EffectJournal::OnAdded});
-    LevelHarness::TearDown();
-  }
+  LevelEffectsHarness();
+  ~LevelEffectsHarness() override;
+
+  void SetUp() override;
+  void TearDown() override;
 
   std::shared_ptr<EffectManager> effects;
   EffectJournal journal;

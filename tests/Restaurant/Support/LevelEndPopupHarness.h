@@ -32,22 +32,13 @@ class CoolDownAds : public AdsDouble {
 
 class LevelEndPopupHarness : public LevelPopupHarness {
  protected:
-  void InstallLevelServices() override {
-    LevelPopupHarness::InstallLevelServices();
-    context->InstallByType<AdsManager>(ads);
-  }
-  void TearDown() override {
-    events.reset();
-    LevelPopupHarness::TearDown();
-  }
+  LevelEndPopupHarness();
+  ~LevelEndPopupHarness() override;
+
+  void InstallLevelServices() override;
+  void TearDown() override;
   // The shipped level at the index, running after its start bar.
-  void StartAt(int index, BoosterType boosters = BoosterType::None) {
-    ASSERT_NE(Play(LevelAt(index, boosters)), nullptr);
-    ASSERT_TRUE(RunUntilLoaded());
-    Seconds(4.5);
-    ASSERT_FALSE(Hub()->IsPaused());
-    events = std::make_unique<HubRecorder>(Hub());
-  }
+  void StartAt(int index, BoosterType boosters = BoosterType::None);
   // The popup's hide animation has run and the popup is gone.
   bool ClosesAfterItsAnimation(WindowPopUp popup) {
     Seconds(0.5);
@@ -59,12 +50,7 @@ class LevelEndPopupHarness : public LevelPopupHarness {
   static bool Shown(const engine::GameObject* object) { return object != nullptr && object->ActiveInHierarchy(); }
   void Own(EntityType type, int count) { store->ImmediateAddEntities({std::make_shared<Entity>(type, count)}); }
   // The level's end decisions and selected boosters, in the order raised.
-  std::vector<std::string> Answers() const {
-    std::vector<std::string> answers;
-    for (const auto& line : events->Events())
-      if (line.rfind("GAME_END_DECISION", 0) == 0 || line.rfind("BOOSTER_SELECTED", 0) == 0) answers.push_back(line);
-    return answers;
-  }
+  std::vector<std::string> Answers() const;
 
   std::shared_ptr<CoolDownAds> ads = std::make_shared<CoolDownAds>();
   std::unique_ptr<HubRecorder> events;

@@ -49,40 +49,14 @@ class BoosterPresenterDouble : public IBoosterPresenter {
 
 class LevelPopupHarness : public LevelStateHarness {
  protected:
-  void InstallLevelServices() override {
-    map = std::make_shared<MapManager>();
-    context->Install(map);
-    context->InstallByType<ICurrentCoinsProvider>(map);
-    context->InstallByType<ICoinsConverter>(map);
-    store = std::make_shared<StorageManager>();
-    lives = std::make_shared<LivesManager>();
-    boosters = std::make_shared<BoosterManager>();
-    hints = std::make_shared<HintManager>();
-    performance = std::make_shared<PerformanceManager>();
-    auto badges = std::make_shared<BadgeNotificationManager>();
-    auto liveOps = std::make_shared<LiveOpsManager>();
-    context->Install(store, lives, boosters, hints, performance, badges, liveOps);
-    context->InstallByType<IBoosterPresenter>(presenter);
-    for (IInjectable* service : std::initializer_list<IInjectable*>{
-             sprites.get(), store.get(), lives.get(), boosters.get(),
-             hints.get(), performance.get(), badges.get(), liveOps.get(), map.get()})
-      context->Get<Injector>()->Inject(service);
-    store->Initialize(&config);
-    map->Initialize(&config);
-    lives->Initialize(&config);
-    boosters->Initialize(&config);
-    hints->Initialize(&config);
-    effects->EFFECT_ADDED.Add({this, &LevelPopupHarness::OnEffectAdded});
-  }
-  void TearDown() override {
-    effects->EFFECT_ADDED.Remove({this, &LevelPopupHarness::OnEffectAdded});
-    LevelStateHarness::TearDown();
-  }
+  LevelPopupHarness();
+  ~LevelPopupHarness() override;
+
+  void InstallLevelServices() override;
+  void TearDown() override;
 
   // Arguments of a play state of the level at that index.
-  static Arguments LevelAt(int index, BoosterType boosters = BoosterType::None) {
-    return Arguments(index, Boosters(boosters), std::string("FastFood"), std::vector<LiveOpsModel>{});
-  }
+  static Arguments LevelAt(int index, BoosterType boosters = BoosterType::None);
 
   std::shared_ptr<MapManager> map;
   std::shared_ptr<BoosterPresenterDouble> presenter = std::make_shared<BoosterPresenterDouble>();
@@ -95,9 +69,7 @@ class LevelPopupHarness : public LevelStateHarness {
   std::vector<std::shared_ptr<GoalFlyAction>> flights;
 
  private:
-  void OnEffectAdded(std::shared_ptr<EffectAction> action) {
-    if (auto flight = std::dynamic_pointer_cast<GoalFlyAction>(action)) flights.push_back(flight);
-  }
+  void OnEffectAdded(std::shared_ptr<EffectAction> action);
 };
 
 }  // namespace game::test

@@ -48,9 +48,7 @@ class BoosterChoice : public ISelectedBoosterModel {
   BoosterType _boosters;
 };
 
-inline std::shared_ptr<ISelectedBoosterModel> Boosters(BoosterType boosters) {
-  return std::make_shared<BoosterChoice>(boosters);
-}
+std::shared_ptr<ISelectedBoosterModel> Boosters(BoosterType boosters);
 
 // The map's coin kind, for the sprite service.
 class CurrentCoinsDouble : public ICurrentCoinsProvider {
@@ -61,79 +59,25 @@ class CurrentCoinsDouble : public ICurrentCoinsProvider {
 
 class LevelStateHarness : public LevelHarness {
  protected:
-  void SetUp() override {
-    LevelHarness::SetUp();
-    states = std::make_shared<GameStateManager>();
-    huds = std::make_shared<HudManager>();
-    loading = std::make_shared<LoadingManager>();
-    dda = std::make_shared<DDAManager>();
-    restaurant = std::make_shared<RestaurantInitializationManager>();
-    auto ads = std::make_shared<AdsManager>();
-    // Where the level's offers send a player short of gems, and the booster deal's stand-in.
-    context->Install(std::make_shared<OfflineModeManager>(), std::make_shared<PurchaseDealBoostersManager>());
-    auto localization = std::make_shared<LocalizationManager>();
-    sessions = std::make_shared<SessionManager>();
-    context->Install(states, huds, loading, dda, ads, localization, restaurant, sessions);
-    context->InstallByType<LoadingEvents>(loading);
-    for (IInjectable* service : std::initializer_list<IInjectable*>{
-             states.get(), huds.get(), loading.get(), dda.get(), ads.get(), localization.get(), restaurant.get(),
-             sessions.get()})
-      context->Get<Injector>()->Inject(service);
-    localization->Initialize(&config);
-    dda->Initialize(&config);
-    // What the level's HUDs and popups draw with.
-    effects = std::make_shared<EffectManager>();
-    sprites = std::make_shared<SpriteManager>();
-    links = std::make_shared<UILinkManager>();
-    auto spinners = std::make_shared<ImageOverrideSpinnerManager>();
-    context->Install(effects, sprites, links, spinners);
-    context->InstallByType<ICurrentCoinsProvider>(currentCoins);
-    for (IInjectable* service :
-         std::initializer_list<IInjectable*>{effects.get(), sprites.get(), links.get(), spinners.get()})
-      context->Get<Injector>()->Inject(service);
-    InstallLevelServices();
-    restaurant->Initialize(nullptr);
-  }
+  LevelStateHarness();
+  ~LevelStateHarness() override;
+
+  void SetUp() override;
   // Services a fixture adds before the restaurant registers its popups
   // (which are injected then).
   virtual void InstallLevelServices() {}
 
-  void TearDown() override {
-    states->SetCurrent(nullptr);
-    restaurant->Dispose();
-    LevelHarness::TearDown();
-  }
+  void TearDown() override;
 
   // Enters a play state with the parameters; the level attached to it.
-  RestaurantGamePlayState* Play(Arguments params = Arguments()) {
-    states->SwitchToState(std::make_shared<GamePlayState>(std::move(params)));
-    return Level();
-  }
-  static Arguments FirstLevel(BoosterType boosters = BoosterType::None, std::string scene = "FastFood") {
-    return Arguments(0, Boosters(boosters), std::move(scene), std::vector<LiveOpsModel>{});
-  }
+  RestaurantGamePlayState* Play(Arguments params = Arguments());
+  static Arguments FirstLevel(BoosterType boosters = BoosterType::None, std::string scene = "FastFood");
   // The level of the current play state; null when there is none.
-  RestaurantGamePlayState* Level() const {
-    auto* play = dynamic_cast<GamePlayState*>(states->Current());
-    if (play == nullptr) return nullptr;
-    for (const auto& module : play->LevelModules())
-      if (auto* level = dynamic_cast<RestaurantGamePlayState*>(module.get())) return level;
-    return nullptr;
-  }
-  std::shared_ptr<GameManager> Hub() const {
-    return context->Contains<GameManager>() ? context->GetShared<GameManager>() : nullptr;
-  }
+  RestaurantGamePlayState* Level() const;
+  std::shared_ptr<GameManager> Hub() const;
   // Frames until the loading screen is done, at most `seconds` of them.
-  bool RunUntilLoaded(double seconds = 10) {
-    bool loaded = false;
-    loading->LOADING_COMPLETED.Add({this, &LevelStateHarness::OnLoaded});
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !_loaded; ++i) Frame();
-    loaded = _loaded;
-    loading->LOADING_COMPLETED.Remove({this, &LevelStateHarness::OnLoaded});
-    _loaded = false;
-    return loaded;
-  }
-  void Leave() { states->SwitchToState(std::make_shared<GameEmptyState>()); }
+  bool RunUntilLoaded(double seconds = 10);
+  void Leave();
 
   std::shared_ptr<GameStateManager> states;
   std::shared_ptr<HudManager> huds;
