@@ -51,8 +51,13 @@ def measure(log, cmd):
 
 
 def last_run(path):
-    """The steps of the last Ninja run in a .ninja_log: (start_s, end_s, output)."""
-    runs, cur, prev_end = [], [], -1
+    """The steps of the last Ninja run in a .ninja_log: (start_s, end_s, output).
+
+    Ninja compacts its log now and then, so the lines are not in run order.
+    Each line holds the step's start and end relative to its run's start and
+    the output's file time; file time minus end is the run's start on the
+    clock, the same for every step of one run."""
+    rows = []
     with open(path) as f:
         header = f.readline()
         if not header.startswith("# ninja log"):
@@ -61,15 +66,20 @@ def last_run(path):
             parts = line.rstrip("\n").split("\t")
             if len(parts) < 5:
                 continue
-            start, end, out = int(parts[0]), int(parts[1]), parts[3]
-            # Steps are logged as they finish, so end times only grow within a run.
-            if end < prev_end:
-                runs.append(cur)
-                cur = []
-            cur.append((start / 1000.0, end / 1000.0, out))
-            prev_end = end
-    runs.append(cur)
-    return runs[-1]
+            start, end, mtime = int(parts[0]) / 1000.0, int(parts[1]) / 1000.0, int(parts[2])
+            # File times are nanoseconds (Linux), else microseconds or seconds.
+            for scale in (1e9, 1e6, 1e3, 1.0):
+                if mtime > 1e9 * scale / 1000 or scale == 1.0:
+                    break
+            rows.append((start, end, parts[3], mtime / scale if mtime else None))
+    dated = [r for r in rows if r[3] is not None]
+    if not dated:
+        return [(s, e, o) for s, e, o, _ in rows]
+    # The run of the step that ended last (a regeneration of build.ninja can stand alone).
+    anchor = max((r for r in dated if not r[2].endswith("build.ninja")), key=lambda r: r[3], default=dated[0])
+    run_start = anchor[3] - anchor[1]
+    # A step whose output kept its old time (restat) or has no file is left out.
+    return [(s, e, o) for s, e, o, t in dated if abs((t - e) - run_start) < 3.0]
 
 
 def kind(out):
