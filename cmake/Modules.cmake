@@ -47,7 +47,8 @@ function(pd_test name)
   target_compile_options(${name} PRIVATE ${PD_WARNINGS})
   target_compile_definitions(${name} PRIVATE PD_TEST_DATA_DIR="${PD_DATA_OUT}" PD_SOURCE_DIR="${PD_ROOT}")
   add_dependencies(${name} pd_data)
-  pd_precompile(${name} <gtest/gtest.h> <gmock/gmock.h>)
+  # No test uses GoogleMock: its headers stay out of every test unit.
+  pd_precompile(${name} <gtest/gtest.h>)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "PANTRYDASH_DATA=${PD_DATA_OUT};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -34,30 +34,9 @@
 #include "engine/Core/MainThreadQueue.h"
 #include "engine/Net/HttpClient.h"
 #include "engine/Net/HttpClientOptions.h"
+#include "engine/Net/TempFolder.h"
 
 namespace pdtest {
-
-class TempFolder {
- public:
-  TempFolder() {
-    static std::atomic<int> counter{0};
-    _path = std::filesystem::temp_directory_path() /
-            ("pd_hnet_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(_path);
-    std::filesystem::create_directories(_path);
-  }
-  ~TempFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(_path, error);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return _path; }
-  std::string File(const std::string& name) const { return (_path / name).string(); }
-
- private:
-  std::filesystem::path _path;
-};
 
 // A test authority and a certificate for 127.0.0.1 / localhost signed by it,
 // written as PEM files into a temporary folder.

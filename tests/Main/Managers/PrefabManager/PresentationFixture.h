@@ -30,7 +30,7 @@
 #include "engine/Core/Console.h"
 #include "engine/Core/Paths.h"
 #include "engine/Net/HttpClient.h"
-#include "engine/Net/NetTestSupport.h"
+#include "engine/Net/TempFolder.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Runtime/Loop.h"
 #include "engine/Runtime/Time.h"
