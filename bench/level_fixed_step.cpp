@@ -7,8 +7,9 @@
 // machine running, under 40 us a step, no heap allocation. With every
 // booster chosen (the helping hand's plate and drink passes, the shared
 // clock of the timed boosters, the tap effects), one level frame (the frame
-// tick, a fixed step and the late tick): idle, once the helping hand has
-// served every juice it can and finds nothing more (dishes_served reads 0),
+// tick, a fixed step and the late tick): idle, every order's juice and
+// potatoes served so that the helping hand finds nothing more
+// (dishes_served reads 0),
 // under 30 us and no heap allocation (allocs_per_frame must read 0); and
 // serving, while it hands over the instant cook's juices and the bubbles
 // redraw, measured with its allocations reported (dishes_served > 0). The busiest
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LogLib/Log.h"
@@ -270,14 +272,20 @@ class Level {
       if (!plate->Contains(game::Ingredient::FastFoodSalad)) plate->Add(game::Ingredient::FastFoodSalad);
     hub->DISH_COMPLETE.Add(_servedCounter);
   }
-  // Frames until the helping hand has served nothing for five seconds (at
-  // most 20 s): it finds nothing more to serve.
-  void ServeUntilIdle() {
-    for (int frame = 0, quiet = 0; frame < 1200 && quiet < 300; ++frame) {
-      const int before = served;
-      Frame();
-      quiet = served == before ? quiet + 1 : 0;
+  // Every order's juice and potatoes served by hand, and five seconds of
+  // frames for the bubbles and the drink tools to settle: the helping hand
+  // finds nothing more to serve (it never takes the chicken from the pans,
+  // and nobody wants the salads).
+  void ServeEveryDrinkStationDish() {
+    std::vector<std::pair<int, int>> dishes;
+    for (const auto& entry : hub->Orders()) {
+      const auto& ordered = entry.Order->Model().Info.Dishes;
+      for (size_t i = 0; i < ordered.size(); ++i)
+        if (ordered[i].Ingredients.size() == 1 && ordered[i].Ingredients[0] != game::Ingredient::FastFoodChicken)
+          dishes.emplace_back(entry.Seat, static_cast<int>(i));
     }
+    for (const auto& [seat, dish] : dishes) hub->FinishOrder(seat, dish);
+    for (int frame = 0; frame < 300; ++frame) Frame();
   }
   // Dishes completed since the boosters were chosen.
   int served = 0;
@@ -369,12 +377,12 @@ void MeasureFramesWithEveryBooster(benchmark::State& state, Level& level, int se
   state.counters["dishes_served"] = level.served - servedBefore;
 }
 
-// Idle: the helping hand has served what it could and finds nothing more.
+// Idle: every order's juice and potatoes are served; the helping hand finds nothing more.
 void BM_FastFoodIdleFrameWithEveryBooster(benchmark::State& state) {
   Level level(true);
   if (level.Pans() == 0) state.SkipWithError("the pans did not start");
   level.ChooseEveryBooster();
-  level.ServeUntilIdle();
+  level.ServeEveryDrinkStationDish();
   MeasureFramesWithEveryBooster(state, level, level.served);
 }
 BENCHMARK(BM_FastFoodIdleFrameWithEveryBooster)->Unit(benchmark::kMicrosecond)->Iterations(2000);
