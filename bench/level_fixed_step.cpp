@@ -5,10 +5,14 @@
 // per step (allocs_per_step must read 0). With the kitchen: every pan of
 // the shop amount cooking (timer and food redrawn) and the juice
 // machine running, under 40 us a step, no heap allocation. With every
-// booster chosen (the helping hand's plate and drink passes over plates
-// nobody wants, the shared clock of the timed boosters, the tap effects):
-// one level frame (the frame tick, a fixed step and the late tick) under
-// 30 us and no heap allocation (allocs_per_frame must read 0). The busiest
+// booster chosen (the helping hand's plate and drink passes, the shared
+// clock of the timed boosters, the tap effects), one level frame (the frame
+// tick, a fixed step and the late tick): idle, every order's juice and
+// potatoes served so that the helping hand finds nothing more
+// (dishes_served reads 0),
+// under 30 us and no heap allocation (allocs_per_frame must read 0); and
+// serving, while it hands over the instant cook's juices and the bubbles
+// redraw, measured with its allocations reported (dishes_served > 0). The busiest
 // shipped kitchen, the juice bar with every shop item at its top level and
 // every maker and machine running: under 60 us a step, no heap allocation.
 #include <benchmark/benchmark.h>
@@ -20,6 +24,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LogLib/Log.h"
@@ -261,11 +266,29 @@ class Level {
     hub->FireSelectBooster(game::BoosterType::None);
     for (game::BoosterType booster : kEvery) hub->FireSelectBooster(booster);
     // Instant cook readied the juice machine: it runs again for longer than
-    // the measurement, so the helping hand finds nothing to serve.
+    // the measurement, so after the juices poured now no more come.
     for (const auto& machine : hub->GetKitchen(game::KitchenType::Kitchen1).DrinkMakers) machine->Duration = 1e6f;
     for (const auto& plate : hub->GetKitchen(game::KitchenType::Kitchen1).Spots)
       if (!plate->Contains(game::Ingredient::FastFoodSalad)) plate->Add(game::Ingredient::FastFoodSalad);
+    hub->DISH_COMPLETE.Add(_servedCounter);
   }
+  // Every order's juice and potatoes served by hand, and five seconds of
+  // frames for the bubbles and the drink tools to settle: the helping hand
+  // finds nothing more to serve (it never takes the chicken from the pans,
+  // and nobody wants the salads).
+  void ServeEveryDrinkStationDish() {
+    std::vector<std::pair<int, int>> dishes;
+    for (const auto& entry : hub->Orders()) {
+      const auto& ordered = entry.Order->Model().Info.Dishes;
+      for (size_t i = 0; i < ordered.size(); ++i)
+        if (ordered[i].Ingredients.size() == 1 && ordered[i].Ingredients[0] != game::Ingredient::FastFoodChicken)
+          dishes.emplace_back(entry.Seat, static_cast<int>(i));
+    }
+    for (const auto& [seat, dish] : dishes) hub->FinishOrder(seat, dish);
+    for (int frame = 0; frame < 300; ++frame) Frame();
+  }
+  // Dishes completed since the boosters were chosen.
+  int served = 0;
   size_t Pans() { return hub->GetKitchen(game::KitchenType::Kitchen1).Cookers.size(); }
   // Every station's pans and machines.
   size_t Tools() {
@@ -294,6 +317,7 @@ class Level {
   std::shared_ptr<game::PrefabResult> _scene;
   std::vector<std::shared_ptr<game::Module<>>> _modules;
   game::Context _context;
+  game::Callback<int, int> _servedCounter{[this](int, int) { ++served; }};
 };
 
 // Runs one unit of level work (a fixed step, or a frame) while the
@@ -347,14 +371,32 @@ BENCHMARK(BM_JuicesKitchenFixedStep)->Unit(benchmark::kMicrosecond);
 
 // A level frame with every booster at work. The timed boosters share a
 // 40 s clock: the frames measured stay within it (2000 frames of 1/60 s).
-void BM_FastFoodFrameWithEveryBooster(benchmark::State& state) {
+void MeasureFramesWithEveryBooster(benchmark::State& state, Level& level, int servedBefore) {
+  MeasureLevelWork(state, level, [&level] { level.Frame(); }, "allocs_per_frame");
+  state.counters["timed_clock"] = level.hub->Model().TemporaryBoosterFactor();
+  state.counters["dishes_served"] = level.served - servedBefore;
+}
+
+// Idle: every order's juice and potatoes are served; the helping hand finds nothing more.
+void BM_FastFoodIdleFrameWithEveryBooster(benchmark::State& state) {
   Level level(true);
   if (level.Pans() == 0) state.SkipWithError("the pans did not start");
   level.ChooseEveryBooster();
-  MeasureLevelWork(state, level, [&level] { level.Frame(); }, "allocs_per_frame");
-  state.counters["timed_clock"] = level.hub->Model().TemporaryBoosterFactor();
+  level.ServeEveryDrinkStationDish();
+  MeasureFramesWithEveryBooster(state, level, level.served);
 }
-BENCHMARK(BM_FastFoodFrameWithEveryBooster)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_FastFoodIdleFrameWithEveryBooster)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// Serving: the frames right after the choice, while the helping hand hands
+// over the poured juices and the bubbles redraw.
+void BM_FastFoodServingFrameWithEveryBooster(benchmark::State& state) {
+  Level level(true);
+  if (level.Pans() == 0) state.SkipWithError("the pans did not start");
+  level.ChooseEveryBooster();
+  MeasureFramesWithEveryBooster(state, level, 0);
+  if (level.served == 0) state.SkipWithError("the helping hand served nothing");
+}
+BENCHMARK(BM_FastFoodServingFrameWithEveryBooster)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
 

@@ -5,7 +5,8 @@
 # - the driver's log lines (lobby phase, live-ops, level list, time estimate, end);
 # - no error line but the pending-entry lines below, of services not built yet
 #   (remove a line when its service lands);
-# - the second run writes the same report as the first.
+# - each report holds the run's wall time (runWallSeconds), and the second run
+#   writes the same report as the first but for it.
 include(${CMAKE_CURRENT_LIST_DIR}/BotRunChecks.cmake)
 set(expected_lines
   "Warning: set level 3 3 FastFood"
@@ -50,6 +51,13 @@ run_bot(first)
 run_bot(second)
 file(READ ${WORK}/first.json first)
 file(READ ${WORK}/second.json second)
+# The machine's time of each run is the one field they differ in.
+foreach(report first second)
+  if(NOT ${report} MATCHES "\"runWallSeconds\": \"([0-9]+\\.[0-9][0-9])\"" OR CMAKE_MATCH_1 STREQUAL "0.00")
+    message(FATAL_ERROR "the ${report} report holds no wall time: ${WORK}/${report}.json")
+  endif()
+  string(REGEX REPLACE "\"runWallSeconds\": \"[0-9.]+\"" "" ${report} "${${report}}")
+endforeach()
 if(NOT first STREQUAL second)
   message(FATAL_ERROR "two runs wrote different reports: ${WORK}/first.json, ${WORK}/second.json")
 endif()

@@ -64,6 +64,11 @@ double Clock::MonotonicSeconds() {
   return std::chrono::duration<double>(now).count();
 }
 
+double Clock::WallSeconds() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration<double>(now).count();
+}
+
 int64_t Clock::MonotonicMilliseconds() {
   {
     ClockState& s = State();

@@ -19,6 +19,9 @@ class Clock {
   // wraps in any uptime a device reaches (a 32-bit tick count wraps after
   // 24.8 days).
   static int64_t MonotonicMilliseconds();
+  // The machine's steady clock in seconds, virtual mode or not: how long a
+  // run took on the machine (reports, benchmarks), never game time.
+  static double WallSeconds();
   // Kind Utc.
   static DateTime UtcNow();
   // Kind Local: UtcNow plus the local offset.

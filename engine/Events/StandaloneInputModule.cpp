@@ -11,8 +11,9 @@ void StandaloneInputModule::Process() {
 }
 
 void StandaloneInputModule::ProcessTouch(const Touch& touch) {
-  bool over = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-  if (over && GetLastPointerEventData(touch.fingerId) == nullptr) return;  // never seen down
+  // A cancelled touch never seen down did nothing; one first seen ended
+  // (down and up between two reads) is a press and a release: a click.
+  if (touch.phase == TouchPhase::Canceled && GetLastPointerEventData(touch.fingerId) == nullptr) return;
   bool pressed = false;
   bool released = false;
   PointerEventData* data = GetTouchPointerEventData(touch, pressed, released);

@@ -2,7 +2,8 @@
 // The standard input module: each frame, every touch its input reports
 // (the mouse included, as finger Touch::kMouseFingerId) goes through the
 // press, move and drag steps. A touch first seen already ended (pressed and
-// released within one frame) is ignored. When the module stops being the
+// released between two reads) is pressed and released at once, a click; one
+// first seen cancelled is ignored. When the module stops being the
 // active one, hovered objects are left and the selection is cleared.
 #include "engine/Events/PointerInputModule.h"
 

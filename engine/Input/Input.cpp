@@ -217,6 +217,11 @@ void Input::Apply(const InputEvent& e, std::vector<InputEvent>& deferred) {
         FingerMove(e.finger, e.position);
         if (_hasSimulated && _simulatedFinger == e.finger) _mousePosition = e.position;
       } else {
+        if (BeganThisFrame(e.finger)) {
+          // Down and up within one frame: the press is seen now, the lift next frame.
+          deferred.push_back(e);
+          return;
+        }
         FingerEnd(e.finger, e.position,
                   e.kind == InputEvent::Kind::FingerUp ? TouchPhase::Ended : TouchPhase::Canceled);
         if (_hasSimulated && _simulatedFinger == e.finger) {
@@ -288,6 +293,11 @@ void Input::MouseButton(int button, bool down, Vector2 position, const InputEven
     if (button == 0 && _mouseAsFinger) FingerDown(kMouseSource, true, position, e, deferred);
   } else {
     if (!_buttonHeld[button]) return;
+    if (button == 0 && _mouseAsFinger && BeganThisFrame(kMouseSource)) {
+      // The mouse's finger went down this frame: it lifts, with the button, next frame.
+      deferred.push_back(e);
+      return;
+    }
     _buttonHeld[button] = false;
     _buttonUp[button] = true;
     if (button == 0 && _mouseAsFinger) FingerEnd(kMouseSource, position, TouchPhase::Ended);
@@ -328,6 +338,12 @@ bool Input::FingerDown(long long source, bool mouse, Vector2 position, const Inp
   f.touch.tapCount = series ? _lastTapCount + 1 : 1;
   _fingers.push_back(f);
   return true;
+}
+
+bool Input::BeganThisFrame(long long source) {
+  return std::any_of(_fingers.begin(), _fingers.end(), [source](const Finger& f) {
+    return f.source == source && f.beganThisFrame && !IsOver(f.touch.phase);
+  });
 }
 
 void Input::FingerMove(long long source, Vector2 position) {

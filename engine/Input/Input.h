@@ -9,7 +9,8 @@
 //    since the previous frame) or Stationary;
 //  - it reads Ended on the frame it lifts (Canceled when the system took it
 //    away) and is gone from the next frame on;
-//  - a press and release within one frame is seen only as Ended;
+//  - a press and release within one frame reads Began this frame and Ended
+//    the next (a quick tap is a press and then a release);
 //  - a finger that ended and is pressed again in the same frame reads Ended
 //    this frame and Began the next.
 // Finger ids are small numbers, the lowest free one for each new finger. The
@@ -19,7 +20,8 @@
 // With multi-touch off only the first finger is reported until it lifts.
 // Mouse buttons and keys: Down on the frame they are pressed, Up on the frame
 // they are released, held in between; a press and release within one frame
-// reads Down and Up and not held.
+// reads Down and Up and not held, except the left button while the mouse
+// acts as a finger: like the finger it reads Down, then Up the next frame.
 #include <memory>
 #include <vector>
 
@@ -91,6 +93,8 @@ class Input {
   // True when a new finger was added.
   static bool FingerDown(long long source, bool mouse, Vector2 position, const InputEvent& e,
                          std::vector<InputEvent>& deferred);
+  // The source's finger went down this frame and is still down.
+  static bool BeganThisFrame(long long source);
   static void FingerMove(long long source, Vector2 position);
   static void FingerEnd(long long source, Vector2 position, TouchPhase phase);
   static void MouseButton(int button, bool down, Vector2 position, const InputEvent& e,

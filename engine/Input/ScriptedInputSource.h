@@ -9,7 +9,7 @@
 //   script.Move(0, {140, 200});         // Moved
 //   loop.StepFrame(1 / 60.0);
 //   script.Release(0);                  // Ended, then gone
-//   script.Tap({300, 300});             // press and release in one frame: seen only as Ended
+//   script.Tap({300, 300});             // press and release in one frame: Began, then Ended next frame
 //
 // Finger numbers here are the source's own; engine::Input maps them to the
 // small finger ids the game sees (the lowest free one).

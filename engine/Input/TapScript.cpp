@@ -1,5 +1,6 @@
 #include "engine/Input/TapScript.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -20,6 +21,9 @@ constexpr long long kFinger = 0;
 
 TapScript::TapScript(Loop& loop, std::vector<ScriptedTap> taps) : _taps(std::move(taps)) {
   if (_taps.empty()) return;
+  // Made in time order whatever order they were given in; equal times keep theirs.
+  std::stable_sort(_taps.begin(), _taps.end(),
+                   [](const ScriptedTap& a, const ScriptedTap& b) { return a.seconds < b.seconds; });
   Input::UseScripted();
   _subscription = loop.Subscribe(LoopPhase::Events, [this] { OnEvents(); });
 }

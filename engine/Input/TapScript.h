@@ -8,6 +8,8 @@
 //   engine::TapScript taps(loop, {{"CanvasUI/WindowLayer/Exit(Clone)/No", 8.0}});
 //
 // The time is the loop's scaled game time (engine::Time::GameTimeAsDouble).
+// Taps are made in time order, whatever order they are given in (taps of
+// equal times in the order given).
 // A path that finds no active object at its time is logged as an error and
 // dropped. Creating a script with taps installs a new scripted input source.
 #include <vector>

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/Core/Console.h"
+#include "engine/Render/Screen.h"
 #include "engine/Runtime/Application.h"
 
 namespace engine {
@@ -52,7 +53,7 @@ Platform* Platform::Current() {
 }
 
 Vector2 Platform::WindowSize() const {
-  if (_window == nullptr) return LogicalSize();
+  if (_window == nullptr) return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
   int w = 0;
   int h = 0;
   SDL_GetWindowSize(_window, &w, &h);
@@ -110,6 +111,11 @@ void Platform::Dispatch(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_CLOSE:
           Application::Quit();
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // The screen takes the window's size: pixels stay square, and the
+          // cameras and canvases fit it as at a start with that size.
+          Screen::SetResolution(event.window.data1, event.window.data2, Screen::FullScreen());
           break;
         default:
           break;

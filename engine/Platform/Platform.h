@@ -10,7 +10,9 @@
 // Attach(loop) pumps events in the loop's Events phase: each SDL_Event goes
 // to every listener in registration order; quit requests call
 // Application::Quit(), minimise / restore and the background / foreground
-// events call Application::SetPaused, focus changes Application::SetFocused.
+// events call Application::SetPaused, focus changes Application::SetFocused,
+// and a change of the window's size sets the screen's resolution to it (the
+// picture is drawn at the window's size, never stretched).
 // Renderer, input and audio take the window (Window()) and listen with
 // AddEventListener.
 #include <functional>
@@ -55,7 +57,7 @@ class Platform {
   Vector2 LogicalSize() const {
     return {static_cast<float>(_options.width), static_cast<float>(_options.height)};
   }
-  // The window's current size in screen coordinates (the logical size when
+  // The window's current size in screen coordinates (the screen's size when
   // headless).
   Vector2 WindowSize() const;
 

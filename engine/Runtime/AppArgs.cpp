@@ -13,7 +13,7 @@ const std::vector<AppArgs::Flag>& AppArgs::Flags() {
       {"--screenshot", "FILE", "save the frame drawn at the last of --frames (else the first) as PNG"},
       {"--tap", "PATH@SECONDS",
        "tap the scene object at PATH (names from a root, joined by /) when the frame clock reaches SECONDS; "
-       "repeatable"},
+       "repeatable; taps are made in time order (equal times in the order given)"},
       {"--scene", "NAME", "show this scene of the shipped data (a sample or gallery) instead of the game"},
       {"--version", "", "print the version and exit"},
       {"--help", "", "print this help"},

@@ -56,6 +56,7 @@ std::string BotRunReport::ToJson(const std::string& failure) const {
   root["lost"] = static_cast<int>(_levels.size()) - won;
   root["failure"] = failure;
   root["runLevelClockSeconds"] = Seconds(_runLevelClockSeconds);
+  root["runWallSeconds"] = Seconds(_runWallSeconds);
   return root.dump(2) + "\n";
 }
 

@@ -36,10 +36,12 @@ class BotRunReport {
   const std::vector<Level>& Levels() const { return _levels; }
   // The whole run's level clock (the bot clock's forced ticks x fixed step).
   void SetRunLevelClockSeconds(double seconds) { _runLevelClockSeconds = seconds; }
+  // The whole run's time on the machine (the one field two runs differ in).
+  void SetRunWallSeconds(double seconds) { _runWallSeconds = seconds; }
 
   static std::string Line(const Level& level);
-  // {"levels":[...],"won":N,"lost":N,"failure":"...","runLevelClockSeconds":"S"}: the same
-  // text for the same run.
+  // {"levels":[...],"won":N,"lost":N,"failure":"...","runLevelClockSeconds":"S",
+  // "runWallSeconds":"W"}: the same text for the same run but for its wall time.
   std::string ToJson(const std::string& failure) const;
   bool WriteFile(const std::string& path, const std::string& failure) const;
 
@@ -48,6 +50,7 @@ class BotRunReport {
  private:
   std::vector<Level> _levels;
   double _runLevelClockSeconds = 0.0;
+  double _runWallSeconds = 0.0;
 };
 
 }  // namespace game

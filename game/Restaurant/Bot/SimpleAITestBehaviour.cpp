@@ -31,6 +31,7 @@
 #include "Restaurant/Bot/BotLevelPlayer.h"
 #include "Restaurant/Bot/BotPathInput.h"
 #include "Restaurant/Bot/BotWait.h"
+#include "engine/Core/Clock.h"
 #include "engine/Core/Console.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/Events/EventSystem.h"
@@ -146,6 +147,7 @@ SimpleAITestBehaviour::LevelAnswer SimpleAITestBehaviour::AnswerLevel(bool won, 
 // --- Lifecycle ---
 
 void SimpleAITestBehaviour::OnStart() {
+  _wallStart = engine::Clock::WallSeconds();
   engine::Time::SetTimeScale(kTimeScale);
   _main = StartRoutine(Run());
 }
@@ -165,6 +167,7 @@ void SimpleAITestBehaviour::EndRun() {
   std::string failure = _clock.Failure();
   if (failure.empty() && !_routineEnded) failure = "The bot's run stopped before its end";
   _report.SetRunLevelClockSeconds(_clock.LevelClockSeconds());
+  _report.SetRunWallSeconds(engine::Clock::WallSeconds() - _wallStart);
   if (!_reportFile.empty()) _report.WriteFile(_reportFile, failure);
   if (_quitWhenDone) engine::Application::Quit();
 }

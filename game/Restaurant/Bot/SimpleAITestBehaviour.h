@@ -182,6 +182,9 @@ class SimpleAITestBehaviour : public BehaviourComponent, public IBotRun {
   engine::WeakRef<GameStartBehaviour> _start;
   Context* _context = nullptr;
   BotRunReport _report;
+  // The machine's clock at the start, for the report's wall time (the
+  // "Completed" line reads the engine's clock, virtual when headless).
+  double _wallStart = 0.0;
 
  private:
   engine::Routine Run();

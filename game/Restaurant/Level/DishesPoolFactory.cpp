@@ -26,6 +26,31 @@ void DishesPoolFactory::Initialize(PrefabManager* prefabManager, engine::Transfo
   _shopManager = shopManager;
 }
 
+void DishesPoolFactory::Warm() {
+  if (_prefabManager == nullptr) return;
+  static constexpr Ingredient kServed[] = {Ingredient::None};
+  std::vector<std::string> paths = {PathOf(GetKey(kNone, kServed))};
+  for (const CustomerRestaurantInfo& record : _level.Customers)
+    for (const DishInfo& dish : record.Dishes) {
+      std::string path = PathOf(GetKey(dish.Name, dish.Ingredients));
+      if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
+    }
+  engine::Transform* storage = _poolStorage.Get();
+  for (const std::string& path : paths) {
+    if (storage == nullptr) {
+      _prefabManager->Get(path, true, PrefabPriority::Normal);
+      continue;
+    }
+    if (!GetPool(path).empty() || HandedOutCount(path) > 0) continue;
+    OrderDishView* icon = GetInstance(path, storage);
+    if (icon == nullptr) continue;
+    icon->ApplySprites(*this);
+    icon->Dispose();
+    icon->GetGameObject()->SetActive(false);
+    GetPool(path).push_back(icon);
+  }
+}
+
 const std::string& DishesPoolFactory::GetKey(const std::string& ingredientKey,
                                              std::span<const Ingredient> ingredients) {
   auto it = _keysMap.find(ingredientKey);

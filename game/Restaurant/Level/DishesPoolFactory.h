@@ -12,7 +12,8 @@
 //   pool.Release(icon, icon->GetGameObject()->Name());
 //
 // A missing dish template draws the restaurant's "None" icon (the "None"
-// template itself must exist). The orders module owns one factory per level.
+// template itself must exist). The orders module owns one factory per level
+// and warms it at the level's load, while the loading screen is up.
 // Main thread only.
 #include <deque>
 #include <map>
@@ -53,6 +54,12 @@ class DishesPoolFactory : public virtual IDisposable {
   // poolStorage (may be null) holds the icons that wait in a pool.
   void Initialize(PrefabManager* prefabManager, engine::Transform* poolStorage, std::string bundleName,
                   const LevelInfo& level, ShopManager* shopManager);
+
+  // Loads the template of every dish the level's customer records can ask
+  // for, and of the served icon, and pools one waiting icon of each (with
+  // its upgrade pictures loaded), so that no template is read during play.
+  // Without a pool storage only the templates are loaded.
+  void Warm();
 
   // The icon key of the dish, cached by `ingredientKey` (the dish's name, or
   // "None"): later calls with that name get the first key built for it.

@@ -37,8 +37,9 @@ class RestaurantInitializationManager : public Manager {
   // The configuration's kitchen tool table (ToolModuleLinks).
   void LinkTools();
 
-  // The level popups, in registration order: the start bar, and a pending
-  // entry naming its template for each level popup not built yet.
+  // The thirteen level popups, in registration order (the start popup first,
+  // the temporary boosters' show-up last). The nine live-op level popups
+  // are not registered yet: the live-ops-in-level work adds them.
   static WindowManager::MediatorList CreatePopups();
 
  protected:

@@ -96,6 +96,7 @@
 #include "Restaurant/Managers/IGameManager.h"
 #include "Restaurant/States/GameAudioBehaviour.h"
 #include "engine/Core/EnumNames.h"
+#include "engine/Runtime/Time.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/TypeNames.h"
 #include "engine/Scene/GameObject.h"
@@ -215,6 +216,8 @@ void RestaurantGamePlayState::Initialize() {
 
   _loadingManager->LOADING_COMPLETED.Add({this, &RestaurantGamePlayState::OnLoadingComplete});
   _gameManager->COMPLETE_LEVEL_AND_ORDERS.Add({this, &RestaurantGamePlayState::OnCompleteLevelAndOrders});
+  // The level's tutorial hints are drawn in its own layer.
+  _gameView->SetTutorialHintLayer(_gameView->TutorialHintRestaurantLayer());
   _inputManager->BACK_BUTTON_CLICKED.Add({this, &RestaurantGamePlayState::OnClickBackButton});
 
   StartLoading(levelInfo);
@@ -430,7 +433,15 @@ void RestaurantGamePlayState::OnLoadingComplete() {
 }
 
 void RestaurantGamePlayState::TimerOnPOST_TICK() {
+  if (!_hiddenHuds.empty() && engine::Time::FrameCount() > _hiddenHudsFrame) _hiddenHuds.clear();
   if (_timerDelayer && _gameManager && !_gameManager->IsPaused()) _timerDelayer->Tick();
+}
+
+void RestaurantGamePlayState::HideActiveBoostersHud() {
+  for (const auto& hud : _hudManager->AdditionalHuds())
+    if (dynamic_cast<const ActiveBoostersHudMediator*>(hud.get()) != nullptr) _hiddenHuds.push_back(hud);
+  _hiddenHudsFrame = engine::Time::FrameCount();
+  _hudManager->HideAdditional<ActiveBoostersHudMediator>();
 }
 
 void RestaurantGamePlayState::OnClickBackButton() {
@@ -444,8 +455,10 @@ void RestaurantGamePlayState::OnGameEnded(GameEndReason reason) {
   // Heard again after a continue.
   _gameManager->GAME_END.Remove({this, &RestaurantGamePlayState::OnGameEnded});
   _listensGameEnd = false;
-  // The pause rule stops with the level: what follows pauses on its own.
+  // The pause rule stops with the level: what follows pauses on its own. The
+  // active boosters cannot be spent while the level is over.
   _hudManager->HideAdditional<PauseHudMediator>();
+  HideActiveBoostersHud();
   _inputManager->LockTouches(typeid(RestaurantGamePlayState));
   _timerDelayer->Reset();
   if (reason == GameEndReason::Win) {
@@ -555,6 +568,7 @@ void RestaurantGamePlayState::OnGameDecision(GameEndDecision decision) {
       _gameManager->GAME_END.Add({this, &RestaurantGamePlayState::OnGameEnded});
       _listensGameEnd = true;
       _hudManager->ShowAdditional<PauseHudMediator>();
+      _hudManager->ShowAdditional<ActiveBoostersHudMediator>();
       model.EndReason = GameEndReason::None;
       _inputManager->UnlockTouches(typeid(RestaurantGamePlayState));
       _gameManager->SetPause(false);
@@ -576,6 +590,7 @@ void RestaurantGamePlayState::OnGameDecision(GameEndDecision decision) {
     case GameEndDecision::Fail: {
       if (_sessionManager != nullptr) _sessionManager->TrackLevelFailure(_usedInfoLevelIndex);
       _hudManager->HideAdditional<PauseHudMediator>();
+      HideActiveBoostersHud();
       _inputManager->LockTouches(typeid(RestaurantGamePlayState));
       _gameManager->SetPause(false);
       MoveClientsOut(false);

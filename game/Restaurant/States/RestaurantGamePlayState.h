@@ -23,6 +23,7 @@
 // Injected: Context, Injector, GameView, HudManager, GameConfig, Timer,
 // UserManager, WindowManager, InputManager, GameStateManager, LoadingManager,
 // AudioManager, PrefabManager, DateTimeManager, DDAManager. Main thread only.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@
 #include "Main/Core/Arguments.h"
 #include "Main/Core/Entity.h"
 #include "Main/Core/Inject.h"
+#include "Main/Core/Mediator/Mediator.h"
 #include "Main/Core/TimerDelayer.h"
 #include "Main/Lobby/LobbyOpenState.h"
 #include "Main/Managers/BoosterManager/BoosterType.h"
@@ -146,6 +148,10 @@ class RestaurantGamePlayState : public CoreModule {
   std::shared_ptr<Entity> CoinEntity(int count) const;
   // Every customer in the scene walks out; the longest walk, seconds.
   float MoveClientsOut(bool skipLeaving);
+  // Hides the active boosters while the level is over. The game end may come
+  // from an order's completion that still fires to the HUD: it is kept alive
+  // until a later frame.
+  void HideActiveBoostersHud();
   // Leaves for the lobby through the interstitial state; the level is gone afterwards.
   void SwitchToLobby(std::vector<std::shared_ptr<Entity>> rewards, int window, LobbyOpenState openState);
 
@@ -201,6 +207,8 @@ class RestaurantGamePlayState : public CoreModule {
   std::weak_ptr<LevelHudMediator> _levelHud;
   std::shared_ptr<CustomCurrencyFlyToHudAction> _actionEffect;
   bool _listensGameEnd = false;
+  std::vector<std::shared_ptr<Mediator<>>> _hiddenHuds;
+  int64_t _hiddenHudsFrame = 0;
 
   std::vector<std::string> _moduleOrder;
   std::vector<std::string> _pendingSlots;

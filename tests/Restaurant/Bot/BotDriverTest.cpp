@@ -287,6 +287,8 @@ TEST(BotRunReportTest, TheReportIsWonOnlyWhenEveryLevelWasAndWritesTheSameTextFo
   EXPECT_EQ(json, report.ToJson(""));
   report.SetRunLevelClockSeconds(311.4);  // the level's 94.16 s, the lobby's waits and a level cut short
   EXPECT_NE(report.ToJson("").find("\"runLevelClockSeconds\": \"311.40\""), std::string::npos) << report.ToJson("");
+  report.SetRunWallSeconds(7.816);  // the machine's time, apart from the level clock
+  EXPECT_NE(report.ToJson("").find("\"runWallSeconds\": \"7.82\""), std::string::npos) << report.ToJson("");
   level.won = false;
   level.attempts = 4;
   report.Add(level);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
 
 #include "Restaurant/Level/Order/OrderDishView.h"
@@ -86,6 +87,34 @@ TEST_F(DishesPoolFactoryTest, ReleasingEverythingPutsEachHandedOutIconInItsPool)
     EXPECT_EQ(pool.HandedOutCount(path), 0) << path;
     EXPECT_EQ(pool.WaitingCount(path), 1) << path;
   }
+}
+
+TEST_F(DishesPoolFactoryTest, WarmingLoadsAndPoolsOneIconOfEveryDishTheLevelCanAskFor) {
+  LevelInfo level;
+  const DishInfo juice{"FF_Juice", {Ingredient::FastFoodJuice}};
+  const DishInfo chicken{"FF_Chicken", {Ingredient::FastFoodChicken}};
+  level.Customers = {CustomerRestaurantInfo{1, 1, {juice, chicken}}, CustomerRestaurantInfo{1, 1, {juice}}};
+  pool.Initialize(prefabs.get(), storage, "FastFood", level, nullptr);
+  pool.Warm();
+  const std::set<std::string> paths = {"FastFood/Dishes/FastFoodJuice", "FastFood/Dishes/FastFoodChicken",
+                                       "FastFood/Dishes/None"};
+  std::set<std::string> loaded;
+  for (const auto& result : prefabs->NotUsed())
+    if (result->Name.rfind("FastFood/Dishes/", 0) == 0) loaded.insert(result->Name);
+  for (const auto& result : prefabs->Used())
+    if (result->Name.rfind("FastFood/Dishes/", 0) == 0) loaded.insert(result->Name);
+  EXPECT_EQ(loaded, paths);
+  for (const std::string& path : paths) {
+    EXPECT_EQ(pool.WaitingCount(path), 1) << path;
+    EXPECT_EQ(pool.HandedOutCount(path), 0) << path;
+  }
+  // The waiting icon is handed out first; warming again adds none.
+  OrderDishView* icon = pool.Get(parent, "FastFoodJuice");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->GetTransform()->Parent(), parent);
+  EXPECT_TRUE(icon->GetGameObject()->ActiveSelf());
+  pool.Warm();
+  EXPECT_EQ(pool.WaitingCount("FastFood/Dishes/FastFoodJuice"), 0);
 }
 
 }  // namespace

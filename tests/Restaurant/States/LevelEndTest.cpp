@@ -17,6 +17,7 @@
 #include "Main/Managers/UILinkManager/UILinkManager.h"
 #include "Main/States/LobbyState.h"
 #include "Restaurant/Domain/BaseCookerModel.h"
+#include "Restaurant/Level/UI/Huds/ActiveBoosters/ActiveBoostersHudMediator.h"
 #include "Restaurant/Level/UI/Huds/Level/LevelHudMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/BaseLevelFailedPopupMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/LevelGoalFailedPopupView.h"
@@ -26,6 +27,7 @@
 #include "Restaurant/Support/HubRecorder.h"
 #include "Restaurant/Support/LevelEndServices.h"
 #include "Restaurant/Support/LevelStateHarness.h"
+#include "Restaurant/Support/LevelTestConfig.h"
 #include "Restaurant/Support/LogLines.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/UI/Button.h"
@@ -236,9 +238,8 @@ TEST_F(LevelEndTest, ContinueBoostersFlyOneAtATimeAndAnEndBeforeTheContinueGoesU
   ASSERT_NE(level->ActionEffect(), nullptr);
   Hub()->FireSelectBooster(BoosterType::ThreeCustomer);  // dropped
   ASSERT_TRUE(PlayUntil([&] { return events->Count("GAME_CONTINUE") > 0; }, 10));
-  const int oneCustomer = std::max(config.GoalFailedCustomersInfo().Reward, 1);
   EXPECT_EQ(events->Starting("START_ADD_DURATION_VALUE_ANIMATION"),
-            std::vector<std::string>{"START_ADD_DURATION_VALUE_ANIMATION " + std::to_string(oneCustomer)});
+            std::vector<std::string>{"START_ADD_DURATION_VALUE_ANIMATION 1"});
   EXPECT_EQ(level->ActionEffect(), nullptr);
   EXPECT_EQ(CountLogged("Game continue"), 1);
   EXPECT_EQ(Hub()->Model().EndReason, GameEndReason::None);
@@ -251,9 +252,59 @@ TEST_F(LevelEndTest, ContinueBoostersFlyOneAtATimeAndAnEndBeforeTheContinueGoesU
   ASSERT_TRUE(PlayUntil([&] { return Hub()->IsPaused(); }, 2));
   Hub()->FireSelectBooster(BoosterType::TenSeconds);
   ASSERT_TRUE(PlayUntil([&] { return events->Count("GAME_CONTINUE") > 1; }, 10));
-  const int tenSeconds =
-      config.GoalFailedSecondsInfo().Reward > 0 ? config.GoalFailedSecondsInfo().Reward : 10;
-  EXPECT_EQ(events->Count("START_ADD_DURATION_VALUE_ANIMATION " + std::to_string(tenSeconds)), 1);
+  EXPECT_EQ(events->Count("START_ADD_DURATION_VALUE_ANIMATION 10"), 1);
+}
+
+// An ad continue adds its configured reward; a reward of 0 adds the
+// offer's own amount.
+struct AdContinueRow {
+  BoosterType booster;
+  const char* cell;
+  int reward;
+  int added;
+};
+
+class AdContinueTest : public LevelEndTest, public ::testing::WithParamInterface<AdContinueRow> {};
+
+TEST_P(AdContinueTest, TheContinueAddsTheConfiguredRewardOrTheOffersOwnAmount) {
+  SetAdReward(config, GetParam().cell, GetParam().reward);
+  Start(0);
+  Hub()->FireGameEnd(GameEndReason::FailMainGoal);
+  SecondsUntilOpen(WindowPopUp::ThreeCustomersPopup);
+  ASSERT_TRUE(PlayUntil([&] { return Hub()->IsPaused(); }, 2));
+  Hub()->FireSelectBooster(GetParam().booster);
+  ASSERT_TRUE(PlayUntil([&] { return events->Count("GAME_CONTINUE") > 0; }, 10));
+  EXPECT_EQ(events->Starting("START_ADD_DURATION_VALUE_ANIMATION"),
+            std::vector<std::string>{"START_ADD_DURATION_VALUE_ANIMATION " + std::to_string(GetParam().added)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, AdContinueTest,
+                         ::testing::Values(AdContinueRow{BoosterType::TenSeconds, kGoalFailedSecondsAdCell, 0, 10},
+                                           AdContinueRow{BoosterType::OneCustomer, kGoalFailedCustomersAdCell, 0, 1},
+                                           AdContinueRow{BoosterType::OneCustomer, kGoalFailedCustomersAdCell, 3, 3}));
+
+TEST_F(LevelEndTest, TheActiveBoostersAreHiddenWhileTheLevelIsOverAndComeBackWithTheContinue) {
+  Start(0);
+  ASSERT_TRUE(huds->IsShowed<ActiveBoostersHudMediator>());
+  Hub()->FireGameEnd(GameEndReason::FailMainGoal);
+  EXPECT_FALSE(huds->IsShowed<ActiveBoostersHudMediator>());
+  SecondsUntilOpen(WindowPopUp::ThreeCustomersPopup);
+  ASSERT_TRUE(PlayUntil([&] { return Hub()->IsPaused(); }, 2));
+  // The continue's count-up: the level is paused and no window is open.
+  Hub()->FireSelectBooster(BoosterType::OneCustomer);
+  Seconds(0.5);
+  EXPECT_EQ(events->Count("GAME_CONTINUE"), 0);
+  EXPECT_FALSE(huds->IsShowed<ActiveBoostersHudMediator>());
+  ASSERT_TRUE(PlayUntil([&] { return events->Count("GAME_CONTINUE") > 0; }, 10));
+  EXPECT_TRUE(huds->IsShowed<ActiveBoostersHudMediator>());
+
+  // The offer declined: the level fails without them.
+  Hub()->FireGameEnd(GameEndReason::FailMainGoal);
+  SecondsUntilOpen(WindowPopUp::ThreeCustomersPopup);
+  Click("LevelGoalFailed(Clone)/PopupAnimator/Content/Close_button");
+  Seconds(0.5);
+  ASSERT_EQ(events->Count("GAME_END_DECISION Fail"), 1);
+  EXPECT_FALSE(huds->IsShowed<ActiveBoostersHudMediator>());
 }
 
 TEST_F(LevelEndTest, ShowRestartAsksTheRestartPopupForTheLevelGroupAndRestartBuildsAFreshLevel) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -110,8 +111,12 @@ class RestaurantGamePlayStateTest : public LevelStateHarness {
 TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsItsModulesInTheFixedOrder) {
   MathUtil::InitSeed(-1);
   const int milliseconds = context->Get<DateTimeManager>()->Now().Millisecond();
+  // Entered from the lobby, whose hints are drawn in the lobby's layer.
+  gameView->SetTutorialHintLayer(gameView->TutorialHintLobbyLayer());
   RestaurantGamePlayState* level = Play(FirstLevel());
   ASSERT_NE(level, nullptr);
+  EXPECT_EQ(gameView->TutorialHintLayer(), gameView->TutorialHintRestaurantLayer());
+  ASSERT_NE(gameView->TutorialHintLayer(), gameView->TutorialHintLobbyLayer());
   EXPECT_EQ(MathUtil::Seed(), milliseconds);
   ASSERT_NE(Hub(), nullptr);
   EXPECT_EQ(static_cast<IGameManager*>(Hub().get()), context->Get<IGameManager>());
@@ -245,6 +250,30 @@ TEST_F(RestaurantGamePlayStateTest, TheStartBarStartsTheLevelAfterThreePointFour
   Seconds(config.GetLevel(0).LevelStartCustomerTimer + 1);
   EXPECT_FALSE(Hub()->Clients().empty());
   EXPECT_EQ(events.Count("START_BAR_ENDED"), 1);
+}
+
+TEST_F(RestaurantGamePlayStateTest, EveryDishIconTemplateIsLoadedBeforeTheLoadingScreenCloses) {
+  auto dishTemplates = [this] {
+    std::set<std::string> names;
+    for (const auto& list : {prefabs->Used(), prefabs->NotUsed()})
+      for (const auto& result : list)
+        if (result->Name.rfind("FastFood/Dishes/", 0) == 0) names.insert(result->Name);
+    return names;
+  };
+  ASSERT_NE(Play(FirstLevel()), nullptr);
+  ASSERT_TRUE(RunUntilLoaded());
+  const std::set<std::string> loaded = dishTemplates();
+  EXPECT_EQ(loaded.count("FastFood/Dishes/None"), 1u);
+  for (const auto& record : config.GetLevel(0).Customers)
+    for (const DishInfo& dish : record.Dishes) {
+      std::string key;
+      for (Ingredient ingredient : dish.Ingredients) key += (key.empty() ? "" : "_") + engine::EnumName(ingredient);
+      EXPECT_EQ(loaded.count("FastFood/Dishes/" + key), 1u) << dish.Name;
+    }
+  // Orders open and are drawn: nothing more is read.
+  Seconds(4.5 + config.GetLevel(0).LevelStartCustomerTimer + 10);
+  ASSERT_FALSE(Hub()->Orders().Empty());
+  EXPECT_EQ(dishTemplates(), loaded);
 }
 
 TEST_F(RestaurantGamePlayStateTest, ClosingTheStartBarEarlyStartsTheLevelOnce) {

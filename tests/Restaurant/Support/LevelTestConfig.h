@@ -3,6 +3,7 @@
 // given parameters, the shipped configuration, and small level rows.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -54,6 +55,38 @@ inline std::unique_ptr<GameConfig> ShippedConfig() {
   for (RemoteConfig part : ConfigRanges::Parts()) EXPECT_TRUE(config->LoadOffline(part));
   engine::Paths::Reset();
   return config;
+}
+
+// Loads the shipped part into `config` again with the rows of the ranges
+// whose name starts with `range` changed by `change`.
+inline void ReloadShippedPart(GameConfig& config, RemoteConfig part, const std::string& range,
+                              const std::function<void(nlohmann::json&)>& change) {
+  const std::string path =
+      std::string(PD_TEST_DATA_DIR) + "/Config/" + std::string(ConfigRanges::AssetName(part)) + ".json";
+  auto text = engine::Files::ReadText(path);
+  ASSERT_TRUE(text.has_value()) << path;
+  auto reply = nlohmann::json::parse(*text);
+  bool found = false;
+  for (auto& entry : reply["valueRanges"])
+    if (entry["range"].get<std::string>().rfind(range, 0) == 0) {
+      change(entry["values"]);
+      found = true;
+    }
+  ASSERT_TRUE(found) << range;
+  ASSERT_TRUE(config.LoadOnline(part, reply.dump()));
+}
+
+// The ads placement cells of the ads part.
+inline constexpr const char* kGoalFailedSecondsAdCell = "RemoteConfig!E2";
+inline constexpr const char* kGoalFailedCustomersAdCell = "RemoteConfig!F2";
+
+// The shipped ads part with the "Reward" of the placement at `cell` set.
+inline void SetAdReward(GameConfig& config, const std::string& cell, int reward) {
+  ReloadShippedPart(config, RemoteConfig::Ads, cell, [reward](nlohmann::json& values) {
+    auto placement = nlohmann::json::parse(values[0][0].get<std::string>());
+    placement["Reward"] = reward;
+    values[0][0] = placement.dump();
+  });
 }
 
 // The ingredients of the dishes the level tests serve.

@@ -1,9 +1,12 @@
 // The UI event system on a rendered template driven by scripted input:
-// clicks, presses released elsewhere, drags past the threshold, one-frame
-// taps, world objects with 2D colliders, raycast filters, canvas groups,
-// switched-off raycasters and the whole system switched off.
+// clicks, presses released elsewhere, drags past the threshold, quick taps
+// (down and up in one frame), a resized window, world objects with 2D
+// colliders, raycast filters, canvas groups, switched-off raycasters and the
+// whole system switched off, and scripted taps by path.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +31,7 @@
 #include "engine/Input/ScriptedInputSource.h"
 #include "engine/Input/TapScript.h"
 #include "engine/Physics2D/BoxCollider2D.h"
+#include "engine/Platform/Platform.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Screen.h"
@@ -252,20 +256,65 @@ TEST_F(EventSystemScreen, AMovePastTheDragThresholdDragsInsteadOfClicking) {
   }
 }
 
-TEST_F(EventSystemScreen, APressAndReleaseWithinOneFrameIsIgnored) {
-  script->Tap(At(-200, 0));
-  Frame(2);
-  EXPECT_EQ(clicksA, 0);
-  script->MouseDown(At(-200, 0));
-  script->MouseUp(At(-200, 0));
-  Frame(2);
-  EXPECT_EQ(clicksA, 0);
-  // The mouse held over a frame clicks, under the mouse's own pointer id.
-  script->MouseDown(At(-200, 0));
+// Quick taps: a press and release that reach the app within one frame
+// click like a held one.
+struct QuickTapCase {
+  const char* name;
+  bool mouse;
+  int framesHeld;  // 0: down and up in one frame
+  bool twoFingers;
+};
+
+class EventSystemQuickTaps : public EventSystemScreen, public ::testing::WithParamInterface<QuickTapCase> {};
+
+TEST_P(EventSystemQuickTaps, EveryTapClicksItsButtonOnce) {
+  const QuickTapCase& c = GetParam();
+  if (c.mouse) {
+    script->MouseDown(At(-200, 0));
+  } else {
+    script->Press(0, At(-200, 0));
+    if (c.twoFingers) script->Press(1, At(200, 0));
+  }
+  if (c.framesHeld > 0) Frame(c.framesHeld);
+  if (c.mouse) {
+    script->MouseUp(At(-200, 0));
+  } else {
+    script->Release(0);
+    if (c.twoFingers) script->Release(1);
+  }
+  Frame(3);
+  EXPECT_EQ(clicksA, 1);
+  EXPECT_EQ(clicksB, c.twoFingers ? 1 : 0);
+  EXPECT_FALSE(eventSystem->IsPointerOverGameObject(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, EventSystemQuickTaps,
+                         ::testing::Values(QuickTapCase{"FingerInOneFrame", false, 0, false},
+                                           QuickTapCase{"FingerOverTwoFrames", false, 1, false},
+                                           QuickTapCase{"TwoFingersInOneFrame", false, 0, true},
+                                           QuickTapCase{"MouseInOneFrame", true, 0, false},
+                                           QuickTapCase{"MouseOverTwoFrames", true, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A touch the module first sees already ended (read between two of its
+// frames) is a click too; one first seen cancelled does nothing.
+TEST_F(EventSystemScreen, ATouchFirstSeenEndedClicksAndOneFirstSeenCancelledDoesNot) {
+  auto* input = eventSystem->GetGameObject()->AddComponent<ReplayInput>();
+  engine::Touch ended;
+  ended.fingerId = 0;
+  ended.position = At(-200, 0);
+  ended.phase = engine::TouchPhase::Ended;
+  engine::Touch cancelled = ended;
+  cancelled.phase = engine::TouchPhase::Canceled;
+  input->touches = {ended, ended, cancelled, cancelled};
+  input->has = {true, false, true, false};
+  eventSystem->GetGameObject()->GetComponent<engine::StandaloneInputModule>()->SetInputOverride(input);
   Frame();
-  EXPECT_TRUE(eventSystem->IsPointerOverGameObject());
-  script->MouseUp(At(-200, 0));
-  Frame();
+  EXPECT_EQ(clicksA, 1);
+  for (int i = 1; i < 4; ++i) {
+    input->frame = i;
+    Frame();
+  }
   EXPECT_EQ(clicksA, 1);
 }
 
@@ -474,6 +523,82 @@ TEST_F(EventSystemScreen, AScriptedTapByPathClicksLikeAFingerAndABlockerStopsIt)
   EXPECT_EQ(taps.Pending(), 0u);
   EXPECT_EQ(taps.Made(), 3);
   engine::Console::RemoveLogCallback(id);
+}
+
+// Taps given out of time order are made in time order; equal times keep
+// the order given.
+TEST_F(EventSystemScreen, ScriptedTapsAreMadeInTimeOrderAndEqualTimesInTheOrderGiven) {
+  std::vector<std::string> order;
+  btnA->OnClick().AddListener([&] { order.push_back("A"); });
+  btnB->OnClick().AddListener([&] { order.push_back("B"); });
+  btnC->OnClick().AddListener([&] { order.push_back("C"); });
+  engine::TapScript taps(*loop, {{"Screen(Clone)/BtnB", 0.5},
+                                 {"Screen(Clone)/Strip/BtnC", 0.1},
+                                 {"Screen(Clone)/BtnA", 0.5},
+                                 {"Screen(Clone)/BtnB", 0.3}});
+  Frame(9);  // to 0.15 s
+  EXPECT_EQ(order, std::vector<std::string>{"C"});
+  Frame(12);  // to 0.35 s: the tap of 0.3 s, not held behind the one of 0.5 s
+  EXPECT_EQ(order, (std::vector<std::string>{"C", "B"}));
+  Frame(18);
+  EXPECT_EQ(order, (std::vector<std::string>{"C", "B", "B", "A"}));
+  EXPECT_EQ(taps.Pending(), 0u);
+}
+
+// A resized window keeps its pixels square: the screen takes the window's
+// size, the canvas fits it as at a start with that size, and a click lands
+// where the button is drawn.
+TEST_F(EventSystemScreen, AResizedWindowDrawsAsAFreshStartAtItsSizeAndTapsLand) {
+  engine::PlatformOptions options;
+  options.mode = engine::PlatformMode::Headless;
+  engine::Platform platform(options);
+  engine::Input::UseSdl(platform);
+  SDL_Event resize{};
+  resize.type = SDL_WINDOWEVENT;
+  resize.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  resize.window.data1 = 960;
+  resize.window.data2 = 720;
+  platform.Dispatch(resize);
+  EXPECT_EQ(engine::Screen::Width(), 960);
+  EXPECT_EQ(engine::Screen::Height(), 720);
+  Frame();
+  const engine::PixelBuffer resized = renderer->Frame();
+  ASSERT_EQ(resized.Width(), 960);
+  ASSERT_EQ(resized.Height(), 720);
+  // Button A, 200 x 100 pixels, 200 pixels left of the new centre.
+  auto blue = [](engine::Rgba8 px) { return px.b > px.r; };
+  EXPECT_TRUE(blue(resized.Get(280 - 98, 360)));
+  EXPECT_FALSE(blue(resized.Get(280 - 102, 360)));
+  EXPECT_TRUE(blue(resized.Get(280, 360 - 48)));
+  EXPECT_FALSE(blue(resized.Get(280, 360 - 52)));
+
+  // The same screen started at 960 x 720 draws the same picture.
+  engine::Object::Destroy(screen);
+  Frame();
+  std::string error;
+  auto t = engine::Template::Parse("Tests/Screen", "Tests/Screen.json", kTemplate, &error);
+  ASSERT_TRUE(t) << error;
+  screen = t->Instantiate();
+  btnA = Find<engine::Button>("BtnA");
+  btnA->OnClick().AddListener([this] { ++clicksA; });
+  Frame();
+  const engine::PixelBuffer fresh = renderer->Frame();
+  ASSERT_EQ(fresh.Width(), resized.Width());
+  EXPECT_TRUE(std::equal(fresh.Data(), fresh.Data() + 960 * 720, resized.Data()));
+
+  // A click of the window's mouse on the drawn button.
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.x = 280;
+  press.button.y = 360;
+  platform.Dispatch(press);
+  Frame();
+  SDL_Event release = press;
+  release.type = SDL_MOUSEBUTTONUP;
+  platform.Dispatch(release);
+  Frame(2);
+  EXPECT_EQ(clicksA, 1);
 }
 
 }  // namespace eventstest

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/Input/Input.h"
 #include "engine/Input/ScriptedInputSource.h"
@@ -62,14 +63,66 @@ TEST_F(InputFrames, PressMoveHoldReleaseGoThroughThePhases) {
   EXPECT_EQ(Phase(), TouchPhase::Canceled);  // out of range
 }
 
-TEST_F(InputFrames, PressAndReleaseInOneFrameIsSeenOnlyAsEnded) {
-  script->Tap({40, 50});
+// What a tap reads frame by frame: a press and release within one frame is
+// a press and then a release, like one held over frames.
+struct TapCase {
+  const char* name;
+  int framesHeld;  // 0: down and up in one frame
+  bool twoFingers;
+  bool mouse;
+};
+
+class InputTaps : public InputFrames, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(InputTaps, ATapReadsBeganThenEndedThenIsGone) {
+  const TapCase& c = GetParam();
+  const int fingers = c.twoFingers ? 2 : 1;
+  auto release = [&] {
+    if (c.mouse) {
+      script->MouseUp({40, 50});
+    } else {
+      script->Release(1);
+      if (c.twoFingers) script->Release(2);
+    }
+  };
+  if (c.mouse) {
+    script->MouseDown({40, 50});
+  } else {
+    script->Press(1, {40, 50});
+    if (c.twoFingers) script->Press(2, {400, 50});
+  }
+  if (c.framesHeld == 0) release();
   Frame();
-  ASSERT_EQ(Input::TouchCount(), 1);
-  EXPECT_EQ(Phase(), TouchPhase::Ended);
+  ASSERT_EQ(Input::TouchCount(), fingers);
+  for (int i = 0; i < fingers; ++i) EXPECT_EQ(Phase(i), TouchPhase::Began);
+  if (c.mouse) {
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+  }
+  for (int held = 1; held < c.framesHeld; ++held) {
+    Frame();
+    for (int i = 0; i < fingers; ++i) EXPECT_EQ(Phase(i), TouchPhase::Stationary);
+  }
+  if (c.framesHeld > 0) release();
+  Frame();
+  ASSERT_EQ(Input::TouchCount(), fingers);
+  for (int i = 0; i < fingers; ++i) EXPECT_EQ(Phase(i), TouchPhase::Ended);
+  EXPECT_EQ(Input::GetTouch(0).position, Vector2(40, 50));
+  if (c.mouse) {
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+  }
   Frame();
   EXPECT_EQ(Input::TouchCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Taps, InputTaps,
+                         ::testing::Values(TapCase{"InOneFrame", 0, false, false},
+                                           TapCase{"OverTwoFrames", 1, false, false},
+                                           TapCase{"HeldThreeFrames", 3, false, false},
+                                           TapCase{"TwoFingersInOneFrame", 0, true, false},
+                                           TapCase{"MouseInOneFrame", 0, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputFrames, APressRightAfterAnEndWaitsForTheNextFrame) {
   script->Press(1, {10, 10});
@@ -155,17 +208,17 @@ TEST_F(InputFrames, TheMouseActsAsAFingerWithItsOwnId) {
   EXPECT_FALSE(Input::GetMouseButtonUp(0));
 }
 
-TEST_F(InputFrames, AMouseClickInOneFrameReadsDownAndUpButNotHeld) {
+TEST_F(InputFrames, AMouseClickInOneFrameReadsDownAndUpButNotHeldWhenTheMouseIsNoFinger) {
+  Input::SetMouseActsAsFinger(false);
   script->MouseDown({1, 1});
   script->MouseUp({1, 1});
-  script->MouseDown({1, 1}, 1);  // the right button is no finger
+  script->MouseDown({1, 1}, 1);
   Frame();
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
   EXPECT_FALSE(Input::GetMouseButton(0));
   EXPECT_TRUE(Input::GetMouseButton(1));
-  ASSERT_EQ(Input::TouchCount(), 1);
-  EXPECT_EQ(Phase(), TouchPhase::Ended);
+  EXPECT_EQ(Input::TouchCount(), 0);
 }
 
 TEST_F(InputFrames, WithTheMouseAsFingerOffTheMouseMakesNoTouch) {

@@ -32,6 +32,7 @@ void OrdersModule::Initialize() {
   const GameModel& model = _gameManager->Model();
   _dishesPoolFactory.Initialize(_prefabManager, _gameView != nullptr ? _gameView->FoodPool() : nullptr,
                                 model.BundleName, model.Info, _shopManager);
+  _dishesPoolFactory.Warm();
   _gameManager->READY_FOR_ORDER.Add({this, &OrdersModule::OnReadyForOrder});
   _timer->FIXED_TICK.Add({this, &OrdersModule::OnFIXED_TICK});
 }

@@ -45,12 +45,29 @@ const FingerCase kFingerCases[] = {
        s.Frame(2);
      },
      "down:A TD:A CLICKED:-"},
-    {"ATapWithinOneFrameIsNotSeen",
+    {"ATapWithinOneFrameIsAPressAndARelease",
      [](InputScene& s) {
        s.script->Tap(s.Screen(kA));
        s.Frame(3);
      },
-     ""},
+     "down:A TD:A click:A CLICKED:A"},
+    {"ATapOverTwoFramesClicks",
+     [](InputScene& s) {
+       s.script->Press(0, s.Screen(kA));
+       s.Frame();
+       s.script->Release(0);
+       s.Frame(2);
+     },
+     "down:A TD:A click:A CLICKED:A"},
+    {"TwoFingersTappingWithinOneFrameClickTheirOwnRenderers",
+     [](InputScene& s) {
+       s.script->Press(0, s.Screen(kA));
+       s.script->Press(1, s.Screen(kB));
+       s.script->Release(0);
+       s.script->Release(1);
+       s.Frame(3);
+     },
+     "down:A TD:A down:B TD:B click:A CLICKED:A click:B CLICKED:B"},
     {"ClearTouchesWhileHeldThenReleaseClicksNothing",
      [](InputScene& s) {
        s.script->Press(0, s.Screen(kA));

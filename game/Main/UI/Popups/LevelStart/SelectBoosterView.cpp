@@ -35,7 +35,8 @@ void SelectBoosterView::OnModelChanged(SelectBoosterModel* model) {
   for (engine::GameObject* label : _selectedBoosterLabels) SetActive(label, model->IsSelected);
   if (engine::Object::IsAlive(_temporaryBooster)) {
     _temporaryBooster->SetModel(model->TemporaryModel);
-    SetActive(_temporaryBooster->GetGameObject(), model->TemporaryModel != nullptr);
+    // A locked slot shows no timed badge.
+    SetActive(_temporaryBooster->GetGameObject(), model->TemporaryModel != nullptr && model->IsLevelOpen);
   }
 }
 

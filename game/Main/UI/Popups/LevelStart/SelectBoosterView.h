@@ -5,7 +5,8 @@
 // the booster is open and owned, the buy mark while it is open and not owned,
 // the icon's open or locked sprite, and the chosen labels while it is chosen.
 // While a win streak makes the booster a timed one, the slot's timed view
-// ("_temporaryBooster") shows with the slot's TemporaryModel.
+// ("_temporaryBooster") shows with the slot's TemporaryModel, unless the slot
+// is locked.
 #include <memory>
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include "Main/Managers/ShopManager/ShopManager.h"
 #include "Restaurant/Managers/GameManager.h"
 #include "engine/Math/Vector3.h"
+#include "engine/Runtime/Time.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
 
@@ -37,7 +38,11 @@ void EffectUpgradeToolsModule::Dispose() {
 }
 
 void EffectUpgradeToolsModule::OnTICK() {
-  if (!_gameManager->IsPaused()) _timerDelayer->Tick();
+  // Paused time does not count toward the wait.
+  if (_gameManager->IsPaused())
+    _timerDelayer->Postpone(engine::Time::DeltaTime());
+  else
+    _timerDelayer->Tick();
 }
 
 void EffectUpgradeToolsModule::OnShowEffects() {

@@ -1,8 +1,8 @@
 #pragma once
 // Celebrates the kitchen items that were upgraded, or came into the
 // restaurant after its first levels, since the player last saw them: one
-// second of game time after the start bar closes (the wait is polled only
-// while the level runs, so a pause over the due moment holds it back), each
+// second of unpaused game time after the start bar closes (paused time
+// moves the due moment later), each
 // such item of the level's restaurant whose scene object is shown and whose
 // state Id + level * 10000 is new gets sparkles at the position of its level
 // and the NewElementShowingUpInTheRestaurant sound; the states are recorded

@@ -17,6 +17,7 @@
 #include "Restaurant/Support/LevelHarness.h"
 #include "Restaurant/Support/LogLines.h"
 #include "Restaurant/Support/ReadyBells.h"
+#include "engine/Render/SpriteRenderer.h"
 #include "engine/Scene/Transform.h"
 #include "engine/Tween/Tweens.h"
 
@@ -119,6 +120,17 @@ TEST_F(BottleRefillTest, AtTheStartBarsEndTheBottleVisitsEveryGlassInOrderThenGo
   EXPECT_FALSE(Shown(std::string(kBottle) + "/Pouring"));
   const float home = bottle->GetTransform()->EulerAngles().z;
   EXPECT_TRUE(std::abs(home - 265) < 0.5f || std::abs(home + 95) < 0.5f) << home;
+  // At home it lies clear of the fish station's rice and asparagus beside it.
+  auto drawn = [](const std::string& path) {
+    return engine::GameObject::Find(path)->GetComponent<engine::SpriteRenderer>()->Bounds();
+  };
+  const engine::Rect body = drawn(std::string(kBottle) + "/Body");
+  for (const char* stock : {"Level/Table/Fish/RiceModule/RicePot/Rice", "Level/Table/Fish/AsparagusModule/Asparagus"}) {
+    const engine::Rect other = drawn(stock);
+    EXPECT_FALSE(body.Overlaps(other)) << stock << ": the bottle at " << body.x << ", " << body.y << " size "
+                                       << body.width << " x " << body.height << "; it at " << other.x << ", "
+                                       << other.y << " size " << other.width << " x " << other.height;
+  }
 }
 
 TEST_F(BottleRefillTest, ATapOnARefillingGlassDoesNothingAndAFullGlassServesAndRestarts) {

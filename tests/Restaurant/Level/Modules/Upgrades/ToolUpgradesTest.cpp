@@ -178,17 +178,33 @@ TEST_F(ToolUpgradesTest, UpgradedItemsAreCelebratedOnceASecondAfterTheStartBarAt
   EXPECT_EQ(SavedNewUpgradeIds().count(kFrier + 20000), 1u);
 }
 
-TEST_F(ToolUpgradesTest, APauseOverTheDueMomentHoldsTheCelebrationUntilTheLevelRunsAgain) {
+TEST_F(ToolUpgradesTest, TheCelebrationWaitsForASecondOfUnpausedPlay) {
   SaveLevels({{kFrier, 1}});
+  StartKitchen();
+  // Paused 0.3 s inside the second: 0.7 s of play is not yet enough.
+  Seconds(0.4);
+  hub->SetPause(true);
+  Seconds(0.3);
+  hub->SetPause(false);
+  Seconds(0.3);
+  EXPECT_TRUE(Celebrated().empty());
+  Seconds(0.25);
+  EXPECT_TRUE(Celebrated().empty());
+  Seconds(0.1);
+  EXPECT_EQ(Celebrated().size(), 1u);
+
+  // A pause over the due moment holds it as long.
+  SaveLevels({{kFrier, 2}});
   StartKitchen();
   Seconds(0.5);
   hub->SetPause(true);
   Seconds(1.5);
-  EXPECT_TRUE(Celebrated().empty());
-  EXPECT_TRUE(Shop().NewUpgradedIds.empty());
-  hub->SetPause(false);
-  Frame();
   EXPECT_EQ(Celebrated().size(), 1u);
+  hub->SetPause(false);
+  Seconds(0.45);
+  EXPECT_EQ(Celebrated().size(), 1u);
+  Seconds(0.1);
+  EXPECT_EQ(Celebrated().size(), 2u);
 }
 
 TEST_F(ToolUpgradesTest, NothingIsCelebratedBeforeTheStartBarEndsNorForItemsAtTheirFirstLevel) {

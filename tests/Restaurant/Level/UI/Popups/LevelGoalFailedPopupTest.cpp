@@ -19,6 +19,7 @@
 #include "Main/UI/LiveOps/LiveOpsLevelGoalFailedView.h"
 #include "Restaurant/Level/UI/Popups/LevelGoalFailed/BaseLevelFailedPopupMediator.h"
 #include "Restaurant/Support/LevelEndPopupHarness.h"
+#include "Restaurant/Support/LevelTestConfig.h"
 #include "Restaurant/Support/LogLines.h"
 #include "engine/Core/Files.h"
 #include "engine/Scene/GameObject.h"
@@ -68,31 +69,11 @@ class LevelGoalFailedPopupTest : public LevelEndPopupHarness {
     ASSERT_NE(object, nullptr) << path;
     object->GetComponent<engine::Button>()->OnClick().Invoke();
   }
-  // Loads the shipped part again with the rows of one of its ranges changed.
   void ReloadPart(RemoteConfig part, const std::string& range,
                   const std::function<void(nlohmann::json&)>& change) {
-    const std::string path =
-        std::string(PD_TEST_DATA_DIR) + "/Config/" + std::string(ConfigRanges::AssetName(part)) + ".json";
-    auto text = engine::Files::ReadText(path);
-    ASSERT_TRUE(text.has_value()) << path;
-    auto reply = nlohmann::json::parse(*text);
-    bool found = false;
-    for (auto& entry : reply["valueRanges"])
-      if (entry["range"].get<std::string>().rfind(range, 0) == 0) {
-        change(entry["values"]);
-        found = true;
-      }
-    ASSERT_TRUE(found) << range;
-    ASSERT_TRUE(config.LoadOnline(part, reply.dump()));
+    ReloadShippedPart(config, part, range, change);
   }
-  void CustomersAdReward(int reward) {
-    ReloadPart(RemoteConfig::Ads, "RemoteConfig!F2", [reward](nlohmann::json& values) {
-      auto cell = nlohmann::json::parse(values[0][0].get<std::string>());
-      cell["Reward"] = reward;
-      values[0][0] = cell.dump();
-    });
-  }
-
+  void CustomersAdReward(int reward) { SetAdReward(config, kGoalFailedCustomersAdCell, reward); }
 };
 
 TEST_F(LevelGoalFailedPopupTest, ATimerLevelOffersThirtySecondsForGemsAndTenSecondsForItsOwnAd) {

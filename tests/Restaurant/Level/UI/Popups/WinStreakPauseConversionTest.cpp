@@ -1,6 +1,6 @@
 // The pause popup while the sample win streak ("GardenParty": steps 1, 3
-// and 5 of 15, 30 and 45 s) runs on the player's map point: the slots its
-// reached steps name show their timed form with the last reached duration.
+// and 5 of 15, 30 and 45 s) runs on the player's map point: the open slots
+// its reached steps name show their timed form with the last reached duration.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -51,20 +51,27 @@ class WinStreakPauseConversionTest : public BoosterPresentationHarness {
   }
 };
 
-TEST_F(WinStreakPauseConversionTest, TheReachedStepsShowTheirTimedSlotsWithTheLastDuration) {
+TEST_F(WinStreakPauseConversionTest, TheReachedStepsShowTheirTimedSlotsWithTheLastDurationButALockedSlotShowsNone) {
   PauseWithStreak(3, 4);
-  EXPECT_EQ(TimedSlots(), (Timed{{EntityType::BurnProofer, "30s"}, {EntityType::EasyCombo, "30s"}}));
+  // The easy combo opens at a later level: its locked slot shows no timed badge.
+  EXPECT_EQ(TimedSlots(), (Timed{{EntityType::BurnProofer, "30s"}}));
   for (const auto& slot : Popup()->Model()->BoosterModels) {
     const bool timed = slot->BoosterType == EntityType::BurnProofer || slot->BoosterType == EntityType::EasyCombo;
     EXPECT_EQ(slot->TemporaryModel != nullptr, timed) << engine::EnumName(slot->BoosterType);
+    if (slot->BoosterType == EntityType::EasyCombo) {
+      EXPECT_FALSE(slot->IsLevelOpen);
+    }
   }
 }
 
 TEST_F(WinStreakPauseConversionTest, TheThirdStepAddsTheHelpingHandAndAllShowItsDuration) {
   PauseWithStreak(3, 6);
-  EXPECT_EQ(TimedSlots(), (Timed{{EntityType::BurnProofer, "45s"},
-                                 {EntityType::HelpingHand, "45s"},
-                                 {EntityType::EasyCombo, "45s"}}));
+  // The helping hand and the easy combo are timed too, but locked at this level: no badge.
+  EXPECT_EQ(TimedSlots(), (Timed{{EntityType::BurnProofer, "45s"}}));
+  int timed = 0;
+  for (const auto& slot : Popup()->Model()->BoosterModels)
+    if (slot->TemporaryModel != nullptr) ++timed;
+  EXPECT_EQ(timed, 3);
 }
 
 TEST_F(WinStreakPauseConversionTest, NoStreakNoReachedStepOrAStepOfOtherPrizesLeavesEverySlotPermanent) {

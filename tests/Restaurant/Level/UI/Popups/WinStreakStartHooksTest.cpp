@@ -73,9 +73,11 @@ TEST_F(WinStreakStartHooksTest, OnTheCurrentMapPointTheReachedStepsMakeTimedSlot
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->TemporaryModel, nullptr) << engine::EnumName(type);
   }
-  // The slots draw it.
+  // The open slots draw it; the easy combo is locked at this level and shows no timed badge.
+  EXPECT_FALSE(Slot(EntityType::EasyCombo)->IsLevelOpen);
   for (SelectBoosterView* slot : Popup()->View()->Boosters()) {
-    const bool timed = slot->Type() == EntityType::BurnProofer || slot->Type() == EntityType::EasyCombo;
+    const bool timed = slot->Type() == EntityType::BurnProofer ||
+                       (slot->Type() == EntityType::EasyCombo && slot->Model()->IsLevelOpen);
     ASSERT_NE(slot->TemporaryBooster(), nullptr);
     EXPECT_EQ(slot->TemporaryBooster()->GetGameObject()->ActiveSelf(), timed) << engine::EnumName(slot->Type());
     if (timed) {
