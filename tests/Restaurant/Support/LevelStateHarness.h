@@ -14,9 +14,12 @@
 
 #include "Main/Core/Arguments.h"
 #include "Main/Core/GameStateManager.h"
+#include "Main/Managers/AchievementsManager/AchievementsManager.h"
 #include "Main/Managers/AdsManager/AdsManager.h"
 #include "Main/Managers/BoosterManager/ISelectedBoosterModel.h"
 #include "Main/Managers/DDA/DDAManager.h"
+#include "Main/Managers/DailyAchievementsManager/DailyAchievementsManager.h"
+#include "Main/Managers/EventsManager/EventsManager.h"
 #include "Main/Managers/EffectManager/EffectManager.h"
 #include "Main/Managers/HudManager/HudManager.h"
 #include "Main/Managers/LiveOpsManager/LiveOpsModel.h"
@@ -91,6 +94,9 @@ class LevelStateHarness : public LevelHarness {
     for (IInjectable* service :
          std::initializer_list<IInjectable*>{effects.get(), sprites.get(), links.get(), spinners.get()})
       context->Get<Injector>()->Inject(service);
+    // The achievement services the restaurant hands its trackers to (not initialised: nothing counts).
+    context->Install(std::make_shared<EventsManager>(), std::make_shared<AchievementsManager>(),
+                     std::make_shared<DailyAchievementsManager>());
     InstallLevelServices();
     restaurant->Initialize(nullptr);
   }
