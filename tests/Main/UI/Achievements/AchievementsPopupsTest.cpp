@@ -13,6 +13,7 @@
 #include "Main/Managers/AdsManager/AdsManager.h"
 #include "Main/Managers/DailyAchievementsManager/DailyAchievementsManager.h"
 #include "Main/Managers/DateTimeManager/DateTimeManager.h"
+#include "Main/Managers/EffectManager/Effects/SequenceActions/FlyGiftsAction.h"
 #include "Main/Managers/EventsManager/EventsManager.h"
 #include "Main/Managers/OfflineModeManager/OfflineModeManager.h"
 #include "Main/Managers/SpriteManager/ICurrentCoinsProvider.h"
@@ -102,6 +103,17 @@ class AchievementsPopups : public windowtest::WindowScene {
     return -1;
   }
   static std::string Text(const game::TextOverride* text) { return text != nullptr ? text->GetText() : ""; }
+  // The gems of every reward flight the store starts from now on.
+  void RecordFlights() {
+    store->ADD_IN_SESSION.Add(game::Callback<std::shared_ptr<game::ActionBase>>::Keyed(
+        this, "flights", [this](std::shared_ptr<game::ActionBase> action) {
+          if (auto* fly = dynamic_cast<game::FlyGiftsAction*>(action.get()))
+            for (const auto& entity : fly->Entities())
+              if (entity->Id == EntityType::Gems) flownGems += entity->Count;
+        }));
+  }
+
+  int flownGems = 0;
 
   std::array<engine::Loop::Subscription, 2> tweens = engine::Tweens::AttachToLoop(loop);
   std::shared_ptr<game::UserManager> user;
@@ -145,11 +157,11 @@ TEST_F(AchievementsPopups, ReadyRowsComeFirstAndACollectMovesTheStepOn) {
   std::vector<std::string> collected;
   achievements->COLLECT_TASK.Add(game::Callback<std::string>::Keyed(
       this, "collect", [&collected](std::string name) { collected.push_back(name); }));
-  const int gems = store->GetEntityCount(EntityType::Gems);
+  RecordFlights();
   auto* row = mediator->TaskViews()[0];
   row->CollectButton()->OnClick().Invoke();
   Frame(60);
-  EXPECT_EQ(store->GetEntityCount(EntityType::Gems), gems + 5);
+  EXPECT_EQ(flownGems, 5);
   EXPECT_EQ(row->LitStars(), 1);
   EXPECT_EQ(Text(row->ProgressText()), "0/50");
   EXPECT_EQ(row->TrophyUpReplays(), 1) << "a new star replays the trophy effect";
@@ -209,11 +221,11 @@ TEST_F(AchievementsPopups, TheDailyTasksPopupCollectsRefreshesAndGivesTheGift) {
   windows->Open(WindowPopUp::DailyAchievementsPopup);
   Frame(40);
   auto* mediator = Mediator<game::DailyAchievementsPopupMediator>(WindowPopUp::DailyAchievementsPopup);
-  const int gems = store->GetEntityCount(EntityType::Gems);
+  RecordFlights();
   const int reward = daily->TaskInfo(*tasks[0])->Reward;
   mediator->TaskViews()[0]->CollectButton()->OnClick().Invoke();
   Frame(60);
-  EXPECT_EQ(store->GetEntityCount(EntityType::Gems), gems + reward);
+  EXPECT_EQ(flownGems, reward);
   EXPECT_TRUE(tasks[0]->RewardCollected);
   EXPECT_FALSE(mediator->TaskViews()[0]->CollectButton()->GetGameObject()->ActiveSelf()) << "rebuilt";
   // The refresh ad replaces the open task by its category's next one.
