@@ -87,3 +87,5 @@ void AchievementNotificationPopupView::OnModelChanged(AchievementNotificationMod
 }
 
 }  // namespace game
+
+PD_COMPONENT(game::AchievementNotificationPopupView, "AchievementNotificationPopupView")

@@ -27,3 +27,5 @@ void AchievementsPopupView::OnModelChanged(AchievementsPopupModel* model) {
 }
 
 }  // namespace game
+
+PD_COMPONENT(game::AchievementsPopupView, "AchievementsPopupView")

@@ -103,3 +103,5 @@ void AchievementsTaskView::OnModelChanged(AchievementsTaskModel* model) {
 }
 
 }  // namespace game
+
+PD_COMPONENT(game::AchievementsTaskView, "AchievementsTaskView")

@@ -14,3 +14,5 @@ void DailyAchievementsGiftView::OnModelChanged(DailyAchievementsGiftModel* model
 }
 
 }  // namespace game
+
+PD_COMPONENT(game::DailyAchievementsGiftView, "DailyAchievementsGiftView")

@@ -96,3 +96,5 @@ void DailyAchievementsPopupTaskView::OnModelChanged(DailyAchievementsPopupTaskMo
 }
 
 }  // namespace game
+
+PD_COMPONENT(game::DailyAchievementsPopupTaskView, "DailyAchievementsPopupTaskView")

@@ -39,3 +39,5 @@ void DailyAchievementsPopupView::OnModelChanged(DailyAchievementsPopupModel* mod
 }
 
 }  // namespace game
+
+PD_COMPONENT(game::DailyAchievementsPopupView, "DailyAchievementsPopupView")
