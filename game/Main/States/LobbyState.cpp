@@ -16,13 +16,16 @@
 #include "Main/Lobby/LobbyManager.h"
 #include "Main/Lobby/LobbyView.h"
 #include "Main/Lobby/Modules/DDALobbyModule.h"
+#include "Main/Managers/AchievementsManager/AchievementsManager.h"
 #include "Main/Managers/AnalyticManager/LobbyAnalyticModule.h"
 #include "Main/Managers/AudioManager/AudioManager.h"
+#include "Main/Managers/DailyAchievementsManager/DailyAchievementsLobbyModule.h"
+#include "Main/Managers/DailyAchievementsManager/DailyAchievementsManager.h"
 #include "Main/Managers/DateTimeManager/DateTimeManager.h"
-#include "Main/Managers/EffectManager/EffectsModule.h"
-#include "Main/Managers/EffectManager/EffectsView.h"
 #include "Main/Managers/EffectManager/Effects/SequenceActions/FlyGiftsAction.h"
 #include "Main/Managers/EffectManager/Effects/SequenceActions/OpenWindowInSequenceAction.h"
+#include "Main/Managers/EffectManager/EffectsModule.h"
+#include "Main/Managers/EffectManager/EffectsView.h"
 #include "Main/Managers/HudManager/HudManager.h"
 #include "Main/Managers/InputManager/InputManager.h"
 #include "Main/Managers/LoadingManager/LoadingManager.h"
@@ -52,10 +55,11 @@ namespace {
 // The parts of a lobby visit that later work brings; named once a visit.
 constexpr const char* kPendingParts =
     "MoreCoinsModule, MoreDiamondsModule, TapEffectLobbyModule, NotificationLivesModule, "
-    "NotificationDailyBonusModule, LobbyAudioBehaviour, DailyAchievementsLobbyModule, "
-    "WelcomeBackGiftModule, ChefMapModule, RestaurantsMapModule, UpgradeButtonMapModule, the lobby HUD buttons, "
+    "NotificationDailyBonusModule, LobbyAudioBehaviour, "
+    "WelcomeBackGiftModule, ChefMapModule, RestaurantsMapModule, UpgradeButtonMapModule, the lobby HUD "
+    "buttons, "
     "and the lobby actions of the tournament, purchase deals, live-ops, welcome-back gift, social rewards, "
-    "achievements, daily tasks, daily bonus, apple tree, rate-us and ads";
+    "daily bonus, apple tree, rate-us and ads";
 
 // A generator whose feature is not in the game yet: it yields nothing.
 LobbyState::Generator Pending(std::string name) {
@@ -100,6 +104,11 @@ void LobbyState::CollectInjectFields(Inject& inject) const {
 
 void LobbyState::Initialize() {
   GameLoadingState::Initialize();
+  // Looked up rather than injected: a test lobby may run without them.
+  if (_context != nullptr && _context->Contains<AchievementsManager>())
+    _achievementsManager = _context->Get<AchievementsManager>();
+  if (_context != nullptr && _context->Contains<DailyAchievementsManager>())
+    _dailyAchievementsManager = _context->Get<DailyAchievementsManager>();
   if (_userManager != nullptr) _userManager->RemoveNewestSublevels(_userManager->GetLevelIndex());
   if (_mapManager != nullptr) {
     _isProgressLevelChanged = _mapManager->TryToMoveOnNextLevel(_entities, false);
@@ -173,7 +182,8 @@ void LobbyState::FindLobbyView(engine::Scene* scene) {
 }
 
 void LobbyState::OnPostTick() {
-  const std::string path = _mapManager != nullptr ? "Maps/" + engine::EnumName(_mapManager->LastOpenedMap()) : "";
+  const std::string path =
+      _mapManager != nullptr ? "Maps/" + engine::EnumName(_mapManager->LastOpenedMap()) : "";
   if (!_mapTemplate && _prefabManager != nullptr && !path.empty())
     _mapTemplate = _prefabManager->Get(path, false, PrefabPriority::Normal);
   const bool isFailed = !_mapTemplate || _mapTemplate->IsError() || _lobbyView == nullptr;
@@ -184,8 +194,7 @@ void LobbyState::OnPostTick() {
     // The lobby cannot show its map: the player is not left behind the
     // loading screen.
     Log::Error(Channel::State, "The map " + (path.empty() ? std::string("template") : path) +
-                                   (_lobbyView == nullptr ? " has no lobby to go into"
-                                                          : " did not load") +
+                                   (_lobbyView == nullptr ? " has no lobby to go into" : " did not load") +
                                    "; the lobby opens without it");
     if (_timer != nullptr) _timer->POST_TICK.Remove({this, &LobbyState::OnPostTick});
     _isPostTickSubscribed = false;
@@ -202,13 +211,15 @@ void LobbyState::OnPostTick() {
   // The effects run under the lobby's own module, added before the map.
   if (AddModule<EffectsModule, EffectsView>(GetGameView()) == nullptr)
     Log::Warning(Channel::State, "The lobby has no effects view: its effects are dropped");
+  if (_dailyAchievementsManager != nullptr) AddModule<DailyAchievementsLobbyModule>();
   AddModule<MapModule>(_mapType, hasKey, _info);
   LogPendingParts();
   CompleteLoading();
 }
 
 void LobbyState::LogPendingParts() {
-  Log::Warning(Channel::Core, std::string("Not built yet in the lobby, nothing is done for: ") + kPendingParts);
+  Log::Warning(Channel::Core,
+               std::string("Not built yet in the lobby, nothing is done for: ") + kPendingParts);
 }
 
 void LobbyState::CompleteLoading() {
@@ -229,7 +240,8 @@ void LobbyState::CompleteLoading() {
 }
 
 void LobbyState::OnLoadingCompleted() {
-  if (_loadingManager != nullptr) _loadingManager->LOADING_COMPLETED.Remove({this, &LobbyState::OnLoadingCompleted});
+  if (_loadingManager != nullptr)
+    _loadingManager->LOADING_COMPLETED.Remove({this, &LobbyState::OnLoadingCompleted});
   _isLoadingSubscribed = false;
   OnLobbyActionsIsAvailable();
 }
@@ -262,18 +274,27 @@ std::vector<LobbyState::Generator> LobbyState::Generators() {
       generators.push_back(Pending("PurchaseDealManager.GenerateAutoOpenLoseActions"));
       break;
     case LobbyOpenState::Win:
-      generators.push_back(Pending("AchievementsManager.GenerateAutoOpenWinAction"));
+      generators.push_back({"AchievementsManager.GenerateAutoOpenWinAction", [this](ActionList& actions) {
+                              if (_achievementsManager != nullptr)
+                                _achievementsManager->GenerateAutoOpenWinAction(_isProgressLevelChanged,
+                                                                                actions);
+                            }});
       generators.push_back(
           {"LobbyManager.FireLobbyWin", [this](ActionList&) { _lobbyManager->FireLobbyWin(_info); }, true});
       generators.push_back(Pending("PurchaseDealManager.GenerateAutoOpenWinActions"));
       generators.push_back(Pending("LiveOpsManager.GenerateAutoOpenWinActions"));
-      generators.push_back(Pending("DailyAchievementsManager.GenerateAutoOpenWinActions"));
+      generators.push_back(
+          {"DailyAchievementsManager.GenerateAutoOpenWinActions", [this](ActionList& actions) {
+             if (_dailyAchievementsManager != nullptr)
+               _dailyAchievementsManager->GenerateAutoOpenWinActions(_isProgressLevelChanged, actions);
+           }});
       generators.push_back(Pending("DailyBonusManager.GenerateAutoOpenWinActions"));
       generators.push_back(Pending("AppleTreeManager.GenerateAutoOpenWinActions"));
       generators.push_back(Pending("RateUsManager.GenerateAutoOpenWinActions"));
       generators.push_back(Pending("FacebookLikeUsManager.GenerateAutoOpenWinActions"));
       generators.push_back(Pending("FacebookLoginRewardManager.GenerateAutoOpenWinActions"));
-      generators.push_back({"the next level's start popup", [this](ActionList& actions) { GenerateLevelStart(actions); }});
+      generators.push_back(
+          {"the next level's start popup", [this](ActionList& actions) { GenerateLevelStart(actions); }});
       break;
     case LobbyOpenState::None:
       break;
@@ -282,7 +303,8 @@ std::vector<LobbyState::Generator> LobbyState::Generators() {
 }
 
 void LobbyState::GenerateLevelStart(ActionList& actions) {
-  if (_mapManager == nullptr || _gameConfig == nullptr || _storageManager == nullptr || _userManager == nullptr)
+  if (_mapManager == nullptr || _gameConfig == nullptr || _storageManager == nullptr ||
+      _userManager == nullptr)
     return;
   bool isFinishGroup = false;
   const int purple = _mapManager->FindCurrentPurpleMapIndex(isFinishGroup);
@@ -294,7 +316,8 @@ void LobbyState::GenerateLevelStart(ActionList& actions) {
                        _gameConfig->GetValue(GameParam::MaxPurpleLevelNumberForForceOpen);
   if ((isSameGroup || isDirectlyNext || isEarly) && engine::Time::TimeScale() <= 1.0f) {
     actions.push_back(std::make_shared<OpenWindowInSequenceAction>(
-        WindowPopUp::LevelStartPopup, Arguments(purple, _mapManager->GetUncompleteSubLevelIndex(row.Number))));
+        WindowPopUp::LevelStartPopup,
+        Arguments(purple, _mapManager->GetUncompleteSubLevelIndex(row.Number))));
   }
 }
 

@@ -51,8 +51,10 @@ class Scene;
 
 namespace game {
 
+class AchievementsManager;
 class AsyncResourceFromBundleLoader;
 class AudioManager;
+class DailyAchievementsManager;
 class DateTimeManager;
 class GameConfig;
 class HudManager;
@@ -129,6 +131,8 @@ class LobbyState : public GameLoadingState {
   AsyncResourceFromBundleLoader* _bundleLoader = nullptr;
   SessionManager* _sessionManager = nullptr;
   DateTimeManager* _dateTimeManager = nullptr;
+  AchievementsManager* _achievementsManager = nullptr;
+  DailyAchievementsManager* _dailyAchievementsManager = nullptr;
 
  private:
   void StartLoading();

@@ -37,6 +37,12 @@
 #include "Main/UI/Popups/LevelStart/SelectBoosterView.h"
 #include "Main/UI/Popups/LevelStart/SelectTemporaryBoosterView.h"
 #include "Main/UI/Popups/OfflineMode/OfflineModePopupView.h"
+#include "Main/UI/Popup/Achievements/AchievementNotificationPopupView.h"
+#include "Main/UI/Popup/Achievements/AchievementsPopupView.h"
+#include "Main/UI/Popup/Achievements/AchievementsTaskView.h"
+#include "Main/UI/Popup/DailyAchievements/DailyAchievementsGiftView.h"
+#include "Main/UI/Popup/DailyAchievements/DailyAchievementsPopupTaskView.h"
+#include "Main/UI/Popup/DailyAchievements/DailyAchievementsPopupView.h"
 #include "Main/UI/Popup/NewRestaurant/NewRestaurantOpenedPopupView.h"
 #include "Main/UI/Popup/NewRestaurant/NewRestaurantOpenedUnlockView.h"
 #include "Main/UI/Shop/ShopItemView.h"
@@ -109,6 +115,12 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<ShopUpgradePopupView>("ShopUpgradePopupView");
   engine::ComponentRegistry::Register<ShopUpgradeParametersView>("ShopUpgradeParametersView");
   engine::ComponentRegistry::Register<NewRestaurantOpenedPopupView>("NewRestaurantOpenedPopupView");
+  engine::ComponentRegistry::Register<AchievementsPopupView>("AchievementsPopupView");
+  engine::ComponentRegistry::Register<AchievementsTaskView>("AchievementsTaskView");
+  engine::ComponentRegistry::Register<AchievementNotificationPopupView>("AchievementNotificationPopupView");
+  engine::ComponentRegistry::Register<DailyAchievementsPopupView>("DailyAchievementsPopupView");
+  engine::ComponentRegistry::Register<DailyAchievementsPopupTaskView>("DailyAchievementsPopupTaskView");
+  engine::ComponentRegistry::Register<DailyAchievementsGiftView>("DailyAchievementsGiftView");
   engine::ComponentRegistry::Register<NewRestaurantOpenedUnlockView>("NewRestaurantOpenedUnlockView");
   NewRestaurantOpenedUnlockView::RegisterEventMethods();
   engine::ComponentRegistry::Register<CoverWindowView>("CoverWindowView");

@@ -8,13 +8,15 @@
 // (RestaurantGamePlayState) to that play state, which starts it. States are
 // recognised by their exact class.
 //
-// The achievement and daily-task trackers of the restaurant are registered
-// here once their classes exist; the achievement services are stand-ins so
-// far and get nothing.
-// Injected: WindowManager, GameStateManager, Context. Main thread only.
+// Before the popups it hands the achievements service its seventeen trackers
+// and the daily tasks their sixteen tracker kinds, in the tables' orders.
+// Injected: WindowManager, GameStateManager, Context (the achievement
+// services are taken from it when present). Main thread only.
 #include "Main/Core/GameState.h"
 #include "Main/Core/Inject.h"
 #include "Main/Core/Manager.h"
+#include "Main/Managers/AchievementsManager/AchievementsManager.h"
+#include "Main/Managers/DailyAchievementsManager/DailyAchievementsManager.h"
 #include "Main/Managers/WindowManager/WindowManager.h"
 
 namespace game {
@@ -41,10 +43,15 @@ class RestaurantInitializationManager : public Manager {
   // the temporary boosters' show-up last). The nine live-op level popups
   // are not registered yet: the live-ops-in-level work adds them.
   static WindowManager::MediatorList CreatePopups();
+  // The achievement trackers and the daily-task tracker kinds, in order.
+  static AchievementsManager::TaskList CreateAchievementTasks();
+  static DailyAchievementsManager::TaskFactories CreateDailyTasks();
 
  protected:
   void CollectInjectFields(Inject& inject) const override;
 
+  AchievementsManager* _achievementsManager = nullptr;
+  DailyAchievementsManager* _dailyAchievementsManager = nullptr;
   WindowManager* _windowManager = nullptr;
   GameStateManager* _gameStateManager = nullptr;
   Context* _context = nullptr;

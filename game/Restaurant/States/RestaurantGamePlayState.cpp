@@ -42,6 +42,7 @@
 #include "Main/UI/GameView.h"
 #include "Main/Utils/MathUtil.h"
 #include "Main/Utils/TemporaryBoosterHelper.h"
+#include "Restaurant/DailyAchievements/DailyAchievementsLevelModule.h"
 #include "Restaurant/Domain/BaseCookerModel.h"
 #include "Restaurant/Level/Client/ClientController.h"
 #include "Restaurant/Level/Client/ClientModule.h"
@@ -230,7 +231,7 @@ void RestaurantGamePlayState::StartLoading(const LevelInfo& levelInfo) {
 
   // The early modules.
   AddEffectsModule<EffectsModule>("EffectsModule");
-  Pending("DailyAchievementsLevelModule");
+  Added(AddModule<DailyAchievementsLevelModule>().get());
   Added(AddModule<LoseDetectorModule>().get());
   Pending("MoreDiamondsModule");
   Added(AddModule<TapEffectRestaurantModule>().get());

@@ -80,6 +80,8 @@ TEST_F(SceneContractTest, TheWindowsAndPopupsHoldTheButtonsTheBotTaps) {
         "LevelStart(Clone)/PopupAnimator/Content/back/BoostersPanel/BoostersHolder/BoosterBurn"}},
       {"Popups/CollectReward", {"CollectReward(Clone)/CloseButton"}},
       {"Popups/NewRestaurantOpened", {"NewRestaurantOpened(Clone)/Content/Close_button"}},
+      {"Popups/AchievementNotification", {"AchievementNotification(Clone)/Close_button"}},
+      {"Popups/DailyAchievements", {"DailyAchievements(Clone)/Content/CloseButton"}},
       {"Windows/Shop", {"Shop(Clone)/Close", "Shop(Clone)/Background"}},
       {"Popups/ShopUpgrade", {"ShopUpgrade(Clone)/PopupContent/BuyButton"}},
       {"Popups/LevelWin", {"LevelWin(Clone)/Buttons/Continue_button"}},

@@ -40,6 +40,9 @@ void LevelStateHarness::SetUp() {
   for (IInjectable* service :
        std::initializer_list<IInjectable*>{effects.get(), sprites.get(), links.get(), spinners.get()})
     context->Get<Injector>()->Inject(service);
+  // The achievement services the restaurant hands its trackers to (not initialised: nothing counts).
+  context->Install(std::make_shared<EventsManager>(), std::make_shared<AchievementsManager>(),
+                   std::make_shared<DailyAchievementsManager>());
   InstallLevelServices();
   restaurant->Initialize(nullptr);
 }

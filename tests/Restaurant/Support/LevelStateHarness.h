@@ -14,9 +14,12 @@
 
 #include "Main/Core/Arguments.h"
 #include "Main/Core/GameStateManager.h"
+#include "Main/Managers/AchievementsManager/AchievementsManager.h"
 #include "Main/Managers/AdsManager/AdsManager.h"
 #include "Main/Managers/BoosterManager/ISelectedBoosterModel.h"
 #include "Main/Managers/DDA/DDAManager.h"
+#include "Main/Managers/DailyAchievementsManager/DailyAchievementsManager.h"
+#include "Main/Managers/EventsManager/EventsManager.h"
 #include "Main/Managers/EffectManager/EffectManager.h"
 #include "Main/Managers/HudManager/HudManager.h"
 #include "Main/Managers/LiveOpsManager/LiveOpsModel.h"

@@ -31,3 +31,12 @@ void OfflineModeManager::OpenBankOrPurchaseDeal(BankTab tab) {
 }
 
 }  // namespace game
+
+namespace game {
+
+void OfflineModeManager::OpenBank(BankTab tab) {
+  Log::Error(Channel::Core,
+             "OfflineModeManager.OpenBank(" + engine::EnumName(tab) + ") is not built yet: nothing is done");
+}
+
+}  // namespace game

@@ -30,6 +30,9 @@ class OfflineModeManager : public Manager {
   // Where a need for more currency goes (the running deal before the bank).
   // The bank is not built yet: logs that on Core and does nothing.
   void OpenBankOrPurchaseDeal(BankTab tab = BankTab::Gems);
+  // Opens the bank on the tab. The bank is not built yet: logs that on Core
+  // and does nothing.
+  void OpenBank(BankTab tab = BankTab::Gems);
 
   void Dispose() override {}
 

@@ -16,6 +16,9 @@
 #include "Main/UI/Popups/CollectReward/RewardsCollectPopupMediator.h"
 #include "Main/UI/Popups/CollectReward/WelcomeBackPopupMediator.h"
 #include "Main/UI/Popups/Exit/ExitPopupMediator.h"
+#include "Main/UI/Popup/Achievements/AchievementNotificationPopupMediator.h"
+#include "Main/UI/Popup/Achievements/AchievementsPopupMediator.h"
+#include "Main/UI/Popup/DailyAchievements/DailyAchievementsPopupMediator.h"
 #include "Main/UI/Popup/NewRestaurant/NewRestaurantOpenedPopupMediator.h"
 #include "Main/UI/Shop/ShopUpgradePopupMediator.h"
 #include "Main/UI/Shop/ShopWindowMediator.h"
@@ -59,7 +62,7 @@ WindowManager::WindowManager() {
   RegisterPending(WindowPopUp::NotEnoughCoins, "NotEnoughCoinsPopupView");
   RegisterPending(WindowPopUp::BuyBooster, "BuyBoosterPopupView");
   RegisterPending(WindowPopUp::MoreLives, "MoreLivesPopupView");
-  RegisterPending(WindowPopUp::AchievementsPopUp, "AchievementsPopupView");
+  RegisterPopup(WindowPopUp::AchievementsPopUp, std::make_shared<AchievementsPopupMediator>());
   RegisterPending(WindowPopUp::SettingsPopUp, "SettingsPopupView");
   RegisterPopup(WindowPopUp::WelcomeBackPopup1, std::make_shared<WelcomeBackPopupMediator>());
   RegisterPopup(WindowPopUp::WelcomeBackPopup2, std::make_shared<WelcomeBackPopupMediator>());
@@ -75,7 +78,7 @@ WindowManager::WindowManager() {
   RegisterPending(WindowPopUp::DailyBonus, "DailyBonusPopupView");
   RegisterPending(WindowPopUp::DataPolicyPopup, "DataPrivacyPopupView");
   RegisterPending(WindowPopUp::LanguagePopup, "LanguagePopupView");
-  RegisterPending(WindowPopUp::DailyAchievementsPopup, "DailyAchievementsPopupView");
+  RegisterPopup(WindowPopUp::DailyAchievementsPopup, std::make_shared<DailyAchievementsPopupMediator>());
   RegisterPending(WindowPopUp::FindJobPopup, "FindJobPopupView");
   RegisterPending(WindowPopUp::DiscardModePopup, "DiscardModePopupView");
   RegisterPending(WindowPopUp::AppleTreePopup, "AppleTreePopupView");
@@ -92,7 +95,7 @@ WindowManager::WindowManager() {
   RegisterPopup(WindowPopUp::OfflineModePopup, std::make_shared<OfflineModePopupMediator>());
   RegisterPending(WindowPopUp::FacebookLikeUsPopup, "FacebookLikeUsPopupView");
   RegisterPending(WindowPopUp::AdsLoading, "AdsLoadingPopupView");
-  RegisterPending(WindowPopUp::AchievementNotification, "AchievementNotificationPopupView");
+  RegisterPopup(WindowPopUp::AchievementNotification, std::make_shared<AchievementNotificationPopupMediator>());
   RegisterPending(WindowPopUp::GameEndPopup, "GameEndPopupView");
   RegisterPopup(WindowPopUp::ExitPopup, std::make_shared<ExitPopupMediator>());
   RegisterPending(WindowPopUp::NotEnoughSpaceWindow, "NotEnoughSpaceInfoView");

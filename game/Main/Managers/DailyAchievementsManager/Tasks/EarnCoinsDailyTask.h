@@ -1,0 +1,30 @@
+#pragma once
+// Daily task tracker (Both): counts the coins of every kind the store gains (never what is spent); saved at
+// once.
+#include "Main/Core/Inject.h"
+#include "Main/Managers/DailyAchievementsManager/DailyAchievementsBaseTask.h"
+#include "Main/Managers/StorageManager/EntityType.h"
+
+namespace game {
+
+class DailyAchievementsManager;
+class StorageManager;
+
+class EarnCoinsDailyTask : public DailyAchievementsBaseTask {
+ public:
+  EarnCoinsDailyTask() { _trackType = DailyAchievementsTaskTrackType::Both; }
+
+  void Initialize() override;
+  void Dispose() override;
+
+ protected:
+  void CollectInjectFields(Inject& inject) const override;
+
+  DailyAchievementsManager* _dailyAchievementsManager = nullptr;
+  StorageManager* _storageManager = nullptr;
+
+ private:
+  void OnEntityChanged(EntityType type, int delta);
+};
+
+}  // namespace game

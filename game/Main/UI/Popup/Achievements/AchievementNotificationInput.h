@@ -1,0 +1,11 @@
+#pragma once
+// The achievement notification's inputs.
+#include <cstdint>
+
+namespace game {
+
+enum class AchievementNotificationInput : int32_t {
+  OpenAchievementInput = 0,
+};
+
+}  // namespace game
