@@ -5,13 +5,9 @@
 # Included by the bot checks; they set APP, DATA and WORK.
 set(allowed_errors
   "AchievementsManager.Initialize is not built yet: nothing is done"
-  "PaymentManager.Initialize is not built yet: nothing is done"
   "RateUsManager.Initialize is not built yet: nothing is done"
   "DailyBonusManager.Initialize is not built yet: nothing is done"
   "DailyAchievementsManager.Initialize is not built yet: nothing is done"
-  "AdsManager.Initialize is not built yet: nothing is done"
-  "AdsManager.IsAdsAvailable is not built yet: nothing is done"
-  "AdsManager.IsVideoAvailable is not built yet: nothing is done"
   "AppleTreeManager.Initialize is not built yet: nothing is done"
   "WelcomeBackGiftManager.Initialize is not built yet: nothing is done"
   "PurchaseDealManager.Initialize is not built yet: nothing is done"

@@ -68,6 +68,7 @@ class StorageManager;
 class Timer;
 class UserManager;
 class WindowManager;
+class AdsManager;
 
 class LobbyState : public GameLoadingState {
  public:
@@ -129,6 +130,7 @@ class LobbyState : public GameLoadingState {
   AsyncResourceFromBundleLoader* _bundleLoader = nullptr;
   SessionManager* _sessionManager = nullptr;
   DateTimeManager* _dateTimeManager = nullptr;
+  AdsManager* _adsManager = nullptr;
 
  private:
   void StartLoading();

@@ -391,8 +391,9 @@ TEST_F(Interstitial, WithoutAnAdItGoesOnInsideItsInitialise) {
   EXPECT_EQ(State(), next.get());
   EXPECT_EQ(announced, (std::vector<std::string>{"GameEmptyState"}));
   EXPECT_EQ(Count("Change state Game.States.GameInterstitialState"), 1);
-  EXPECT_TRUE(Logged("AdsManager.IsAdsAvailable is not built yet"));
-  EXPECT_TRUE(Logged("AdsManager.IsVideoAvailable is not built yet")) << "both are asked";
+  // The placement is not offered on the first day: no ad starts.
+  EXPECT_FALSE(engine::AdsSdk::IsShowing());
+  EXPECT_FALSE(Logged("Showing interstitial"));
 }
 
 TEST_F(Interstitial, AnAdThatNeverReportsIsLeftAfterThirtySecondsOfGameClock) {
