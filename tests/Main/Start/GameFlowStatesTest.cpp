@@ -235,6 +235,9 @@ TEST_F(FlowStates, InitialisationWalksTheUninitialisedManagersInInstallOrder) {
   // The loop runs one frame after the state began.
   EXPECT_FALSE(Logged("NotificationHintManager.Initialize is not built yet"));
   Frame();
+  // The payment service counts as initialised once its store has answered, a frame later.
+  EXPECT_EQ(UninitialisedManagers(), std::vector<std::string>{"PaymentManager"});
+  Frame();
   EXPECT_TRUE(UninitialisedManagers().empty());
   EXPECT_EQ(tutorial->withConfig, 1);
   // The stand-ins among them said so, in that order.
