@@ -4,12 +4,8 @@
 # assets those services would ship (remove a line when its service lands).
 # Included by the bot checks; they set APP, DATA and WORK.
 set(allowed_errors
-  "PaymentManager.Initialize is not built yet: nothing is done"
   "RateUsManager.Initialize is not built yet: nothing is done"
   "DailyBonusManager.Initialize is not built yet: nothing is done"
-  "AdsManager.Initialize is not built yet: nothing is done"
-  "AdsManager.IsAdsAvailable is not built yet: nothing is done"
-  "AdsManager.IsVideoAvailable is not built yet: nothing is done"
   "AppleTreeManager.Initialize is not built yet: nothing is done"
   "WelcomeBackGiftManager.Initialize is not built yet: nothing is done"
   "PurchaseDealManager.Initialize is not built yet: nothing is done"

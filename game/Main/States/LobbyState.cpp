@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "LogLib/Log.h"
+#include "Main/Managers/AdsManager/AdsManager.h"
 #include "Main/Config/GameConfig.h"
 #include "Main/Config/GameParam.h"
 #include "Main/Core/Arguments.h"
@@ -100,6 +101,7 @@ void LobbyState::CollectInjectFields(Inject& inject) const {
                 &LobbyState::_hudManager, &LobbyState::_audioManager, &LobbyState::_storageManager,
                 &LobbyState::_gameConfig, &LobbyState::_timer);
   inject.Fields(&LobbyState::_bundleLoader, &LobbyState::_sessionManager, &LobbyState::_dateTimeManager);
+  inject.Fields(&LobbyState::_adsManager);
 }
 
 void LobbyState::Initialize() {
@@ -270,7 +272,9 @@ std::vector<LobbyState::Generator> LobbyState::Generators() {
     case LobbyOpenState::Lose:
       if (!_openedFromGameplayState) break;
       generators.push_back(Pending("LiveOpsManager.GenerateAutoOpenLoseActions"));
-      generators.push_back(Pending("AdsManager.GenerateAutoOpenLoseActions"));
+      generators.push_back({"AdsManager.GenerateAutoOpenLoseActions", [this](ActionList& actions) {
+                              if (_adsManager != nullptr) _adsManager->GenerateAutoOpenLoseActions(actions);
+                            }});
       generators.push_back(Pending("PurchaseDealManager.GenerateAutoOpenLoseActions"));
       break;
     case LobbyOpenState::Win:

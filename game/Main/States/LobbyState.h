@@ -70,6 +70,7 @@ class StorageManager;
 class Timer;
 class UserManager;
 class WindowManager;
+class AdsManager;
 
 class LobbyState : public GameLoadingState {
  public:
@@ -133,6 +134,7 @@ class LobbyState : public GameLoadingState {
   DateTimeManager* _dateTimeManager = nullptr;
   AchievementsManager* _achievementsManager = nullptr;
   DailyAchievementsManager* _dailyAchievementsManager = nullptr;
+  AdsManager* _adsManager = nullptr;
 
  private:
   void StartLoading();

@@ -36,6 +36,14 @@
 #include "Main/UI/Popups/Exit/ExitPopupView.h"
 #include "Main/UI/Popups/LevelStart/SelectBoosterView.h"
 #include "Main/UI/Popups/LevelStart/SelectTemporaryBoosterView.h"
+#include "Main/UI/Bank/BankBoostersTabView.h"
+#include "Main/UI/Bank/BankGemsTabView.h"
+#include "Main/UI/Bank/BankPackView.h"
+#include "Main/UI/Bank/BankPopupView.h"
+#include "Main/UI/Bank/RewardEntityView.h"
+#include "Main/UI/Popups/AdsLoading/AdsLoadingPopupView.h"
+#include "Main/UI/Popups/WantMore/WantMoreCoinsPopupView.h"
+#include "Main/UI/Popups/WantMore/WantMoreDiamondsPopupView.h"
 #include "Main/UI/Popups/OfflineMode/OfflineModePopupView.h"
 #include "Main/UI/Popup/Achievements/AchievementNotificationPopupView.h"
 #include "Main/UI/Popup/Achievements/AchievementsPopupView.h"
@@ -109,6 +117,14 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<TabItemView>("TabItemView");
   engine::ComponentRegistry::Register<ExitPopupView>("ExitPopupView");
   engine::ComponentRegistry::Register<OfflineModePopupView>("OfflineModePopupView");
+  engine::ComponentRegistry::Register<AdsLoadingPopupView>("AdsLoadingPopupView");
+  engine::ComponentRegistry::Register<RewardEntityView>("RewardEntityView");
+  engine::ComponentRegistry::Register<BankPackView>("BankPackView");
+  engine::ComponentRegistry::Register<BankGemsTabView>("BankGemsTabView");
+  engine::ComponentRegistry::Register<BankBoostersTabView>("BankBoostersTabView");
+  engine::ComponentRegistry::Register<BankPopupView>("BankPopupView");
+  engine::ComponentRegistry::Register<WantMoreCoinsPopupView>("WantMoreCoinsPopupView");
+  engine::ComponentRegistry::Register<WantMoreDiamondsPopupView>("WantMoreDiamondsPopupView");
   engine::ComponentRegistry::Register<ShopWindowView>("ShopWindowView");
   engine::ComponentRegistry::Register<ShopToolsView>("ShopToolsView");
   engine::ComponentRegistry::Register<ShopItemView>("ShopItemView");

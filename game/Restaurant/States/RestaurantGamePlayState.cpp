@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "LogLib/Log.h"
+#include "Main/Managers/AdsManager/AdsManager.h"
 #include "Main/Config/GameConfig.h"
 #include "Main/Core/Channel.h"
 #include "Main/Core/Context.h"
@@ -156,6 +157,7 @@ void RestaurantGamePlayState::CollectInjectFields(Inject& inject) const {
                 &RestaurantGamePlayState::_ddaManager, &RestaurantGamePlayState::_sessionManager,
                 &RestaurantGamePlayState::_effectManager, &RestaurantGamePlayState::_storageManager,
                 &RestaurantGamePlayState::_livesManager, &RestaurantGamePlayState::_mapManager);
+  inject.Fields(&RestaurantGamePlayState::_adsManager);
 }
 
 void RestaurantGamePlayState::Added(const Module<>* module) {
@@ -203,6 +205,9 @@ void RestaurantGamePlayState::Initialize() {
     LeaveToLobby();
     return;
   }
+
+  // The customers-failed ad's per-level count starts again with every level.
+  if (_adsManager != nullptr) _adsManager->ResetPerLevel(AdsManager::kFailedCustomers);
 
   const DDAValuesModel ddaValues = _ddaManager->GetDDAValuesModel(levelInfo);
   _gameManager = std::make_shared<GameManager>(levelInfo, *_gameConfig, _audioManager, ddaValues);

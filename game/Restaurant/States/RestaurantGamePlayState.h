@@ -46,6 +46,7 @@
 
 namespace game {
 
+class AdsManager;
 class AudioManager;
 class CurrencyFlyToHudAction;
 class CustomCurrencyFlyToHudAction;
@@ -186,6 +187,7 @@ class RestaurantGamePlayState : public CoreModule {
   EffectManager* _effectManager = nullptr;
   SessionManager* _sessionManager = nullptr;
   LivesManager* _livesManager = nullptr;
+  AdsManager* _adsManager = nullptr;
   StorageManager* _storageManager = nullptr;
   ICurrentCoinsProvider* _mapManager = nullptr;
 

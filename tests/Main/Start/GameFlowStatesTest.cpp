@@ -235,6 +235,9 @@ TEST_F(FlowStates, InitialisationWalksTheUninitialisedManagersInInstallOrder) {
   // The loop runs one frame after the state began.
   EXPECT_FALSE(Logged("NotificationHintManager.Initialize is not built yet"));
   Frame();
+  // The payment service counts as initialised once its store has answered, a frame later.
+  EXPECT_EQ(UninitialisedManagers(), std::vector<std::string>{"PaymentManager"});
+  Frame();
   EXPECT_TRUE(UninitialisedManagers().empty());
   EXPECT_EQ(tutorial->withConfig, 1);
   // The stand-ins among them said so, in that order.
@@ -391,8 +394,9 @@ TEST_F(Interstitial, WithoutAnAdItGoesOnInsideItsInitialise) {
   EXPECT_EQ(State(), next.get());
   EXPECT_EQ(announced, (std::vector<std::string>{"GameEmptyState"}));
   EXPECT_EQ(Count("Change state Game.States.GameInterstitialState"), 1);
-  EXPECT_TRUE(Logged("AdsManager.IsAdsAvailable is not built yet"));
-  EXPECT_TRUE(Logged("AdsManager.IsVideoAvailable is not built yet")) << "both are asked";
+  // The placement is not offered on the first day: no ad starts.
+  EXPECT_FALSE(engine::AdsSdk::IsShowing());
+  EXPECT_FALSE(Logged("Showing interstitial"));
 }
 
 TEST_F(Interstitial, AnAdThatNeverReportsIsLeftAfterThirtySecondsOfGameClock) {

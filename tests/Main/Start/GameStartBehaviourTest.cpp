@@ -292,7 +292,7 @@ TEST_F(StartRoot, ListsTheServicesThatAreStillStandIns) {
   std::cout << "Stand-ins installed (" << pending.size() << "):";
   for (const std::string& name : pending) std::cout << " " << name;
   std::cout << "\n";
-  for (const char* name : {"NotificationHintManager", "TournamentManager", "LobbySteps", "AdsManager"}) {
+  for (const char* name : {"NotificationHintManager", "TournamentManager", "LobbySteps"}) {
     EXPECT_NE(std::find(pending.begin(), pending.end(), name), pending.end()) << name;
   }
   // The services already built are installed themselves, never behind a stand-in.
@@ -301,7 +301,8 @@ TEST_F(StartRoot, ListsTheServicesThatAreStillStandIns) {
         "AsyncAvatarLoader", "AsyncBotAvatarLoader", "BoosterManager", "DDAManager", "MapManager",
         "CustomerManager", "LoadingManager", "AnalyticManager", "SingularSDKManager", "ExtendedStorageManager",
         "UserManager", "LivesManager", "ShopManager", "OfflineModeManager", "RemoteConfigManager", "HintManager",
-        "GoogleLoginManager", "FacebookManager", "FacebookLoginRewardManager", "FacebookLikeUsManager"}) {
+        "GoogleLoginManager", "FacebookManager", "FacebookLoginRewardManager", "FacebookLikeUsManager",
+        "PaymentManager", "AdsManager"}) {
     EXPECT_EQ(std::find(pending.begin(), pending.end(), built), pending.end()) << built;
   }
 }

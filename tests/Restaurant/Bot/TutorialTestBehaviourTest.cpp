@@ -37,14 +37,12 @@ using game::TutorialTestBehaviour;
 // Error lines of services that no one has built yet; each goes once it is.
 const std::vector<std::string> kPendingErrors = {
     "AchievementsManager.Initialize is not built yet",
-    "AdsManager.Initialize is not built yet",
     "AppleTreeManager.Initialize is not built yet",
     "DailyAchievementsManager.Initialize is not built yet",
     "DailyBonusManager.Initialize is not built yet",
     "LiveOpsManager.Initialize is not built yet",
     "NotificationHintManager.Initialize is not built yet",
     "NotificationManager.Initialize is not built yet",
-    "PaymentManager.Initialize is not built yet",
     "PurchaseDealBoostersManager.Initialize is not built yet",
     "PurchaseDealManager.Initialize is not built yet",
     "RateUsManager.Initialize is not built yet",

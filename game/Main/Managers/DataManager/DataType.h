@@ -51,6 +51,7 @@ enum class DataType : int32_t {
   FirstMaxLevelGardenParty = 51,           // LiveOpsManager and GardenPartyLevelHudMediator: flag
   PurchaseDealBoostersData = 52,           // PurchaseDealBoostersManager: PurchaseDealBoostersData
   TournamentData = 54,                     // TournamentManager: TournamentData
+  ProcessedPurchases = 55,                 // PaymentManager: the last transaction ids granted
 };
 
 }  // namespace game
@@ -85,4 +86,5 @@ PD_ENUM_NAMES(game::DataType, "Game.Managers.DataType", {"Customer", game::DataT
               {"IsFirstGardenParty", game::DataType::IsFirstGardenParty},
               {"FirstMaxLevelGardenParty", game::DataType::FirstMaxLevelGardenParty},
               {"PurchaseDealBoostersData", game::DataType::PurchaseDealBoostersData},
-              {"TournamentData", game::DataType::TournamentData})
+              {"TournamentData", game::DataType::TournamentData},
+              {"ProcessedPurchases", game::DataType::ProcessedPurchases})

@@ -1,13 +1,14 @@
 #pragma once
 // The timed purchase deals. Not built yet: a stand-in whose every operation logs that it
 // is missing (PendingManager.h).
+// Its queries are virtual so tests can stand a running deal in.
 #include "Main/Core/PendingManager.h"
 
 namespace game {
 
-class PurchaseDealManager final : public PendingManager {
+class PurchaseDealManager : public PendingManager {
  public:
-  bool IsPurchaseDealAvailable() const {
+  virtual bool IsPurchaseDealAvailable() const {
     LogPending("IsPurchaseDealAvailable");
     return false;
   }

@@ -23,6 +23,10 @@
 #include "Main/UI/Shop/ShopUpgradePopupMediator.h"
 #include "Main/UI/Shop/ShopWindowMediator.h"
 #include "Main/UI/Popups/OfflineMode/OfflineModePopupMediator.h"
+#include "Main/UI/Popups/AdsLoading/AdsLoadingPopupMediator.h"
+#include "Main/UI/Bank/BankPopupMediator.h"
+#include "Main/UI/Popups/WantMore/WantMoreCoinsPopupMediator.h"
+#include "Main/UI/Popups/WantMore/WantMoreDiamondsPopupMediator.h"
 #include "engine/Runtime/Time.h"
 
 namespace game {
@@ -69,7 +73,7 @@ WindowManager::WindowManager() {
   RegisterPopup(WindowPopUp::GiftCollectPopup, std::make_shared<GiftCollectPopupMediator>());
   RegisterPopup(WindowPopUp::RewardsCollectPopup, std::make_shared<RewardsCollectPopupMediator>());
   RegisterPending(WindowPopUp::AvatarPopUp, "AvatarPopupView");
-  RegisterPending(WindowPopUp::BankPopUp, "BankPopupView");
+  RegisterPopup(WindowPopUp::BankPopUp, std::make_shared<BankPopupMediator>());
   RegisterPending(WindowPopUp::UnlockChestOnMapPopUp, "UnlockChestOnMapPopupView");
   RegisterPending(WindowPopUp::RateUsPopup, "RateUsPopupView");
   RegisterPending(WindowPopUp::RateUsFeedbackPopup, "RateUsFeedbackPopupView");
@@ -89,12 +93,12 @@ WindowManager::WindowManager() {
   RegisterPending(WindowPopUp::PurchaseDealPopup, "PurchaseDealPopupView");
   RegisterPending(WindowPopUp::NoAdsPopup, "NoAdsPopupView");
   RegisterPending(WindowPopUp::ChooseProgressSourcePopup, "ChooseProgressSourcePopupView");
-  RegisterPending(WindowPopUp::WantMoreCoinsPopup, "WantMoreCoinsPopupView");
-  RegisterPending(WindowPopUp::WantMoreDiamondsPopup, "WantMoreDiamondsPopupView");
+  RegisterPopup(WindowPopUp::WantMoreCoinsPopup, std::make_shared<WantMoreCoinsPopupMediator>());
+  RegisterPopup(WindowPopUp::WantMoreDiamondsPopup, std::make_shared<WantMoreDiamondsPopupMediator>());
   RegisterPending(WindowPopUp::FacebookLoginRewardPopup, "FacebookLoginRewardPopupView");
   RegisterPopup(WindowPopUp::OfflineModePopup, std::make_shared<OfflineModePopupMediator>());
   RegisterPending(WindowPopUp::FacebookLikeUsPopup, "FacebookLikeUsPopupView");
-  RegisterPending(WindowPopUp::AdsLoading, "AdsLoadingPopupView");
+  RegisterPopup(WindowPopUp::AdsLoading, std::make_shared<AdsLoadingPopupMediator>());
   RegisterPopup(WindowPopUp::AchievementNotification, std::make_shared<AchievementNotificationPopupMediator>());
   RegisterPending(WindowPopUp::GameEndPopup, "GameEndPopupView");
   RegisterPopup(WindowPopUp::ExitPopup, std::make_shared<ExitPopupMediator>());

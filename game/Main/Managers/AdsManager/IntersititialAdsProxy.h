@@ -1,0 +1,15 @@
+#pragma once
+// The interstitial unit's loader (BaseAdsProxy).
+#include "Main/Managers/AdsManager/BaseAdsProxy.h"
+
+namespace game {
+
+class IntersititialAdsProxy : public BaseAdsProxy {
+ public:
+  using BaseAdsProxy::BaseAdsProxy;
+
+  bool IsAdReady() const override;
+  void LoadAd(const std::string& unit) override;
+};
+
+}  // namespace game
