@@ -36,7 +36,7 @@ struct ListenerGuardHooks {
   }
 
   // Each TLS record read starts a request on an idle connection; each one
-  // written (the answer) makes a busy one idle again.
+  // written (the answer) makes the connection idle again.
   static void OnMessage(int writing, int /*version*/, int contentType, const void* /*bytes*/, size_t /*length*/,
                         SSL* ssl, void* argument) {
     if (contentType != SSL3_RT_HEADER || argument == nullptr) return;
@@ -48,7 +48,9 @@ struct ListenerGuardHooks {
     if (writing == 0 && connection.phase == ListenerGuard::Phase::Idle) {
       connection.phase = ListenerGuard::Phase::Request;
       connection.since = std::chrono::steady_clock::now();
-    } else if (writing != 0 && connection.phase == ListenerGuard::Phase::Busy) {
+    } else if (writing != 0 &&
+               (connection.phase == ListenerGuard::Phase::Busy || connection.phase == ListenerGuard::Phase::Request)) {
+      // An answer, also one to a request the server could not read.
       connection.phase = ListenerGuard::Phase::Idle;
     }
   }

@@ -26,9 +26,11 @@ struct ListenerOptions {
   // Requests on one connection before it is closed (a game sends its
   // requests one after another on one connection).
   int keepAliveMaxRequests = 10000;
-  // Threads that serve connections: one per open connection, so this is how
-  // many clients are served at once; further connections wait for one.
-  size_t workers = 64;
+  // Threads that serve connections. A connection keeps its worker while it
+  // is kept alive, so this is how many clients are served at once (200
+  // clients writing together need at least 200); further connections wait
+  // until one closes.
+  size_t workers = 256;
   // Connections the system accepts before a worker takes them.
   int acceptBacklog = 512;
 };
