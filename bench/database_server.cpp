@@ -66,7 +66,8 @@ std::string Link(int i) {
 }
 
 std::string Profile(int i, int round) {
-  std::string value = "{\"round\":" + std::to_string(round) + ",\"owner\":" + std::to_string(i) + ",\"pad\":\"";
+  std::string value =
+      "{\"round\":" + std::to_string(round) + ",\"owner\":" + std::to_string(i) + ",\"pad\":\"";
   value += std::string(5 * 1024 - value.size() - 2, 'p');
   return value + "\"}";
 }
@@ -149,8 +150,9 @@ class Bench {
   static std::string SignIn(httplib::SSLClient& client, const std::string& account) {
     std::string token =
         SignedToken::Sign({"platform", account, "Bench", SignedToken::NowUnixSeconds() + 3600}, kSecret);
-    auto result = client.Post("/auth/signIn", nlohmann::json{{"provider", "platform"}, {"token", token}}.dump(),
-                              "application/json");
+    auto result =
+        client.Post("/auth/signIn", nlohmann::json{{"provider", "platform"}, {"token", token}}.dump(),
+                    "application/json");
     if (!result || result->status != 200) return {};
     return nlohmann::json::parse(result->body).value("session", std::string());
   }
@@ -170,7 +172,8 @@ class Bench {
     std::mutex mutex;
     std::atomic<size_t> total{0};
     Clock::time_point start = Clock::now();
-    Clock::time_point end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    Clock::time_point end =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     std::vector<std::thread> threads;
     for (int c = 0; c < clients; ++c) {
       threads.emplace_back([&, c] {
@@ -214,7 +217,8 @@ class Bench {
     for (int i = 0; i < 16; ++i) SignIn(*warm, "busy-account");
     std::atomic<size_t> count{0};
     Clock::time_point start = Clock::now();
-    Clock::time_point end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    Clock::time_point end =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
       workers.emplace_back([&] {
@@ -236,8 +240,8 @@ class Bench {
 };
 
 void Print(const char* what, const Bench::Run& run) {
-  std::printf("  %-28s %7.1f writes/s  p50 %7.2f ms  p99 %7.2f ms  (%zu writes, %zu failed, load %.1f)\n", what,
-              static_cast<double>(run.writes) / run.seconds, Percentile(run.latencies, 0.5),
+  std::printf("  %-28s %7.1f writes/s  p50 %7.2f ms  p99 %7.2f ms  (%zu writes, %zu failed, load %.1f)\n",
+              what, static_cast<double>(run.writes) / run.seconds, Percentile(run.latencies, 0.5),
               Percentile(run.latencies, 0.99), run.writes, run.failures, LoadAverage());
 }
 
@@ -246,7 +250,8 @@ void Print(const char* what, const Bench::Run& run) {
 int main(int argc, char** argv) {
   bool quick = argc > 1 && std::string(argv[1]) == "--quick";
   double seconds = quick ? 1.0 : 4.0;
-  std::filesystem::path root = std::filesystem::temp_directory_path() / ("pd_bench_db_" + std::to_string(::getpid()));
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("pd_bench_db_" + std::to_string(::getpid()));
   std::filesystem::create_directories(root);
   SyncTime(root.string());
   rlimit files{};
@@ -273,12 +278,15 @@ int main(int argc, char** argv) {
     }
     if (accounts == 10000) {
       Bench::Run run = bench.Writes(100, 60, 1000);
-      std::printf("  memory after 1,000 more writes (%zu answered): %ld MB resident (server and clients in this process)\n",
-                  run.writes, RssMegabytes());
+      std::printf(
+          "  memory after 1,000 more writes (%zu answered): %ld MB resident (server and clients in this "
+          "process)\n",
+          run.writes, RssMegabytes());
       Bench::Run many = bench.Writes(200, quick ? 3 : 20);
       Print("200 clients", many);
       std::printf("  200 clients: %zu answered a first write; slowest first answer %.0f ms, p99 %.0f ms\n",
-                  many.firstAnswers.size(), Percentile(many.firstAnswers, 1.0), Percentile(many.firstAnswers, 0.99));
+                  many.firstAnswers.size(), Percentile(many.firstAnswers, 1.0),
+                  Percentile(many.firstAnswers, 0.99));
       std::printf("  sign-ins: %.1f per second (8 clients)\n", bench.SignIns(8, seconds));
       std::printf("  memory at the end: %ld MB resident\n", RssMegabytes());
     }

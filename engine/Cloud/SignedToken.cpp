@@ -110,8 +110,11 @@ std::string SignedToken::Sign(const Claims& claims, std::string_view secret) {
   }
   std::string id = claims.id.empty() ? RandomId() : claims.id;
   if (!DatabaseKeys::IsValidKey(id)) return {};
-  nlohmann::json body = {{"iss", claims.provider}, {"sub", claims.accountId}, {"name", claims.name},
-                         {"exp", claims.expiresAt}, {"jti", id}};
+  nlohmann::json body = {{"iss", claims.provider},
+                         {"sub", claims.accountId},
+                         {"name", claims.name},
+                         {"exp", claims.expiresAt},
+                         {"jti", id}};
   std::string payload = Base64Url(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   std::string mac = Mac(payload, secret);
   if (mac.empty()) return {};

@@ -138,7 +138,9 @@ bool DatabaseServer::Start(std::string* error) {
   if (_options.signingSecret.empty()) return fail("no signing secret is set");
   {
     std::string reason;
-    if (!_store.Open(&reason, [this](const std::string& line) { Log(line); }, &LinkedIdOf)) return fail(reason);
+    if (!_store.Open(
+            &reason, [this](const std::string& line) { Log(line); }, &LinkedIdOf))
+      return fail(reason);
   }
   int64_t now = SignedToken::NowUnixSeconds();
   _store.RemoveExpired(now);
@@ -240,7 +242,8 @@ std::optional<DatabaseServer::Session> DatabaseServer::Authenticate(const httpli
   std::string token = header.substr(kBearer.size());
   if (token.size() != kSessionBytes * 2) return std::nullopt;
   std::string hash = HashOf(token);
-  std::optional<DatabaseStore::SessionRecord> record = _store.LiveSession(hash, SignedToken::NowUnixSeconds());
+  std::optional<DatabaseStore::SessionRecord> record =
+      _store.LiveSession(hash, SignedToken::NowUnixSeconds());
   if (!record) return std::nullopt;
   return Session{hash, *record};
 }
@@ -329,10 +332,11 @@ DatabaseServer::Answer DatabaseServer::Node(const httplib::Request& request, con
     if (isAccounts) {
       linked = ParseLink(value);
       if (!linked) {
-        return {400,
-                ErrorBody("a link must be {\"DeviceName\", \"UserId\", \"LastUpdateTime\", \"PreviousUserId\"} "
-                          "of at most 4 KiB, its ids profile ids or empty"),
-                "account " + account + ", bad link"};
+        return {
+            400,
+            ErrorBody("a link must be {\"DeviceName\", \"UserId\", \"LastUpdateTime\", \"PreviousUserId\"} "
+                      "of at most 4 KiB, its ids profile ids or empty"),
+            "account " + account + ", bad link"};
       }
       if (linked->empty()) linked.reset();
     }

@@ -28,11 +28,11 @@
 //                                 .folder = dir, .signingSecret = secret});
 //   server.Start();                 // a free port unless one is given
 //   config.Set(AppConfig::kDatabaseUrl, server.Url());
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>

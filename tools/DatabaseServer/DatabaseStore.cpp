@@ -38,7 +38,9 @@ constexpr size_t kMaxGroup = 256;
 // A prepared statement bound from texts and numbers, finalized when it goes.
 class Statement {
  public:
-  Statement(sqlite3* db, const char* sql) { _ok = sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr) == SQLITE_OK; }
+  Statement(sqlite3* db, const char* sql) {
+    _ok = sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr) == SQLITE_OK;
+  }
   ~Statement() { sqlite3_finalize(_statement); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
@@ -197,8 +199,13 @@ bool DatabaseStore::Migrate(std::string* error, const Log& log, const LinkOf& li
     for (const auto& [node, children] : nodes.items()) {
       for (const auto& [child, value] : children.items()) {
         std::string text = value.get<std::string>();
-        Statement put(_writer, "INSERT OR REPLACE INTO nodes (node, child, value, linked_user) VALUES (?, ?, ?, ?)");
-        stored = stored && put.Bind(node).Bind(child).Bind(text).BindOrNull(linkOf ? linkOf(node, text) : std::nullopt).Run();
+        Statement put(_writer,
+                      "INSERT OR REPLACE INTO nodes (node, child, value, linked_user) VALUES (?, ?, ?, ?)");
+        stored = stored && put.Bind(node)
+                               .Bind(child)
+                               .Bind(text)
+                               .BindOrNull(linkOf ? linkOf(node, text) : std::nullopt)
+                               .Run();
         ++values;
       }
     }
@@ -234,8 +241,8 @@ bool DatabaseStore::Migrate(std::string* error, const Log& log, const LinkOf& li
     return false;
   }
   if (log) {
-    log("Took over " + std::to_string(values) + " values and " + std::to_string(sessions) + " sessions from " +
-        oldPath + " into " + _path + "; the old file is kept as " + aside);
+    log("Took over " + std::to_string(values) + " values and " + std::to_string(sessions) +
+        " sessions from " + oldPath + " into " + _path + "; the old file is kept as " + aside);
   }
   return true;
 }
@@ -284,7 +291,8 @@ std::optional<std::string> DatabaseStore::LinkedUserId(std::string_view node, st
   return id;
 }
 
-std::optional<DatabaseStore::SessionRecord> DatabaseStore::LiveSession(std::string_view hash, int64_t now) const {
+std::optional<DatabaseStore::SessionRecord> DatabaseStore::LiveSession(std::string_view hash,
+                                                                       int64_t now) const {
   std::unique_ptr<ReadConnection> reader = TakeReader();
   if (!reader) return std::nullopt;
   std::optional<SessionRecord> record;
@@ -292,7 +300,8 @@ std::optional<DatabaseStore::SessionRecord> DatabaseStore::LiveSession(std::stri
     Statement read(reader->db,
                    "SELECT account, display_name, provider, expires_at FROM sessions WHERE hash = ? AND "
                    "expires_at > ?");
-    if (read.Bind(hash).Bind(now).Row()) record = SessionRecord{read.Text(0), read.Text(1), read.Text(2), read.Number(3)};
+    if (read.Bind(hash).Bind(now).Row())
+      record = SessionRecord{read.Text(0), read.Text(1), read.Text(2), read.Number(3)};
   }
   GiveBack(std::move(reader));
   return record;
@@ -339,7 +348,12 @@ DatabaseStore::SignIn DatabaseStore::AddSession(std::string_view hash, const Ses
     Statement put(db,
                   "INSERT OR REPLACE INTO sessions (hash, account, display_name, provider, expires_at) "
                   "VALUES (?, ?, ?, ?, ?)");
-    if (!put.Bind(hash).Bind(record.accountId).Bind(record.displayName).Bind(record.provider).Bind(record.expiresAt).Run())
+    if (!put.Bind(hash)
+             .Bind(record.accountId)
+             .Bind(record.displayName)
+             .Bind(record.provider)
+             .Bind(record.expiresAt)
+             .Run())
       return false;
     // Every session lives as long, so the oldest expire first.
     Statement trim(db,

@@ -37,8 +37,8 @@ struct ListenerGuardHooks {
 
   // Each TLS record read starts a request on an idle connection; each one
   // written (the answer) makes the connection idle again.
-  static void OnMessage(int writing, int /*version*/, int contentType, const void* /*bytes*/, size_t /*length*/,
-                        SSL* ssl, void* argument) {
+  static void OnMessage(int writing, int /*version*/, int contentType, const void* /*bytes*/,
+                        size_t /*length*/, SSL* ssl, void* argument) {
     if (contentType != SSL3_RT_HEADER || argument == nullptr) return;
     auto* guard = static_cast<ListenerGuard*>(argument);
     std::lock_guard lock(guard->_mutex);
@@ -48,8 +48,8 @@ struct ListenerGuardHooks {
     if (writing == 0 && connection.phase == ListenerGuard::Phase::Idle) {
       connection.phase = ListenerGuard::Phase::Request;
       connection.since = std::chrono::steady_clock::now();
-    } else if (writing != 0 &&
-               (connection.phase == ListenerGuard::Phase::Busy || connection.phase == ListenerGuard::Phase::Request)) {
+    } else if (writing != 0 && (connection.phase == ListenerGuard::Phase::Busy ||
+                                connection.phase == ListenerGuard::Phase::Request)) {
       // An answer, also one to a request the server could not read.
       connection.phase = ListenerGuard::Phase::Idle;
     }
@@ -86,12 +86,12 @@ void ListenerGuard::Apply(httplib::SSLServer& server, PreRouting preRouting) {
     httplib::default_socket_options(socket);
     _listeningSocket = socket;
   });
-  server.set_pre_routing_handler(
-      [this, preRouting = std::move(preRouting)](const httplib::Request& request, httplib::Response& response) {
-        if (request.ssl != nullptr) Enter(request.ssl, Phase::Busy, false);
-        bool handled = preRouting && preRouting(request, response);
-        return handled ? httplib::Server::HandlerResponse::Handled : httplib::Server::HandlerResponse::Unhandled;
-      });
+  server.set_pre_routing_handler([this, preRouting = std::move(preRouting)](const httplib::Request& request,
+                                                                            httplib::Response& response) {
+    if (request.ssl != nullptr) Enter(request.ssl, Phase::Busy, false);
+    bool handled = preRouting && preRouting(request, response);
+    return handled ? httplib::Server::HandlerResponse::Handled : httplib::Server::HandlerResponse::Unhandled;
+  });
 
   SSL_CTX* context = server.ssl_context();
   SSL_CTX_set_ex_data(context, ListenerGuardHooks::ContextIndex(), this);
@@ -127,8 +127,8 @@ void ListenerGuard::Forget(const SSL* ssl) {
 
 void ListenerGuard::Watch() {
   using Clock = std::chrono::steady_clock;
-  auto period = std::clamp<std::chrono::milliseconds>(_options.headerReadTimeout / 10, std::chrono::milliseconds(10),
-                                                      std::chrono::milliseconds(250));
+  auto period = std::clamp<std::chrono::milliseconds>(
+      _options.headerReadTimeout / 10, std::chrono::milliseconds(10), std::chrono::milliseconds(250));
   std::unique_lock lock(_mutex);
   while (!_stopping) {
     _wake.wait_for(lock, period);

@@ -52,8 +52,8 @@ class SlowClient {
   bool Connected() const { return _connected; }
   // The next byte of "GET /db/Accounts_6/kim-01 HTTP/1.1\r\nHost: x\r\n...".
   bool SendNextByte() {
-    static const std::string kRequest = "GET /db/Accounts_6/kim-01 HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " +
-                                        std::string(200, 's');
+    static const std::string kRequest =
+        "GET /db/Accounts_6/kim-01 HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(200, 's');
     char byte = kRequest[_sent++ % kRequest.size()];
     return _ssl != nullptr && SSL_write(_ssl, &byte, 1) == 1;
   }
@@ -118,9 +118,9 @@ TEST(DatabaseServerConnections, AFreshClientIsAnsweredBesideTricklingAndIdleClie
 }
 
 TEST(DatabaseServerConnections, LateHandshakesAndHeadersCloseTheConnection) {
-  pdtest::CloudTestServer server(std::make_shared<pdtest::TempFolder>(), [](tools::DatabaseServer::Options& o) {
-    o.listener.headerReadTimeout = milliseconds(800);
-  });
+  pdtest::CloudTestServer server(
+      std::make_shared<pdtest::TempFolder>(),
+      [](tools::DatabaseServer::Options& o) { o.listener.headerReadTimeout = milliseconds(800); });
   ASSERT_TRUE(server.Start());
   int port = server.Server().Port();
   SlowClient silent(port, false);

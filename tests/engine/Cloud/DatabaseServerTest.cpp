@@ -213,13 +213,20 @@ TEST(DatabaseServerStart, TakesOverTheEarlierDatabaseFileAndKeepsItAside) {
   const std::string session(64, 'a');
   const std::string expired(64, 'b');
   int64_t now = SignedToken::NowUnixSeconds();
-  nlohmann::json old = {
-      {"nodes",
-       {{"Accounts_6", {{"kim-01", LinkObject(kProfileP).dump()}}},
-        {"Users_6", {{kProfileP, "kim's profile \xE2\x98\x95"}}}}},
-      {"sessions",
-       {{Sha256Hex(session), {{"account", "kim-01"}, {"displayName", "Kim"}, {"provider", "platform"}, {"expiresAt", now + 3600}}},
-        {Sha256Hex(expired), {{"account", "kim-01"}, {"displayName", "Kim"}, {"provider", "platform"}, {"expiresAt", now - 5}}}}}};
+  nlohmann::json old = {{"nodes",
+                         {{"Accounts_6", {{"kim-01", LinkObject(kProfileP).dump()}}},
+                          {"Users_6", {{kProfileP, "kim's profile \xE2\x98\x95"}}}}},
+                        {"sessions",
+                         {{Sha256Hex(session),
+                           {{"account", "kim-01"},
+                            {"displayName", "Kim"},
+                            {"provider", "platform"},
+                            {"expiresAt", now + 3600}}},
+                          {Sha256Hex(expired),
+                           {{"account", "kim-01"},
+                            {"displayName", "Kim"},
+                            {"provider", "platform"},
+                            {"expiresAt", now - 5}}}}}};
   const std::string oldText = old.dump(1, '\t');
   ASSERT_TRUE(engine::Files::WriteAtomic(folder->File("database.json"), oldText));
   // What a killed write of the earlier server left behind.
@@ -236,7 +243,8 @@ TEST(DatabaseServerStart, TakesOverTheEarlierDatabaseFileAndKeepsItAside) {
     // Taken over once, with one line.
     size_t lines = 0;
     std::string log = server.Log();
-    for (size_t at = 0; (at = log.find("Took over 2 values and 2 sessions", at)) != std::string::npos; ++at) ++lines;
+    for (size_t at = 0; (at = log.find("Took over 2 values and 2 sessions", at)) != std::string::npos; ++at)
+      ++lines;
     EXPECT_EQ(lines, start == 0 ? 1u : 0u) << log;
   }
   std::vector<std::string> names;

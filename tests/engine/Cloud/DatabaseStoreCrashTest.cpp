@@ -78,8 +78,8 @@ TEST(DatabaseStoreCrash, KilledWritersLoseNoAnsweredWrite) {
       // The write in flight may have landed without its answer.
       std::string last = ValueFor(w, answered[w]);
       std::string next = ValueFor(w, answered[w] + 1);
-      EXPECT_TRUE(*value == last || *value == next) << "kill " << kill << ", writer " << w << ": "
-                                                     << value->substr(0, 20);
+      EXPECT_TRUE(*value == last || *value == next)
+          << "kill " << kill << ", writer " << w << ": " << value->substr(0, 20);
       // The next child starts its rounds anew: what is stored counts as answered.
       answered[w] = 0;
     }
