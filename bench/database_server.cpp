@@ -270,6 +270,9 @@ int main(int argc, char** argv) {
                 std::chrono::duration<double>(Clock::now() - start).count(),
                 tools::DatabaseStore::kFileName.data(),
                 static_cast<double>(std::filesystem::file_size(folder / "database.sqlite")) / 1e6);
+    // A second of writes first, so that the measured ones do not pay for
+    // folding the stored accounts into the database file.
+    bench.Writes(10, 1.0);
     for (int clients : {1, 10, 100}) {
       Bench::Run run = bench.Writes(clients, seconds);
       std::string what = std::to_string(clients) + (clients == 1 ? " client" : " clients");
