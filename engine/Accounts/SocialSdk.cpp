@@ -85,11 +85,20 @@ std::optional<SocialSdk::AccessToken> SocialSdk::MakeToken(LoginOutcome outcome,
   return token;
 }
 
+void SocialSdk::ActivateApp() {
+  ++_activations;
+  if (!_token || !_sessionAccount || !_account || _account->id != _sessionAccount->id) return;
+  std::string error;
+  std::optional<AccessToken> renewed = MakeToken(_tokenOutcome, _token->permissions, &error);
+  if (renewed) _token = std::move(renewed);
+}
+
 bool SocialSdk::StartSession(std::vector<std::string> permissions) {
   std::string error;
   std::optional<AccessToken> token = MakeToken(LoginOutcome::Success, std::move(permissions), &error);
   if (!token) return false;
   _token = std::move(token);
+  _tokenOutcome = LoginOutcome::Success;
   _sessionAccount = _account;
   return true;
 }
@@ -97,11 +106,11 @@ bool SocialSdk::StartSession(std::vector<std::string> permissions) {
 void SocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions, LoginCallback done) {
   LoginResult result;
   std::optional<Account> account;
+  LoginOutcome outcome = LoginOutcome::Success;
   if (!_initialized) {
     result.error = "the social-network SDK is not initialised";
   } else {
     ++_loginDialogs;
-    LoginOutcome outcome = LoginOutcome::Success;
     if (!_loginScript.empty()) {
       outcome = _loginScript.front();
       _loginScript.pop_front();
@@ -115,9 +124,10 @@ void SocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions, L
       account = _account;
     }
   }
-  Post([this, result, account, done = std::move(done)] {
+  Post([this, result, account, outcome, done = std::move(done)] {
     if (result.accessToken) {
       _token = result.accessToken;
+      _tokenOutcome = outcome;
       _sessionAccount = account;
     }
     if (done) done(result);

@@ -90,7 +90,10 @@ class SocialSdk {
 
   void Init(InitCallback onInitComplete, HideGameCallback onHideGame);
   bool IsInitialized() const { return _initialized; }
-  void ActivateApp() { ++_activations; }
+  // Counts the activation. Like a real SDK, it renews the access token of a
+  // live session then (same account, permissions and kind; a new token id),
+  // since each token serves one sign-in at the game's server.
+  void ActivateApp();
   void LogInWithReadPermissions(std::vector<std::string> permissions, LoginCallback done);
   bool IsLoggedIn() const { return _token.has_value(); }
   const std::optional<AccessToken>& CurrentAccessToken() const { return _token; }
@@ -122,6 +125,7 @@ class SocialSdk {
   HideGameCallback _onHideGame;
   std::optional<Account> _account;
   std::optional<AccessToken> _token;
+  LoginOutcome _tokenOutcome = LoginOutcome::Success;  // the login that made it
   std::optional<Account> _sessionAccount;
   std::deque<LoginOutcome> _loginScript;
   std::deque<GraphOutcome> _graphScript;

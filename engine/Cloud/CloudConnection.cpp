@@ -5,6 +5,7 @@
 #include "engine/AppConfig/AppConfig.h"
 #include "engine/Core/Console.h"
 #include "engine/Core/MainThreadQueue.h"
+#include "engine/Core/Utf8Text.h"
 
 namespace engine {
 
@@ -96,9 +97,7 @@ std::string CloudConnection::DescribeFailure(const HttpResponse& response) {
   if (response.error != HttpErrorKind::Protocol) return text;
   nlohmann::json body = nlohmann::json::parse(response.Text(), nullptr, false);
   if (body.is_object() && body.contains("error") && body["error"].is_string()) {
-    std::string reason = body["error"].get<std::string>();
-    if (reason.size() > 200) reason.resize(200);
-    text += ": " + reason;
+    text += ": " + Utf8Text::CutBytes(body["error"].get<std::string>(), 200);
   }
   return text;
 }

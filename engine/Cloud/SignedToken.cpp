@@ -3,6 +3,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/rand.h>
 
 #include <nlohmann/json.hpp>
 
@@ -82,6 +83,19 @@ std::string Mac(std::string_view data, std::string_view secret) {
   return std::string(reinterpret_cast<const char*>(digest), length);
 }
 
+// 16 random bytes as 32 hex digits; empty without random bytes.
+std::string RandomId() {
+  unsigned char bytes[16];
+  if (RAND_bytes(bytes, sizeof(bytes)) != 1) return {};
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string id;
+  for (unsigned char b : bytes) {
+    id += kDigits[b >> 4];
+    id += kDigits[b & 15];
+  }
+  return id;
+}
+
 std::optional<SignedToken::Claims> Refuse(std::string* reason, const char* why) {
   if (reason != nullptr) *reason = why;
   return std::nullopt;
@@ -94,8 +108,13 @@ std::string SignedToken::Sign(const Claims& claims, std::string_view secret) {
       !DatabaseKeys::IsValidKey(claims.accountId) || claims.name.size() > kMaxNameLength) {
     return {};
   }
-  nlohmann::json body = {
-      {"iss", claims.provider}, {"sub", claims.accountId}, {"name", claims.name}, {"exp", claims.expiresAt}};
+  std::string id = claims.id.empty() ? RandomId() : claims.id;
+  if (!DatabaseKeys::IsValidKey(id)) return {};
+  nlohmann::json body = {{"iss", claims.provider},
+                         {"sub", claims.accountId},
+                         {"name", claims.name},
+                         {"exp", claims.expiresAt},
+                         {"jti", id}};
   std::string payload = Base64Url(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   std::string mac = Mac(payload, secret);
   if (mac.empty()) return {};
@@ -126,14 +145,16 @@ std::optional<SignedToken::Claims> SignedToken::Verify(std::string_view token, s
   auto sub = body.find("sub");
   auto name = body.find("name");
   auto exp = body.find("exp");
+  auto jti = body.find("jti");
   if (iss == body.end() || !iss->is_string() || sub == body.end() || !sub->is_string() ||
-      name == body.end() || !name->is_string() || exp == body.end() || !exp->is_number_integer()) {
+      name == body.end() || !name->is_string() || exp == body.end() || !exp->is_number_integer() ||
+      jti == body.end() || !jti->is_string()) {
     return Refuse(reason, "the token's claims are incomplete");
   }
   Claims claims{iss->get<std::string>(), sub->get<std::string>(), name->get<std::string>(),
-                exp->get<int64_t>()};
+                exp->get<int64_t>(), jti->get<std::string>()};
   if (!DatabaseKeys::IsValidKey(claims.provider) || !DatabaseKeys::IsValidKey(claims.accountId) ||
-      claims.name.size() > kMaxNameLength) {
+      !DatabaseKeys::IsValidKey(claims.id) || claims.name.size() > kMaxNameLength) {
     return Refuse(reason, "the token names no valid account");
   }
   if (claims.expiresAt <= now) return Refuse(reason, "the token has expired");

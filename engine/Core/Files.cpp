@@ -167,14 +167,7 @@ bool Files::WriteReplacing(const std::string& path, std::string_view data, bool 
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
   if (fd < 0) return fail("create temporary file", errno);
 
-  bool injected = false;
-  for (int n = gFailWrites.load(); n > 0;) {
-    if (gFailWrites.compare_exchange_weak(n, n - 1)) {
-      injected = true;
-      break;
-    }
-  }
-  if (injected) {
+  if (TakeFailedWriteForTests()) {
     WriteAll(fd, data.data(), data.size() / 2);
     ::close(fd);
     return fail("write", EIO);
@@ -262,6 +255,13 @@ int Files::RemoveStaleTemporaries(const std::string& folder) {
     if (::unlink(path.c_str()) == 0) ++removed;
   }
   return removed;
+}
+
+bool Files::TakeFailedWriteForTests() {
+  for (int n = gFailWrites.load(); n > 0;) {
+    if (gFailWrites.compare_exchange_weak(n, n - 1)) return true;
+  }
+  return false;
 }
 
 void Files::FailNextWritesForTests(int count) {

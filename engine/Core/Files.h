@@ -44,6 +44,9 @@ class Files {
   // Makes the next `count` WriteAtomic calls fail after writing part of the
   // temporary file (tests of the failure path).
   static void FailNextWritesForTests(int count);
+  // Takes one of those failures for a write that is not a WriteAtomic call
+  // (a database commit); false when none is pending.
+  static bool TakeFailedWriteForTests();
 
  private:
   static bool WriteReplacing(const std::string& path, std::string_view data, bool durable, unsigned mode);

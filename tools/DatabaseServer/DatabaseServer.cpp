@@ -13,6 +13,7 @@
 
 #include "engine/Cloud/DatabaseKeys.h"
 #include "engine/Cloud/SignedToken.h"
+#include "engine/Core/Utf8Text.h"
 
 namespace tools {
 
@@ -23,6 +24,10 @@ using engine::SignedToken;
 
 constexpr size_t kSessionBytes = 32;
 constexpr size_t kMaxSignInBodyBytes = 16 * 1024;
+constexpr size_t kMaxLinkBytes = 4 * 1024;
+constexpr size_t kMaxLinkTextBytes = 256;
+// Expired sessions and token ids are dropped at start and then at most this often.
+constexpr int64_t kSweepSeconds = 60;
 
 std::string Hex(const unsigned char* bytes, size_t size) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -61,20 +66,54 @@ bool IsUtf8(const std::string& text) {
   }
 }
 
-// The profile id a link names, if it is one.
-std::optional<std::string> LinkedUserId(std::string_view linkText) {
-  nlohmann::json link = nlohmann::json::parse(linkText, nullptr, false);
+// A profile id as the game writes it in a link: a canonical GUID or empty.
+bool IsLinkId(const nlohmann::json& value) {
+  if (!value.is_string()) return false;
+  const std::string& id = value.get_ref<const std::string&>();
+  return id.empty() || DatabaseKeys::IsCanonicalGuid(id);
+}
+
+bool IsLinkText(const nlohmann::json& value) {
+  return value.is_string() && value.get_ref<const std::string&>().size() <= kMaxLinkTextBytes;
+}
+
+// A link is exactly {"DeviceName": text, "UserId": id, "LastUpdateTime":
+// text, "PreviousUserId": id} of at most kMaxLinkBytes; what it holds is the
+// profile id it names (empty when it names none). Nothing for any other text.
+std::optional<std::string> ParseLink(std::string_view text) {
+  if (text.size() > kMaxLinkBytes) return std::nullopt;
+  nlohmann::json link = nlohmann::json::parse(text, nullptr, false);
+  if (!link.is_object() || link.size() != 4) return std::nullopt;
+  auto member = [&](const char* name) {
+    auto it = link.find(name);
+    return it == link.end() ? nlohmann::json() : *it;
+  };
+  if (!IsLinkText(member("DeviceName")) || !IsLinkText(member("LastUpdateTime")) ||
+      !IsLinkId(member("UserId")) || !IsLinkId(member("PreviousUserId"))) {
+    return std::nullopt;
+  }
+  return link["UserId"].get<std::string>();
+}
+
+// The profile id a stored link names, for the linked-id column.
+std::optional<std::string> LinkedIdOf(std::string_view node, std::string_view value) {
+  if (node != DatabaseServer::kAccountsNode) return std::nullopt;
+  nlohmann::json link = nlohmann::json::parse(value, nullptr, false);
   if (!link.is_object()) return std::nullopt;
   auto it = link.find("UserId");
-  if (it == link.end() || !it->is_string()) return std::nullopt;
-  std::string id = it->get<std::string>();
-  if (!DatabaseKeys::IsCanonicalGuid(id)) return std::nullopt;
-  return id;
+  if (it == link.end() || !it->is_string() || !DatabaseKeys::IsCanonicalGuid(it->get<std::string>()))
+    return std::nullopt;
+  return it->get<std::string>();
+}
+
+std::string RequestLine(const httplib::Request& request, int status) {
+  return request.method + " " + engine::Utf8Text::ForLog(request.path) + " -> " + std::to_string(status);
 }
 
 }  // namespace
 
-DatabaseServer::DatabaseServer(Options options) : _options(std::move(options)), _store(_options.folder) {}
+DatabaseServer::DatabaseServer(Options options)
+    : _options(std::move(options)), _guard(_options.listener), _store(_options.folder) {}
 
 DatabaseServer::~DatabaseServer() {
   Stop();
@@ -91,25 +130,25 @@ void DatabaseServer::Log(const std::string& line) const {
 bool DatabaseServer::Start(std::string* error) {
   auto fail = [&](std::string reason) {
     if (error != nullptr) *error = std::move(reason);
+    _server.reset();
+    _store.Close();
     return false;
   };
   if (_thread.joinable()) return true;
-  {
-    std::lock_guard lock(_mutex);
-    std::string reason;
-    if (!_store.Load(&reason)) return fail(reason);
-  }
   if (_options.signingSecret.empty()) return fail("no signing secret is set");
+  {
+    std::string reason;
+    if (!_store.Open(
+            &reason, [this](const std::string& line) { Log(line); }, &LinkedIdOf))
+      return fail(reason);
+  }
+  int64_t now = SignedToken::NowUnixSeconds();
+  _store.RemoveExpired(now);
+  _lastSweep = now;
   _server = std::make_unique<httplib::SSLServer>(_options.certificateFile.c_str(), _options.keyFile.c_str());
   if (!_server->is_valid()) return fail("the server certificate or key is not accepted");
   _server->set_payload_max_length(_options.maxValueBytes + 1);
-  // Answers go out as soon as they are written (no waiting for the client's
-  // acknowledgement of the headers).
-  _server->set_tcp_nodelay(true);
-  // A game sends its requests one after another on one connection; a new
-  // TLS handshake every few requests would only slow it down.
-  _server->set_keep_alive_max_count(10000);
-  _server->set_keep_alive_timeout(std::max(1, _options.keepAliveSeconds));
+  _guard.Apply(*_server);
   Route();
   if (_options.port == 0) {
     _port = _server->bind_to_any_port("127.0.0.1");
@@ -118,6 +157,7 @@ bool DatabaseServer::Start(std::string* error) {
   }
   if (_port <= 0)
     return fail("cannot listen on 127.0.0.1" + (_options.port ? ":" + std::to_string(_options.port) : ""));
+  _guard.Listening();
   _thread = std::thread([this] { _server->listen_after_bind(); });
   // The socket listens already; wait until the accept loop runs so that
   // Stop() cannot miss it.
@@ -132,6 +172,13 @@ void DatabaseServer::Stop() {
     _thread.join();
   }
   _server.reset();
+  _store.Close();
+}
+
+void DatabaseServer::SweepExpired(int64_t now) {
+  int64_t last = _lastSweep.load();
+  if (now - last < kSweepSeconds || !_lastSweep.compare_exchange_strong(last, now)) return;
+  _store.RemoveExpired(now);
 }
 
 bool DatabaseServer::IsRunning() const {
@@ -143,20 +190,15 @@ std::string DatabaseServer::Url() const {
 }
 
 std::optional<std::string> DatabaseServer::Value(std::string_view node, std::string_view child) const {
-  std::lock_guard lock(_mutex);
   return _store.Value(node, child);
 }
 
 bool DatabaseServer::Put(std::string_view node, std::string_view child, std::string value) {
-  std::lock_guard lock(_mutex);
-  return _store.Commit([&](DatabaseStore::State& state) {
-    state.nodes[std::string(node)][std::string(child)] = std::move(value);
-  });
+  return _store.Put(node, child, value, LinkedIdOf(node, value));
 }
 
 size_t DatabaseServer::SessionCount() const {
-  std::lock_guard lock(_mutex);
-  return _store.Current().sessions.size();
+  return _store.SessionCount();
 }
 
 void DatabaseServer::Route() {
@@ -180,7 +222,7 @@ void DatabaseServer::Route() {
     if (!response.body.empty()) return;
     std::string reason = response.status == 413 ? "the value is too large" : "no such resource";
     response.set_content(ErrorBody(reason), "application/json");
-    Log(request.method + " " + request.path + " -> " + std::to_string(response.status));
+    Log(RequestLine(request, response.status));
   });
 }
 
@@ -188,7 +230,7 @@ void DatabaseServer::Reply(const httplib::Request& request, httplib::Response& r
                            const Answer& answer) {
   response.status = answer.status;
   response.set_content(answer.body, "application/json");
-  std::string line = request.method + " " + request.path + " -> " + std::to_string(answer.status);
+  std::string line = RequestLine(request, answer.status);
   if (!answer.note.empty()) line += " (" + answer.note + ")";
   Log(line);
 }
@@ -200,10 +242,10 @@ std::optional<DatabaseServer::Session> DatabaseServer::Authenticate(const httpli
   std::string token = header.substr(kBearer.size());
   if (token.size() != kSessionBytes * 2) return std::nullopt;
   std::string hash = HashOf(token);
-  const auto& sessions = _store.Current().sessions;
-  auto it = sessions.find(hash);
-  if (it == sessions.end() || it->second.expiresAt <= SignedToken::NowUnixSeconds()) return std::nullopt;
-  return Session{hash, it->second};
+  std::optional<DatabaseStore::SessionRecord> record =
+      _store.LiveSession(hash, SignedToken::NowUnixSeconds());
+  if (!record) return std::nullopt;
+  return Session{hash, *record};
 }
 
 DatabaseServer::Answer DatabaseServer::SignIn(const httplib::Request& request) {
@@ -227,12 +269,15 @@ DatabaseServer::Answer DatabaseServer::SignIn(const httplib::Request& request) {
   if (token.empty()) return {500, ErrorBody("no session could be made"), "no random bytes"};
   DatabaseStore::SessionRecord record{claims->accountId, claims->name, claims->provider,
                                       now + _options.sessionLifetimeSeconds};
-  std::lock_guard lock(_mutex);
-  bool stored = _store.Commit([&](DatabaseStore::State& state) {
-    std::erase_if(state.sessions, [now](const auto& entry) { return entry.second.expiresAt <= now; });
-    state.sessions[HashOf(token)] = record;
-  });
-  if (!stored) return {500, ErrorBody("the session could not be stored"), "disk write failed"};
+  SweepExpired(now);
+  DatabaseStore::SignIn made = _store.AddSession(HashOf(token), record, claims->id, claims->expiresAt,
+                                                 std::max<size_t>(1, _options.maxSessionsPerAccount));
+  if (made == DatabaseStore::SignIn::TokenUsed) {
+    reason = "the token was used already";
+    return {401, ErrorBody("sign-in refused: " + reason), "refused: " + reason};
+  }
+  if (made != DatabaseStore::SignIn::Made)
+    return {500, ErrorBody("the session could not be stored"), "disk write failed"};
   nlohmann::json answer = {
       {"session", token},
       {"user",
@@ -241,17 +286,15 @@ DatabaseServer::Answer DatabaseServer::SignIn(const httplib::Request& request) {
 }
 
 DatabaseServer::Answer DatabaseServer::SignOut(const httplib::Request& request) {
-  std::lock_guard lock(_mutex);
   std::optional<Session> session = Authenticate(request);
   if (!session) return {401, ErrorBody("no valid session"), "no valid session"};
-  bool stored = _store.Commit([&](DatabaseStore::State& state) { state.sessions.erase(session->hash); });
+  bool stored = _store.RemoveSession(session->hash);
   if (!stored) return {500, ErrorBody("the sign-out could not be stored"), "disk write failed"};
   return {200, "{}", "account " + session->record.accountId};
 }
 
 DatabaseServer::Answer DatabaseServer::Node(const httplib::Request& request, const std::string& node,
                                             const std::string& child) {
-  std::lock_guard lock(_mutex);
   std::optional<Session> session = Authenticate(request);
   if (!session) return {401, ErrorBody("no valid session"), "no valid session"};
   const std::string& account = session->record.accountId;
@@ -266,8 +309,7 @@ DatabaseServer::Answer DatabaseServer::Node(const httplib::Request& request, con
     return {403, ErrorBody("another account's link"), "account " + account + " refused"};
   }
   if (isUsers) {
-    std::optional<std::string> link = _store.Value(kAccountsNode, account);
-    std::optional<std::string> linked = link ? LinkedUserId(*link) : std::nullopt;
+    std::optional<std::string> linked = _store.LinkedUserId(kAccountsNode, account);
     if (!linked || *linked != child) {
       return {403, ErrorBody("a profile this account's link does not name"),
               "account " + account + " refused"};
@@ -286,19 +328,24 @@ DatabaseServer::Answer DatabaseServer::Node(const httplib::Request& request, con
     }
     if (!IsUtf8(value))
       return {400, ErrorBody("the value is not UTF-8 text"), "account " + account + ", not text"};
-    if (isAccounts && !LinkedUserId(value)) {
-      return {400, ErrorBody("a link must be a JSON object whose UserId is a profile id"),
-              "account " + account + ", bad link"};
+    std::optional<std::string> linked;
+    if (isAccounts) {
+      linked = ParseLink(value);
+      if (!linked) {
+        return {
+            400,
+            ErrorBody("a link must be {\"DeviceName\", \"UserId\", \"LastUpdateTime\", \"PreviousUserId\"} "
+                      "of at most 4 KiB, its ids profile ids or empty"),
+            "account " + account + ", bad link"};
+      }
+      if (linked->empty()) linked.reset();
     }
-    bool stored = _store.Commit([&](DatabaseStore::State& state) { state.nodes[node][child] = value; });
+    bool stored = _store.Put(node, child, value, linked);
     if (!stored)
       return {500, ErrorBody("the value could not be stored"), "account " + account + ", disk write failed"};
     return {200, "{}", "account " + account};
   }
-  bool stored = _store.Commit([&](DatabaseStore::State& state) {
-    auto it = state.nodes.find(node);
-    if (it != state.nodes.end()) it->second.erase(child);
-  });
+  bool stored = _store.Erase(node, child);
   if (!stored)
     return {500, ErrorBody("the value could not be deleted"), "account " + account + ", disk write failed"};
   return {200, "{}", "account " + account};

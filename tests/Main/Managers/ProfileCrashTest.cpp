@@ -1,8 +1,6 @@
 // A child process saves the profile in a loop and is killed with SIGKILL at
 // arbitrary moments; after every kill the file must hold a complete profile.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,6 +12,7 @@
 
 #include "Main/Managers/DataManager/DataManager.h"
 #include "ProfileTestSupport.h"
+#include "engine/Core/KilledChild.h"
 
 namespace profilecrashtest {
 
@@ -52,29 +51,18 @@ TEST_F(ProfileCrashTest, KilledWhileSavingLeavesACompleteProfile) {
   std::string lastId;
   bool written = false;  // a child has reported a finished write
   for (int kill = 0; kill < 200; ++kill) {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(fds[0]);
-      SaveForever(fds[1]);
-    }
-    ::close(fds[1]);
+    pdtest::KilledChild child([](int reportFd) { SaveForever(reportFd); });
+    ASSERT_TRUE(child.Started());
     // Let it finish 0 to 2 writes, then spin a little: the kill lands
     // anywhere in the next write.
     const int writes = static_cast<int>(random() % 3);
     char tick = 0;
-    for (int i = 0; i < writes; ++i) ASSERT_EQ(::read(fds[0], &tick, 1), 1);
+    for (int i = 0; i < writes; ++i) ASSERT_EQ(::read(child.ReportFd(), &tick, 1), 1);
     written = written || writes > 0;
     volatile uint64_t spin = 0;
     const uint64_t spins = random() % 200000;
     for (uint64_t i = 0; i < spins; ++i) spin = spin + i;
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ::close(fds[0]);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
+    ASSERT_TRUE(child.Kill()) << "the child ended by itself";
 
     auto text = FileText();
     if (!text) {

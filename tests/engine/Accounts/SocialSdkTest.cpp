@@ -168,6 +168,25 @@ TEST_F(AccountsSocialSdk, EarlierSessionNeedsNoDialogAndLastsUntilLogOut) {
   EXPECT_FALSE(Sdk().CurrentAccessToken().has_value());
 }
 
+TEST_F(AccountsSocialSdk, ActivationRenewsTheTokenOfALiveSession) {
+  Init();
+  Sdk().ActivateApp();
+  EXPECT_FALSE(Sdk().IsLoggedIn());
+  for (auto outcome : {SocialSdk::LoginOutcome::Success, SocialSdk::LoginOutcome::BadlySignedToken}) {
+    Sdk().ScriptLogin(outcome);
+    ASSERT_TRUE(LogIn().accessToken.has_value());
+    SocialSdk::AccessToken before = *Sdk().CurrentAccessToken();
+    Sdk().ActivateApp();
+    const SocialSdk::AccessToken& after = *Sdk().CurrentAccessToken();
+    EXPECT_NE(after.tokenString, before.tokenString);
+    EXPECT_EQ(after.userId, before.userId);
+    EXPECT_EQ(after.permissions, before.permissions);
+    // A token of a bad login stays bad.
+    bool good = outcome == SocialSdk::LoginOutcome::Success;
+    EXPECT_EQ(SignedToken::Verify(after.tokenString, kSecret, SignedToken::NowUnixSeconds()).has_value(), good);
+  }
+}
+
 TEST_F(AccountsSocialSdk, NoAccountOrSecretMeansNoLogin) {
   Init();
   Sdk().SetAccount(std::nullopt);

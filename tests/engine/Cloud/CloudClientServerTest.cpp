@@ -363,8 +363,6 @@ TEST_F(CloudClientServer, FailedDiskWriteChangesNothingAndTheDataOutlivesARestar
   EXPECT_EQ(_server.Server().Value(kUsers, kProfileP).value_or(""), "one");
   EXPECT_EQ(Read(kim, kUsers, kProfileP).value, "one");
   std::string file = _server.Server().DatabaseFile();
-  nlohmann::json onDisk = nlohmann::json::parse(engine::Files::ReadText(file).value_or(""));
-  EXPECT_EQ(onDisk["nodes"][kUsers][kProfileP], "one");
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(file).parent_path())) {
     EXPECT_EQ(entry.path().string().find(engine::Files::kTempSuffix), std::string::npos) << entry.path();
   }

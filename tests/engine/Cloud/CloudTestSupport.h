@@ -6,6 +6,7 @@
 // the current app configuration (UseSecret) so that the sign-in stand-ins
 // sign with it, and makes one CloudInstance per game instance (its own
 // secure store, connection, sign-in and database clients).
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -47,17 +48,20 @@ class CloudTestServer {
  public:
   CloudTestServer() : CloudTestServer(std::make_shared<TempFolder>()) {}
   // A server on the folder of another (a restart on the same data).
-  explicit CloudTestServer(std::shared_ptr<TempFolder> folder) : _folder(std::move(folder)) {
+  explicit CloudTestServer(std::shared_ptr<TempFolder> folder,
+                           const std::function<void(tools::DatabaseServer::Options&)>& adjust = {})
+      : _folder(std::move(folder)) {
     tools::DatabaseServer::Options options;
     options.certificateFile = CloudCertificates().ServerCertFile();
     options.keyFile = CloudCertificates().ServerKeyFile();
     options.folder = _folder->Path().string();
     options.signingSecret = kCloudTestSecret;
-    options.keepAliveSeconds = 1;
+    options.listener.keepAliveIdleSeconds = 1;
     options.log = [this](const std::string& line) {
       std::lock_guard lock(_mutex);
       _lines.push_back(line);
     };
+    if (adjust) adjust(options);
     _server = std::make_unique<tools::DatabaseServer>(options);
   }
   ~CloudTestServer() { _server->Stop(); }

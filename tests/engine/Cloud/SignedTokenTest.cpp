@@ -1,6 +1,8 @@
 #include "engine/Cloud/SignedToken.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <string>
 
@@ -68,6 +70,44 @@ TEST(SignedTokens, RefusesWhatItCannotVerify) {
     EXPECT_FALSE(SignedToken::Verify(c.token, c.secret, c.now, &reason).has_value()) << c.what;
     EXPECT_NE(reason.find(c.reason), std::string::npos) << c.what << ": " << reason;
   }
+}
+
+TEST(SignedTokens, EveryTokenHasItsOwnId) {
+  std::string first = SignedToken::Sign(Kim(), kSecret);
+  std::string second = SignedToken::Sign(Kim(), kSecret);
+  EXPECT_NE(first, second);
+  auto a = SignedToken::Verify(first, kSecret, kNow);
+  auto b = SignedToken::Verify(second, kSecret, kNow);
+  ASSERT_TRUE(a.has_value() && b.has_value());
+  EXPECT_EQ(a->id.size(), 32u);
+  EXPECT_NE(a->id, b->id);
+  SignedToken::Claims given = Kim();
+  given.id = "token-7";
+  EXPECT_EQ(SignedToken::Verify(SignedToken::Sign(given, kSecret), kSecret, kNow)->id, "token-7");
+  given.id = "not/a key";
+  EXPECT_TRUE(SignedToken::Sign(given, kSecret).empty());
+
+  // A well-signed token without an id is refused.
+  std::string payload = R"({"iss":"platform","sub":"kim-01","name":"Kim","exp":1700003600})";
+  unsigned char mac[EVP_MAX_MD_SIZE];
+  unsigned int macLength = 0;
+  auto base64url = [](std::string_view bytes) {
+    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    int n =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    out.resize(static_cast<size_t>(n));
+    while (!out.empty() && out.back() == '=') out.pop_back();
+    for (char& c : out) c = c == '+' ? '-' : c == '/' ? '_' : c;
+    return out;
+  };
+  std::string encoded = base64url(payload);
+  HMAC(EVP_sha256(), kSecret, static_cast<int>(std::string_view(kSecret).size()),
+       reinterpret_cast<const unsigned char*>(encoded.data()), encoded.size(), mac, &macLength);
+  std::string token = encoded + "." + base64url(std::string_view(reinterpret_cast<char*>(mac), macLength));
+  std::string reason;
+  EXPECT_FALSE(SignedToken::Verify(token, kSecret, kNow, &reason).has_value());
+  EXPECT_NE(reason.find("incomplete"), std::string::npos) << reason;
 }
 
 TEST(SignedTokens, SignsOnlyValidAccountsWithASecret) {
