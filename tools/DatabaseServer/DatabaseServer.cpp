@@ -74,7 +74,8 @@ std::optional<std::string> LinkedUserId(std::string_view linkText) {
 
 }  // namespace
 
-DatabaseServer::DatabaseServer(Options options) : _options(std::move(options)), _store(_options.folder) {}
+DatabaseServer::DatabaseServer(Options options)
+    : _options(std::move(options)), _guard(_options.listener), _store(_options.folder) {}
 
 DatabaseServer::~DatabaseServer() {
   Stop();
@@ -103,19 +104,14 @@ bool DatabaseServer::Start(std::string* error) {
   _server = std::make_unique<httplib::SSLServer>(_options.certificateFile.c_str(), _options.keyFile.c_str());
   if (!_server->is_valid()) return fail("the server certificate or key is not accepted");
   _server->set_payload_max_length(_options.maxValueBytes + 1);
-  // Answers go out as soon as they are written (no waiting for the client's
-  // acknowledgement of the headers).
-  _server->set_tcp_nodelay(true);
-  // A game sends its requests one after another on one connection; a new
-  // TLS handshake every few requests would only slow it down.
-  _server->set_keep_alive_max_count(10000);
-  _server->set_keep_alive_timeout(std::max(1, _options.keepAliveSeconds));
+  _guard.Apply(*_server);
   Route();
   if (_options.port == 0) {
     _port = _server->bind_to_any_port("127.0.0.1");
   } else {
     _port = _server->bind_to_port("127.0.0.1", _options.port) ? _options.port : -1;
   }
+  if (_port > 0) _guard.Listening();
   if (_port <= 0)
     return fail("cannot listen on 127.0.0.1" + (_options.port ? ":" + std::to_string(_options.port) : ""));
   _thread = std::thread([this] { _server->listen_after_bind(); });

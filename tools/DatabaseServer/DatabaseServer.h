@@ -33,6 +33,8 @@
 #include <thread>
 
 #include "DatabaseServer/DatabaseStore.h"
+#include "HttpListener/ListenerGuard.h"
+#include "HttpListener/ListenerOptions.h"
 
 namespace httplib {
 class SSLServer;
@@ -55,9 +57,9 @@ class DatabaseServer {
     int port = 0;                 // 0: a free port
     size_t maxValueBytes = 4u * 1024u * 1024u;
     int64_t sessionLifetimeSeconds = 30LL * 24 * 3600;
-    // How long an idle connection is kept open. Stop() waits for open
-    // connections up to this long.
-    int keepAliveSeconds = 5;
+    // Time-outs, keep-alive and workers of the listener. Stop() waits for
+    // open connections up to the keep-alive idle limit.
+    ListenerOptions listener;
     // One line per request and per refusal; default: standard output.
     std::function<void(const std::string& line)> log;
   };
@@ -105,6 +107,7 @@ class DatabaseServer {
   void Log(const std::string& line) const;
 
   Options _options;
+  ListenerGuard _guard;  // outlives the server it watches
   std::unique_ptr<httplib::SSLServer> _server;
   std::thread _thread;
   int _port = 0;

@@ -53,7 +53,7 @@ class CloudTestServer {
     options.keyFile = CloudCertificates().ServerKeyFile();
     options.folder = _folder->Path().string();
     options.signingSecret = kCloudTestSecret;
-    options.keepAliveSeconds = 1;
+    options.listener.keepAliveIdleSeconds = 1;
     options.log = [this](const std::string& line) {
       std::lock_guard lock(_mutex);
       _lines.push_back(line);
