@@ -12,6 +12,9 @@
 
 #include "HostedServices/HttpDate.h"
 #include "Tools/HostedServices/HostedTestSupport.h"
+#include "engine/Bundles/BundleCache.h"
+#include "engine/Bundles/BundleLoader.h"
+#include "engine/Bundles/BundleManifestEntry.h"
 #include "engine/Cloud/SignedToken.h"
 #include "engine/Device/Device.h"
 #include "engine/Zip/ZipArchive.h"
@@ -222,6 +225,56 @@ TEST(HostedServicesTest, TheDatabaseAnswersOnTheSharedListener) {
   ASSERT_TRUE(other);
   EXPECT_EQ(other->status, 403) << "the access rules hold on the shared listener";
   EXPECT_EQ(server.Log().find(session), std::string::npos);
+}
+
+// The sample downloaded bundle through the engine's loader: its manifest
+// digest refuses a corrupted copy (nothing cached), and a good copy is
+// cached and read from there the next time, without a request.
+TEST(HostedServicesTest, TheDownloadedBundleIsCheckedAndCached) {
+  HostedTestServer server;
+  ASSERT_TRUE(server.Start()) << server.Log();
+  std::string manifestText =
+      ReadFile(std::filesystem::path(PD_HOSTED_CONTENT).parent_path() / "data/Bundles/main_manifest.json");
+  auto manifest = engine::BundleManifestEntry::ParseManifest(manifestText);
+  ASSERT_TRUE(manifest);
+  auto entry = std::find_if(manifest->begin(), manifest->end(), [](const auto& e) { return e.name == "RemoteSample"; });
+  ASSERT_NE(entry, manifest->end());
+  ASSERT_FALSE(entry->internal);
+  ASSERT_TRUE(entry->sha256);
+
+  pdtest::TempFolder cacheFolder;
+  pdtest::MainThreadPump pump;
+  pdtest::ConsoleCapture console;
+  auto client = pdtest::MakeQuickTestClient(pdtest::HostedCertificates(), pump);
+  engine::BundleCache cache(cacheFolder.Path().string());
+  engine::BundleLoader loader(*client, cache, cacheFolder.Path().string(), engine::ZipArchive::kDefaultMaxEntryBytes,
+                              pump.Dispatcher());
+  const std::string url =
+      server.Url() + "/pantry-dash/AddressableAssets/Android/" + std::to_string(entry->version) + "/" + BundleFile();
+  auto load = [&] {
+    std::shared_ptr<engine::BundleRequest> request =
+        loader.Load(url, entry->version, entry->sha256, [](engine::BundleRequest&) {});
+    EXPECT_TRUE(pump.PumpUntil([&] { return request->IsDone(); }));
+    return request;
+  };
+
+  server.SetFaults({{.path = "/pantry-dash/AddressableAssets/", .corrupt = true}});
+  auto refused = load();
+  EXPECT_FALSE(refused->Succeeded());
+  EXPECT_NE(console.All().find("does not match its checksum; refused"), std::string::npos) << console.All();
+  EXPECT_FALSE(loader.IsCached(url, entry->version));
+
+  server.SetFaults({});
+  auto loaded = load();
+  EXPECT_TRUE(loaded->Succeeded()) << loaded->Error();
+  EXPECT_FALSE(loaded->FromCache());
+  EXPECT_TRUE(loader.IsCached(url, entry->version));
+  const std::string before = server.Log();
+  auto cached = load();
+  EXPECT_TRUE(cached->Succeeded());
+  EXPECT_TRUE(cached->FromCache());
+  EXPECT_EQ(server.Log(), before) << "no request for a cached bundle";
+  client.reset();
 }
 
 TEST(HostedServicesTest, TimeTexts) {
