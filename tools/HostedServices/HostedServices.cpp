@@ -225,7 +225,7 @@ bool HostedServices::PreRoute(const httplib::Request& request, httplib::Response
   }
   std::optional<HostedFault> fault = FaultFor(request.path);
   if (!fault || fault->status == 0) return false;
-  Reply(request, response, {fault->status, "", "text/plain", "scripted fault"});
+  Reply(request, response, {fault->status, "scripted fault", "text/plain", "scripted fault"});
   return true;
 }
 
