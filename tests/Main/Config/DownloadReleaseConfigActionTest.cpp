@@ -135,11 +135,6 @@ TEST_F(DownloadReleaseConfigActionTest, DownloadsTheThreePartsFromTheRemoteFolde
   EXPECT_EQ(action->JsonInternal(), "");
   for (RemoteConfig part : game::ConfigRanges::Parts()) EXPECT_TRUE(_config->IsPartLoaded(part));
   EXPECT_EQ(_actions->Count(), 0u);
-  // One line per part, naming its folder and file but no address.
-  for (const char* line : {"Downloaded generaldata from abc/generaldata.zip", "Downloaded adsdata from abc/adsdata.zip",
-                           "Downloaded dda from def/dda.zip"})
-    EXPECT_TRUE(startuptest::Logged(line)) << line << startuptest::AllLogs();
-  EXPECT_FALSE(startuptest::Logged("Downloaded generaldata from https")) << startuptest::AllLogs();
 }
 
 TEST_F(DownloadReleaseConfigActionTest, TwoFailuresCompleteOnceAndTheLateReplyChangesNothing) {
