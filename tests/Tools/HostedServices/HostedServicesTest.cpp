@@ -12,6 +12,7 @@
 
 #include "HostedServices/HttpDate.h"
 #include "Tools/HostedServices/HostedTestSupport.h"
+#include "engine/Cloud/CloudTestSupport.h"
 #include "engine/Bundles/BundleCache.h"
 #include "engine/Bundles/BundleLoader.h"
 #include "engine/Bundles/BundleManifestEntry.h"
@@ -274,6 +275,45 @@ TEST(HostedServicesTest, TheDownloadedBundleIsCheckedAndCached) {
   EXPECT_TRUE(cached->Succeeded());
   EXPECT_TRUE(cached->FromCache());
   EXPECT_EQ(server.Log(), before) << "no request for a cached bundle";
+  client.reset();
+}
+
+// Two game instances on folders of their own, signed in to one account
+// through the merged server: what the first links and saves, the second
+// reads back byte for byte.
+TEST(HostedServicesTest, ASecondInstanceReadsTheLinkedProfileBack) {
+  HostedTestServer server;
+  ASSERT_TRUE(server.Start()) << server.Log();
+  pdtest::MainThreadPump pump;
+  auto client = pdtest::MakeQuickTestClient(pdtest::HostedCertificates(), pump);
+  auto signIn = [&](pdtest::CloudInstance& instance) {
+    std::optional<engine::AuthClient::Result> result;
+    std::string token = engine::SignedToken::Sign(
+        {"platform", "acct7", "Ann", engine::SignedToken::NowUnixSeconds() + 3600}, pdtest::kHostedTestSecret);
+    instance.auth.SignIn({"platform", token}, [&](const engine::AuthClient::Result& r) { result = r; });
+    EXPECT_TRUE(pump.PumpUntil([&] { return result.has_value(); }));
+    return result && result->status == engine::AuthClient::Status::Succeeded;
+  };
+  auto wait = [&](auto start) {
+    std::optional<engine::DatabaseClient::Result> result;
+    start([&](const engine::DatabaseClient::Result& r) { result = r; });
+    EXPECT_TRUE(pump.PumpUntil([&] { return result.has_value(); }));
+    return result.value_or(engine::DatabaseClient::Result{});
+  };
+  const std::string id = "0f8fad5b-d9cb-469f-a165-70867728950e";
+  const std::string profile = "{\"Name\":\"Anna \u00e9\u00e8 \u2603\",\"Coins\":1250,\"Levels\":[1,2,3]}";
+  {
+    pdtest::CloudInstance first(server.Url(), client.get());
+    ASSERT_TRUE(signIn(first));
+    EXPECT_TRUE(wait([&](auto done) { first.database.Set("Accounts_6", "acct7", R"({"UserId":")" + id + "\"}", done); }).ok);
+    EXPECT_TRUE(wait([&](auto done) { first.database.Set("Users_6", id, profile, done); }).ok);
+  }
+  pdtest::CloudInstance second(server.Url(), client.get());
+  ASSERT_TRUE(signIn(second));
+  engine::DatabaseClient::Result read = wait([&](auto done) { second.database.Read("Users_6", id, done); });
+  EXPECT_TRUE(read.ok) << read.error;
+  EXPECT_TRUE(read.exists);
+  EXPECT_EQ(read.value, profile);
   client.reset();
 }
 
