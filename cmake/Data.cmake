@@ -9,6 +9,8 @@ add_custom_target(pd_data ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${PD_ROOT}/data ${PD_DATA_OUT}
   # The sources of the shipped bundles ship packed (cmake/Bundles.cmake), not loose.
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${PD_DATA_OUT}/BundleSources
+  # What the local hosted services hand out (tools/CMakeLists.txt) is not shipped.
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${PD_DATA_OUT}/HostedServices
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PD_DATA_OUT}/Fonts/Files
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PD_FONT_FILES} ${PD_DATA_OUT}/Fonts/Files/
   COMMENT "Copying shipped data and fonts"

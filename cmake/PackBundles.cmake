@@ -1,18 +1,23 @@
 # Run by the pd_bundles target (cmake/Bundles.cmake): packs each shipped
-# bundle folder and writes the manifest. Files are replaced only when their
-# content changed. Arguments: PACKER, SOURCES, OUT, PLATFORM, BUNDLES (a list
-# of "folder|Path|Name|Version").
+# bundle folder into OUT and each downloaded one into HOSTED/<Version>, and
+# writes the manifest of both into OUT. Files are replaced only when their
+# content changed. Arguments: PACKER, SOURCES, OUT, HOSTED, PLATFORM, BUNDLES
+# and DOWNLOADS (lists of "folder|Path|Name|Version").
 file(MAKE_DIRECTORY ${OUT})
 set(entries "")
-foreach(bundle ${BUNDLES})
+# Packs one bundle into `folder_out`; `internal` is --internal for a shipped one.
+macro(pack_bundle bundle folder_out internal)
   string(REPLACE "|" ";" fields "${bundle}")
   list(GET fields 0 folder)
   list(GET fields 1 path)
   list(GET fields 2 name)
   list(GET fields 3 version)
-  set(target ${OUT}/${path}_${PLATFORM})
+  set(out_folder "${folder_out}")
+  string(REPLACE "<Version>" "${version}" out_folder "${out_folder}")
+  file(MAKE_DIRECTORY ${out_folder})
+  set(target ${out_folder}/${path}_${PLATFORM})
   execute_process(
-    COMMAND ${PACKER} ${SOURCES}/${folder} ${target}.new --path ${path} --name ${name} --version ${version} --internal
+    COMMAND ${PACKER} ${SOURCES}/${folder} ${target}.new --path ${path} --name ${name} --version ${version} ${internal}
     OUTPUT_VARIABLE entry
     RESULT_VARIABLE code)
   if(NOT code EQUAL 0)
@@ -22,6 +27,12 @@ foreach(bundle ${BUNDLES})
   file(REMOVE ${target}.new)
   string(STRIP "${entry}" entry)
   list(APPEND entries "${entry}")
+endmacro()
+foreach(bundle ${BUNDLES})
+  pack_bundle("${bundle}" "${OUT}" --internal)
+endforeach()
+foreach(bundle ${DOWNLOADS})
+  pack_bundle("${bundle}" "${HOSTED}/<Version>" "")
 endforeach()
 list(JOIN entries ",\n" joined)
 file(WRITE ${OUT}/main_manifest.json.new "[\n${joined}\n]\n")

@@ -135,21 +135,23 @@ bool DatabaseServer::Start(std::string* error) {
     return false;
   };
   if (_thread.joinable()) return true;
-  if (_options.signingSecret.empty()) return fail("no signing secret is set");
   {
     std::string reason;
-    if (!_store.Open(
-            &reason, [this](const std::string& line) { Log(line); }, &LinkedIdOf))
-      return fail(reason);
+    if (!Load(&reason)) return fail(reason);
   }
-  int64_t now = SignedToken::NowUnixSeconds();
-  _store.RemoveExpired(now);
-  _lastSweep = now;
   _server = std::make_unique<httplib::SSLServer>(_options.certificateFile.c_str(), _options.keyFile.c_str());
   if (!_server->is_valid()) return fail("the server certificate or key is not accepted");
   _server->set_payload_max_length(_options.maxValueBytes + 1);
   _guard.Apply(*_server);
-  Route();
+  Route(*_server);
+  _server->set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
+    // Unknown paths, bodies over the limit and the like get a JSON reason
+    // too; the answers of the routes have theirs (and their log line).
+    if (!response.body.empty()) return;
+    std::string reason = response.status == 413 ? "the value is too large" : "no such resource";
+    response.set_content(ErrorBody(reason), "application/json");
+    Log(RequestLine(request, response.status));
+  });
   if (_options.port == 0) {
     _port = _server->bind_to_any_port("127.0.0.1");
   } else {
@@ -163,6 +165,28 @@ bool DatabaseServer::Start(std::string* error) {
   // Stop() cannot miss it.
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!_server->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  return true;
+}
+
+bool DatabaseServer::Load(std::string* error) {
+  auto fail = [&](std::string reason) {
+    if (error != nullptr) *error = std::move(reason);
+    return false;
+  };
+  if (_options.signingSecret.empty()) return fail("no signing secret is set");
+  std::string reason;
+  if (!_store.Open(
+          &reason, [this](const std::string& line) { Log(line); }, &LinkedIdOf))
+    return fail(reason);
+  int64_t now = SignedToken::NowUnixSeconds();
+  _store.RemoveExpired(now);
+  _lastSweep = now;
+  return true;
+}
+
+bool DatabaseServer::Mount(httplib::Server& listener, std::string* error) {
+  if (!Load(error)) return false;
+  Route(listener);
   return true;
 }
 
@@ -201,11 +225,11 @@ size_t DatabaseServer::SessionCount() const {
   return _store.SessionCount();
 }
 
-void DatabaseServer::Route() {
-  _server->Post("/auth/signIn", [this](const httplib::Request& request, httplib::Response& response) {
+void DatabaseServer::Route(httplib::Server& listener) {
+  listener.Post("/auth/signIn", [this](const httplib::Request& request, httplib::Response& response) {
     Reply(request, response, SignIn(request));
   });
-  _server->Post("/auth/signOut", [this](const httplib::Request& request, httplib::Response& response) {
+  listener.Post("/auth/signOut", [this](const httplib::Request& request, httplib::Response& response) {
     Reply(request, response, SignOut(request));
   });
   auto node = [this](const httplib::Request& request, httplib::Response& response) {
@@ -213,17 +237,9 @@ void DatabaseServer::Route() {
   };
   // One child level below a top-level node; anything deeper finds no route.
   static constexpr const char* kNodePath = R"(/db/([^/]+)/([^/]+))";
-  _server->Get(kNodePath, node);
-  _server->Put(kNodePath, node);
-  _server->Delete(kNodePath, node);
-  _server->set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
-    // Unknown paths, bodies over the limit and the like get a JSON reason
-    // too; the answers of the routes have theirs (and their log line).
-    if (!response.body.empty()) return;
-    std::string reason = response.status == 413 ? "the value is too large" : "no such resource";
-    response.set_content(ErrorBody(reason), "application/json");
-    Log(RequestLine(request, response.status));
-  });
+  listener.Get(kNodePath, node);
+  listener.Put(kNodePath, node);
+  listener.Delete(kNodePath, node);
 }
 
 void DatabaseServer::Reply(const httplib::Request& request, httplib::Response& response,

@@ -43,6 +43,7 @@
 #include "HttpListener/ListenerOptions.h"
 
 namespace httplib {
+class Server;
 class SSLServer;
 struct Request;
 struct Response;
@@ -80,6 +81,11 @@ class DatabaseServer {
   // the database is unreadable, the certificate is refused or the port is
   // taken.
   bool Start(std::string* error = nullptr);
+  // Loads the folder's database and adds the routes to a listener that
+  // another server owns, starts and stops (it answers unknown paths itself);
+  // false with the reason when the database is unreadable or no secret is
+  // set. The certificate, key and port options are then unused.
+  bool Mount(httplib::Server& listener, std::string* error = nullptr);
   void Stop();
   bool IsRunning() const;
 
@@ -106,7 +112,8 @@ class DatabaseServer {
     std::string note;  // for the log line
   };
 
-  void Route();
+  bool Load(std::string* error);
+  void Route(httplib::Server& listener);
   Answer SignIn(const httplib::Request& request);
   Answer SignOut(const httplib::Request& request);
   Answer Node(const httplib::Request& request, const std::string& node, const std::string& child);

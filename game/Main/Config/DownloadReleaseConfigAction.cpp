@@ -154,6 +154,7 @@ bool DownloadReleaseConfigAction::LoadShippedParts() {
 }
 
 void DownloadReleaseConfigAction::Start(Download& download, const std::string& folder) {
+  download.folder = folder;
   engine::HttpRequest request = engine::HttpRequest::Get(ArchiveUrl(folder, download.file));
   download.request = WebRequestAwaiter::Send(_settings.client, std::move(request));
   const size_t index = static_cast<size_t>(&download - _downloads.data());
@@ -217,6 +218,8 @@ void DownloadReleaseConfigAction::OnDownloaded(size_t index) {
     Finish(false);
     return;
   }
+  Log::Info(Channel::Config,
+            "Downloaded " + download.file + " from " + download.folder + "/" + download.file + ".zip");
   download.received = true;
   for (const auto& other : _downloads) {
     if (!other.received) return;

@@ -22,6 +22,9 @@
 // downloaded. A folder value that is not a plain folder name (letters,
 // digits, ".", "_", "-", never "..") counts as no folder, with a warning.
 //
+// Each part that loads logs "Downloaded <file> from <folder>/<file>.zip" (no
+// address: it names no host).
+//
 // Addresses: "https://" + StorageHost + "/" + StorageBucket +
 // "/jsons/{folder}/{file}.zip" (app configuration). Main thread only.
 #include <array>
@@ -94,6 +97,7 @@ class DownloadReleaseConfigAction : public ActionBase, public IDownloadConfigAct
   struct Download {
     RemoteConfig part = RemoteConfig::GeneralData;
     std::string file;
+    std::string folder;
     std::shared_ptr<WebRequestAwaiter> request;
     bool received = false;
   };
