@@ -234,4 +234,61 @@ TEST(RasterizerReuse, ResetStartsAFrameWithTheWholeTargetAndNoLeftoverMask) {
   EXPECT_EQ(frame.Get(30, 2), (Rgba8{255, 0, 0, 255}));
 }
 
+// A fill left for later comes out as the fill done at once, whatever the
+// first draw over it: an opaque sprite covering the area (the fill is left
+// out), one with holes in some rows, one that covers only part, a colour, a
+// sprite inside a smaller view, or nothing at all.
+TEST(RasterizerFillLater, GivesThePixelsOfTheFillDoneAtOnce) {
+  struct FillCase {
+    std::string name;
+    engine::RasterClip area;
+    QuadCase first;
+    bool drawn;
+    bool avoided;
+  };
+  const float w = 1;
+  const std::vector<FillCase> cases = {
+      {"opaque sprite over all of it", {0, 0, kWidth, kHeight},
+       {"", -0.3f, -0.4f, 96.2f, 64.3f, 0, 0, 1, 1, w, w, w, w, Pixels::Opaque, 12, {}, {}}, true, true},
+      {"sprite with holes over all of it", {0, 0, kWidth, kHeight},
+       {"", 0, 0, 96, 64, 0, 0, 1, 1, w, w, w, w, Pixels::Soft, 16, {}, {}}, true, true},
+      {"faded opaque sprite over all of it", {0, 0, kWidth, kHeight},
+       {"", 0, 0, 96, 64, 0, 0, 1, 1, w, w, w, 0.5f, Pixels::Opaque, 16, {}, {}}, true, true},
+      {"opaque sprite over part of it", {0, 0, kWidth, kHeight},
+       {"", 4.5f, 0, 96, 64, 0, 0, 1, 1, w, w, w, w, Pixels::Opaque, 16, {}, {}}, true, false},
+      {"opaque colour over all of it", {0, 0, kWidth, kHeight},
+       {"", 0, 0, 96, 64, 0, 0, 1, 1, 0.2f, 0.4f, 0.6f, w, Pixels::None, 1, {}, {}}, true, false},
+      {"opaque sprite over a smaller view", {10, 6, 70, 50},
+       {"", 0, 0, 96, 64, 0, 0, 1, 1, w, w, w, w, Pixels::Opaque, 8, {10, 6, 70, 50}, {}}, true, true},
+      {"nothing drawn", {10, 6, 70, 50}, {}, false, false},
+  };
+  const uint32_t colour = PixelBuffer::Pack({12, 34, 56, 255});
+  for (const FillCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PixelBuffer texture = MakeTexture(c.first.pixels, c.first.textureSize);
+    const PixelBuffer* tex = c.first.pixels == Pixels::None ? nullptr : &texture;
+    RasterVertex q[4];
+    Quad(c.first, q);
+    PixelBuffer now = Backdrop(), later = Backdrop();
+    Rasterizer eager(now), lazy(later);
+    for (int y = c.area.y0; y < c.area.y1; ++y) std::fill(now.Row(y) + c.area.x0, now.Row(y) + c.area.x1, colour);
+    lazy.FillLater(c.area, colour);
+    if (!c.first.clip.Empty()) {
+      eager.PushClip(c.first.clip);
+      lazy.PushClip(c.first.clip);
+    }
+    if (c.drawn) {
+      eager.DrawQuads(q, 4, tex);
+      lazy.DrawQuads(q, 4, tex);
+    }
+    lazy.FinishFill();
+    EXPECT_EQ(lazy.FillsAvoided(), c.avoided ? 1u : 0u);
+    EXPECT_EQ(lazy.PixelsShaded(), eager.PixelsShaded());
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) differing += now.Row(y)[x] != later.Row(y)[x];
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 }  // namespace
