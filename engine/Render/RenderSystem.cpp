@@ -67,9 +67,20 @@ struct GroupContext {
 enum class DrawRole : uint8_t { None, Renderer, Canvas, Graphic, SortingGroup, CanvasGroup, Mask, RectMask };
 
 DrawRole RoleOf(const Component* c) {
+  // A small table in front of the map: the few classes of a scene hit it.
+  struct Recent {
+    const std::type_info* type = nullptr;
+    DrawRole role = DrawRole::None;
+  };
+  static Recent recent[64];
   static std::unordered_map<const std::type_info*, DrawRole> known;
   const std::type_info* type = &typeid(*c);
-  if (auto it = known.find(type); it != known.end()) return it->second;
+  Recent& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) & 63];
+  if (slot.type == type) return slot.role;
+  if (auto it = known.find(type); it != known.end()) {
+    slot = {type, it->second};
+    return it->second;
+  }
   DrawRole role = DrawRole::None;
   if (dynamic_cast<const Renderer*>(c))
     role = DrawRole::Renderer;
@@ -86,6 +97,7 @@ DrawRole RoleOf(const Component* c) {
   else if (dynamic_cast<const RectMask*>(c))
     role = DrawRole::RectMask;
   known.emplace(type, role);
+  slot = {type, role};
   return role;
 }
 
