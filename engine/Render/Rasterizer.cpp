@@ -26,6 +26,48 @@ inline int ToByte(float c) {
   return static_cast<int>(Clamp01(c) * 255.0f + 0.5f);
 }
 
+// A fill left for later covers the columns [x0, x1) of the rows [y0, y1)
+// still pending, always one range of rows: draws take rows off its top or
+// its bottom.
+void FillRows(PixelBuffer& target, const RasterClip& fill, uint32_t colour, int y0, int y1) {
+  for (int y = y0; y < y1; ++y) std::fill(target.Row(y) + fill.x0, target.Row(y) + fill.x1, colour);
+}
+
+// Before a draw that writes the rows [ys, ye) without painting all of them
+// opaque: the pending ones among them are filled now (and, to keep one
+// range, those between them and the range's nearer end).
+void NeedRows(PixelBuffer& target, RasterClip& fill, bool& pending, uint32_t colour, int ys, int ye) {
+  if (!pending) return;
+  const int lo = std::max(ys, fill.y0), hi = std::min(ye, fill.y1);
+  if (lo >= hi) return;
+  if (hi == fill.y1) {
+    FillRows(target, fill, colour, lo, fill.y1);
+    fill.y1 = lo;
+  } else {
+    FillRows(target, fill, colour, fill.y0, hi);
+    fill.y0 = hi;
+  }
+  pending = fill.y0 < fill.y1;
+}
+
+// After a draw painted every pixel of the rows [ys, ye) of the fill's
+// columns opaque: those rows need no fill. Rows above a band in the middle
+// are filled now, to keep one range.
+void RowsPainted(PixelBuffer& target, RasterClip& fill, bool& pending, uint32_t colour, int ys, int ye) {
+  if (!pending) return;
+  const int lo = std::max(ys, fill.y0), hi = std::min(ye, fill.y1);
+  if (lo >= hi) return;
+  if (lo == fill.y0) {
+    fill.y0 = hi;
+  } else if (hi == fill.y1) {
+    fill.y1 = lo;
+  } else {
+    FillRows(target, fill, colour, fill.y0, lo);
+    fill.y0 = hi;
+  }
+  pending = fill.y0 < fill.y1;
+}
+
 inline uint32_t PackRgb(uint32_t r, uint32_t g, uint32_t b) {
   return r | (g << 8) | (b << 16);
 }
@@ -64,8 +106,7 @@ void Rasterizer::FillLater(RasterClip area, uint32_t colour) {
 
 void Rasterizer::DoPendingFill() {
   _fillPending = false;
-  for (int y = _fillArea.y0; y < _fillArea.y1; ++y)
-    std::fill(_target.Row(y) + _fillArea.x0, _target.Row(y) + _fillArea.x1, _fillColour);
+  FillRows(_target, _fillArea, _fillColour, _fillArea.y0, _fillArea.y1);
 }
 
 void Rasterizer::Reset() {
@@ -201,7 +242,7 @@ void Rasterizer::Mosaic(RasterClip area, float tile) {
   int t = std::max(1, static_cast<int>(tile));
   area = Intersect(area, _clips.back());
   if (area.Empty() || t <= 1) return;
-  FinishFill();
+  NeedRows(_target, _fillArea, _fillPending, _fillColour, area.y0, area.y1);
   for (int ty = area.y0; ty < area.y1; ty += t) {
     for (int tx = area.x0; tx < area.x1; tx += t) {
       int ex = std::min(area.x1, tx + t), ey = std::min(area.y1, ty + t);
@@ -261,7 +302,7 @@ bool Rasterizer::TryDrawAxisQuad(const RasterVertex* q, const PixelBuffer* textu
       DrawColourSpans(xs, xe, ys, ye, tl);
     return true;
   }
-  FinishFill();
+  NeedRows(_target, _fillArea, _fillPending, _fillColour, ys, ye);
   for (int y = ys; y < ye; ++y) {
     float py = static_cast<float>(y) + 0.5f - y0;
     float v = v0 + dv * py, ly = ly0 + dly * py;
@@ -280,14 +321,18 @@ void Rasterizer::DrawColourSpans(int xs, int xe, int ys, int ye, const RasterVer
   // One colour for the whole rectangle, rounded as a single shaded pixel would be.
   uint32_t a = static_cast<uint32_t>(ToByte(colour.a));
   if (a == 0) return;
-  FinishFill();
   uint32_t src = PackRgb(ToByte(colour.r), ToByte(colour.g), ToByte(colour.b));
   size_t n = static_cast<size_t>(xe - xs);
   _shaded += n * static_cast<size_t>(ye - ys);
   if (a == 255) {
+    if (_fillPending && xs == _fillArea.x0 && xe == _fillArea.x1)
+      RowsPainted(_target, _fillArea, _fillPending, _fillColour, ys, ye);
+    else
+      NeedRows(_target, _fillArea, _fillPending, _fillColour, ys, ye);
     for (int y = ys; y < ye; ++y) std::fill_n(_target.Row(y) + xs, n, src | 0xff000000u);
     return;
   }
+  NeedRows(_target, _fillArea, _fillPending, _fillColour, ys, ye);
   for (int y = ys; y < ye; ++y) _kernels->blendRow(_target.Row(y) + xs, n, src, a);
 }
 
@@ -338,17 +383,13 @@ void Rasterizer::DrawTexturedSpans(int xs, int xe, int ys, int ye, float uStart,
   // Runs pay off once they are long: the vector loops draw short ones
   // pixel by pixel faster. Both give the same pixels.
   const bool byRuns = _runs.size() * kPixelsPerRun <= n;
-  // A pending fill of exactly these columns, every row of it under this
-  // span, is needless wherever a row comes out opaque; a row of it that
-  // does not is filled and drawn again.
-  const bool overFill = _fillPending && xs == _fillArea.x0 && xe == _fillArea.x1 && ys <= _fillArea.y0 &&
-                        ye >= _fillArea.y1;
-  if (overFill) {
-    _fillPending = false;
-    ++_fillsAvoided;
-  } else {
-    FinishFill();
-  }
+  // Under a span of exactly the pending fill's columns the fill is needless
+  // wherever a row comes out opaque; a pending row that does not is filled
+  // and drawn again.
+  const bool overFill = _fillPending && xs == _fillArea.x0 && xe == _fillArea.x1 && ys < _fillArea.y1 &&
+                        ye > _fillArea.y0;
+  const int pendingY0 = _fillArea.y0, pendingY1 = _fillArea.y1;
+  if (!overFill) NeedRows(_target, _fillArea, _fillPending, _fillColour, ys, ye);
   int lastTexelRow = -1;
   bool lastRowOpaque = false;
   for (int y = ys; y < ye; ++y) {
@@ -366,13 +407,17 @@ void Rasterizer::DrawTexturedSpans(int xs, int xe, int ys, int ye, float uStart,
       return byRuns ? TexelRunRow(dst, texels, tint) : _kernels->texelRow(dst, texels, _columns.data(), n, tint);
     };
     SpanCounts counts = drawRow();
-    if (overFill && counts.opaque != n && y >= _fillArea.y0 && y < _fillArea.y1) {
+    if (overFill && counts.opaque != n && y >= pendingY0 && y < pendingY1) {
       std::fill_n(dst, n, _fillColour);
       counts = drawRow();
     }
     _shaded += counts.drawn;
     lastTexelRow = ty;
     lastRowOpaque = counts.opaque == n;
+  }
+  if (overFill) {
+    ++_fillsAvoided;
+    RowsPainted(_target, _fillArea, _fillPending, _fillColour, ys, ye);
   }
 }
 
@@ -388,13 +433,13 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b0, con
   }
   const RasterVertex& b = *pb;
   const RasterVertex& c = *pc;
-  FinishFill();
   const RasterClip& clip = _clips.back();
   int xs = std::max(clip.x0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
   int xe = std::min(clip.x1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))) + 1);
   int ys = std::max(clip.y0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
   int ye = std::min(clip.y1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))) + 1);
   if (xs >= xe || ys >= ye) return;
+  NeedRows(_target, _fillArea, _fillPending, _fillColour, ys, ye);
   // Edge functions, positive inside (y-down, clockwise on screen = positive area here).
   auto edge = [](const RasterVertex& p, const RasterVertex& q, float x, float y) {
     return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
