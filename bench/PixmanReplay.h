@@ -21,7 +21,11 @@ namespace bench {
 
 class PixmanReplay {
  public:
-  PixmanReplay(const engine::RasterDrawList& list, engine::PixelBuffer& target) : _list(list) {
+  // Without tints, a tinted sprite is composited with its alpha only (a
+  // plain solid mask where it fades, none otherwise): pixman's fastest
+  // form of those draws, for a conservative comparison.
+  PixmanReplay(const engine::RasterDrawList& list, engine::PixelBuffer& target, bool tints = true)
+      : _list(list), _tints(tints) {
     _dest = pixman_image_create_bits(PIXMAN_a8b8g8r8, target.Width(), target.Height(), target.Data(),
                                      target.Width() * 4);
     _full = {0, 0, target.Width(), target.Height()};
@@ -160,10 +164,13 @@ class PixmanReplay {
     if (texture < 0) {
       pixman_color_t c = Colour(v);
       s.solid = pixman_image_create_solid_fill(&c);
-    } else if (!white) {
+    } else if (!white && _tints) {
       pixman_color_t c = {Channel(v.r), Channel(v.g), Channel(v.b), Channel(v.a)};
       s.mask = pixman_image_create_solid_fill(&c);
       pixman_image_set_component_alpha(s.mask, 1);
+    } else if (v.a < 1) {
+      pixman_color_t c = {0, 0, 0, Channel(v.a)};
+      s.mask = pixman_image_create_solid_fill(&c);
     }
   }
 
@@ -221,6 +228,7 @@ class PixmanReplay {
   }
 
   const engine::RasterDrawList& _list;
+  bool _tints = true;
   pixman_image_t* _dest = nullptr;
   engine::RasterClip _full;
   std::vector<pixman_image_t*> _textures;

@@ -12,7 +12,9 @@
 //                             (libpixman-1-dev) found at build time, the
 //                             best loop's case also composites the same draws
 //                             with pixman in the same iterations and reports
-//                             pixman_ms and ours_over_pixman. Targets: at
+//                             pixman_ms and ours_over_pixman (and the same
+//                             against pixman given the draws' alpha only,
+//                             its fastest form of tinted sprites). Targets: at
 //                             most 0.5 of pixman's time at 1280x720 and 0.35
 //                             at 1920x1080; four times the draws under 8 ms
 //                             at 1280x720.
@@ -252,8 +254,8 @@ void BM_FastFoodLevelDrawList(benchmark::State& state) {
 #if PD_HAVE_PIXMAN
   const bool withPixman = path == engine::SpanKernels::Best();
   engine::PixelBuffer pixmanFrame(frame.Width(), frame.Height());
-  bench::PixmanReplay pixman(draws.list, pixmanFrame);
-  double pixmanSeconds = 0;
+  bench::PixmanReplay pixman(draws.list, pixmanFrame), pixmanUntinted(draws.list, pixmanFrame, false);
+  double pixmanSeconds = 0, untintedSeconds = 0;
 #endif
   double oursSeconds = 0;
   using Clock = std::chrono::steady_clock;
@@ -270,6 +272,10 @@ void BM_FastFoodLevelDrawList(benchmark::State& state) {
       for (int i = 0; i < times; ++i) pixman.Draw();
       benchmark::DoNotOptimize(pixmanFrame.Data());
       pixmanSeconds += std::chrono::duration<double>(Clock::now() - began).count();
+      began = Clock::now();
+      for (int i = 0; i < times; ++i) pixmanUntinted.Draw();
+      benchmark::DoNotOptimize(pixmanFrame.Data());
+      untintedSeconds += std::chrono::duration<double>(Clock::now() - began).count();
     }
 #endif
   }
@@ -282,6 +288,10 @@ void BM_FastFoodLevelDrawList(benchmark::State& state) {
   if (withPixman) {
     state.counters["pixman_ms"] = pixmanSeconds * 1000 / n;
     state.counters["ours_over_pixman"] = oursSeconds / pixmanSeconds;
+    // Pixman has no fast path for a tint (a component-alpha mask): against
+    // the same draws with their alpha only.
+    state.counters["pixman_untinted_ms"] = untintedSeconds * 1000 / n;
+    state.counters["ours_over_pixman_untinted"] = oursSeconds / untintedSeconds;
     state.counters["pixman_left_out_mask_draws"] = pixman.MaskDraws();
     state.counters["pixman_triangles"] = pixman.Triangles();
   }
