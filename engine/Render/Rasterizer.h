@@ -41,14 +41,14 @@ class Rasterizer {
   PixelBuffer& Target() { return _target; }
   void Clear(Rgba8 colour);
 
-  // Fills the area (within the target) with one colour as soon as anything
-  // needs the pixels under it; a first draw that paints every pixel of the
-  // area opaque makes the fill needless and it is never done. The pixels
-  // come out the same either way. FinishFill does a pending fill now (before
-  // anyone else reads or writes the target).
+  // Fills the area (within the target) with one colour, row by row, as soon
+  // as a draw needs the pixels under it; rows a draw of the area's width
+  // paints opaque are never filled. The pixels come out the same either
+  // way. FinishFill fills the rows still pending now (before anyone else
+  // reads or writes the target).
   void FillLater(RasterClip area, uint32_t colour);
   void FinishFill();
-  // Fills that a covering opaque draw made needless, since construction.
+  // Draws that took pending rows over, since construction.
   uint64_t FillsAvoided() const { return _fillsAvoided; }
 
   // Clipping rectangles nest: each push intersects with the current one.
