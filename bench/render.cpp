@@ -1,18 +1,41 @@
 // Headless rendering: a landscape frame with 300 sprites and 40 labels whose
 // texts do not change (the glyph cache should make text nearly free after the
 // first frame), and copies of a 200-object template.
+//
+// The first fast-food level as the game draws it (four seated customers, four
+// open order bubbles, the kitchen at work), whole frames and its draw list
+// recorded and drawn again, at 1280x720 and 1920x1080:
+//   BM_FastFoodLevelFrame     RenderSystem::RenderFrame on the running level
+//                             (the draw list's collection and the drawing).
+//   BM_FastFoodLevelDrawList  the recorded draws alone, 1, 2 or 4 times over,
+//                             by each row loop this CPU runs. With pixman
+//                             (libpixman-1-dev) found at build time, the
+//                             best loop's case also composites the same draws
+//                             with pixman in the same iterations and reports
+//                             pixman_ms and ours_over_pixman (and the same
+//                             against pixman given the draws' alpha only,
+//                             its fastest form of tinted sprites). Targets: at
+//                             most 0.5 of pixman's time at 1280x720 and 0.35
+//                             at 1920x1080; four times the draws under 8 ms
+//                             at 1280x720.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Core/Console.h"
 #include "engine/Core/Paths.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/FontFace.h"
+#include "engine/Render/RasterDrawList.h"
 #include "engine/Render/Rasterizer.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Screen.h"
+#include "engine/Render/SpanKernels.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Resources/Template.h"
@@ -22,6 +45,11 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Text.h"
+
+#include "FastFoodLevel.h"
+#if PD_HAVE_PIXMAN
+#include "PixmanReplay.h"
+#endif
 
 namespace {
 
@@ -146,6 +174,137 @@ void BM_RasteriseUiFrame(benchmark::State& state) {
   state.counters["pixels_per_frame"] = static_cast<double>(pixels);
 }
 BENCHMARK(BM_RasteriseUiFrame)->Unit(benchmark::kMillisecond);
+
+// ---- The first fast-food level ---------------------------------------------
+
+constexpr std::pair<int, int> kSizes[] = {{1280, 720}, {1920, 1080}};
+
+// The machine's load over the last minute, reported beside each figure: the
+// ratio to pixman, measured in the same iterations, is what to compare.
+double LoadAverage() {
+  std::ifstream in("/proc/loadavg");
+  double load = 0;
+  in >> load;
+  return load;
+}
+
+// The level's frame drawn as the game draws it, recorded at a screen size.
+struct LevelDraws {
+  engine::RasterDrawList list;
+  engine::PixelBuffer frame;
+};
+
+const LevelDraws& RecordedLevel(int width) {
+  static std::map<int, LevelDraws> recorded;
+  if (recorded.empty()) {
+    bench::Level level(true);
+    engine::RenderSystem renderer(nullptr);
+    for (auto [w, h] : kSizes) {
+      engine::Screen::SetResolution(w, h, false);
+      renderer.RenderFrame();  // glyphs and pictures are made in the first frame at a size
+      LevelDraws& draws = recorded[w];
+      renderer.SetRecorder(&draws.list);
+      renderer.RenderFrame();
+      renderer.SetRecorder(nullptr);
+      draws.frame = renderer.Frame();
+    }
+    engine::Screen::SetResolution(1280, 720, false);
+  }
+  return recorded.at(width);
+}
+
+void BM_FastFoodLevelFrame(benchmark::State& state) {
+  bench::Level level(true);
+  engine::RenderSystem renderer(nullptr);
+  engine::Screen::SetResolution(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false);
+  renderer.RenderFrame();
+  for (auto _ : state) renderer.RenderFrame();
+  state.counters["items"] = renderer.LastStats().items;
+  state.counters["draw_calls"] = static_cast<double>(renderer.LastStats().drawCalls);
+  state.counters["load_avg_1m"] = LoadAverage();
+  engine::Screen::SetResolution(1280, 720, false);
+}
+BENCHMARK(BM_FastFoodLevelFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+void BM_FastFoodLevelDrawList(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  const int times = static_cast<int>(state.range(1));
+  const auto path = static_cast<engine::SpanPath>(state.range(2));
+  if (!engine::SpanKernels::Supported(path)) {
+    state.SkipWithError("this CPU does not run that row loop");
+    return;
+  }
+  const LevelDraws& draws = RecordedLevel(width);
+  engine::PixelBuffer frame(draws.frame.Width(), draws.frame.Height());
+  engine::Rasterizer raster(frame);
+  raster.SetSpanPath(path);
+  auto drawOurs = [&] {
+    for (int i = 0; i < times; ++i) {
+      raster.Reset();
+      draws.list.Replay(raster);
+    }
+  };
+  drawOurs();
+  // The replay is the game's frame, byte for byte.
+  for (int y = 0; y < frame.Height(); ++y)
+    if (!std::equal(frame.Row(y), frame.Row(y) + frame.Width(), draws.frame.Row(y))) {
+      state.SkipWithError("the replayed frame differs from the game's");
+      return;
+    }
+#if PD_HAVE_PIXMAN
+  const bool withPixman = path == engine::SpanKernels::Best();
+  engine::PixelBuffer pixmanFrame(frame.Width(), frame.Height());
+  bench::PixmanReplay pixman(draws.list, pixmanFrame), pixmanUntinted(draws.list, pixmanFrame, false);
+  double pixmanSeconds = 0, untintedSeconds = 0;
+#endif
+  double oursSeconds = 0;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    auto began = Clock::now();
+    drawOurs();
+    benchmark::DoNotOptimize(frame.Data());
+    const double ours = std::chrono::duration<double>(Clock::now() - began).count();
+    oursSeconds += ours;
+    state.SetIterationTime(ours);
+#if PD_HAVE_PIXMAN
+    if (withPixman) {
+      began = Clock::now();
+      for (int i = 0; i < times; ++i) pixman.Draw();
+      benchmark::DoNotOptimize(pixmanFrame.Data());
+      pixmanSeconds += std::chrono::duration<double>(Clock::now() - began).count();
+      began = Clock::now();
+      for (int i = 0; i < times; ++i) pixmanUntinted.Draw();
+      benchmark::DoNotOptimize(pixmanFrame.Data());
+      untintedSeconds += std::chrono::duration<double>(Clock::now() - began).count();
+    }
+#endif
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["ours_ms"] = oursSeconds * 1000 / n;
+  state.counters["entries"] = static_cast<double>(draws.list.Entries().size());
+  state.counters["fills_avoided"] = static_cast<double>(raster.FillsAvoided()) / ((n + 1) * times);
+  state.counters["load_avg_1m"] = LoadAverage();
+#if PD_HAVE_PIXMAN
+  if (withPixman) {
+    state.counters["pixman_ms"] = pixmanSeconds * 1000 / n;
+    state.counters["ours_over_pixman"] = oursSeconds / pixmanSeconds;
+    // Pixman has no fast path for a tint (a component-alpha mask): against
+    // the same draws with their alpha only.
+    state.counters["pixman_untinted_ms"] = untintedSeconds * 1000 / n;
+    state.counters["ours_over_pixman_untinted"] = oursSeconds / untintedSeconds;
+    state.counters["pixman_left_out_mask_draws"] = pixman.MaskDraws();
+    state.counters["pixman_triangles"] = pixman.Triangles();
+  }
+#endif
+  state.SetLabel(engine::SpanKernels::Name(path));
+}
+BENCHMARK(BM_FastFoodLevelDrawList)
+    ->ArgNames({"width", "times", "loop"})
+    ->ArgsProduct({{1280, 1920}, {1, 2, 4}, {static_cast<int>(engine::SpanPath::Scalar),
+                                             static_cast<int>(engine::SpanPath::Sse2),
+                                             static_cast<int>(engine::SpanPath::Avx2)}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_InstantiateTemplate200(benchmark::State& state) {
   engine::Paths::SetDataFolder(PD_TEST_DATA_DIR);

@@ -6,6 +6,7 @@ PD_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libzip-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libpixman-1-dev  # only the rendering bench, which compares with pixman's compositor
   fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji openssl ca-certificates
 )
 

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/Render/RasterDrawList.h"
+
 namespace engine {
 namespace {
 
@@ -24,51 +26,91 @@ inline int ToByte(float c) {
   return static_cast<int>(Clamp01(c) * 255.0f + 0.5f);
 }
 
-// Source over destination with coverage `a` (0..255): every channel becomes
-// (s * a + d * (255 - a) + 127) / 255, the alpha channel with a source of 255
-// (so it is a + d * (255 - a) / 255 rounded, never above 255). Two channels
-// at a time, each in 16 bits of a word; (t + (t >> 8)) >> 8 with t = v + 128
-// is that rounded division for every v up to 255 * 255.
-inline uint32_t Blend(uint32_t src, uint32_t a, uint32_t dst) {
-  uint32_t inv = 255 - a;
-  uint32_t s = src | 0xff000000u;
-  uint32_t rb = (s & 0x00ff00ffu) * a + (dst & 0x00ff00ffu) * inv + 0x00800080u;
-  uint32_t ag = ((s >> 8) & 0x00ff00ffu) * a + ((dst >> 8) & 0x00ff00ffu) * inv + 0x00800080u;
-  rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-  ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-  return rb | ag;
+// A fill left for later covers the columns [x0, x1) of the rows [y0, y1)
+// still pending, always one range of rows: draws take rows off its top or
+// its bottom.
+void FillRows(PixelBuffer& target, const RasterClip& fill, uint32_t colour, int y0, int y1) {
+  for (int y = y0; y < y1; ++y) std::fill(target.Row(y) + fill.x0, target.Row(y) + fill.x1, colour);
+}
+
+// Before a draw that writes the rows [ys, ye) without painting all of them
+// opaque: the pending ones among them are filled now (and, to keep one
+// range, those between them and the range's nearer end).
+void NeedRows(PixelBuffer& target, RasterClip& fill, bool& pending, uint32_t colour, int ys, int ye) {
+  if (!pending) return;
+  const int lo = std::max(ys, fill.y0), hi = std::min(ye, fill.y1);
+  if (lo >= hi) return;
+  if (hi == fill.y1) {
+    FillRows(target, fill, colour, lo, fill.y1);
+    fill.y1 = lo;
+  } else {
+    FillRows(target, fill, colour, fill.y0, hi);
+    fill.y0 = hi;
+  }
+  pending = fill.y0 < fill.y1;
+}
+
+// After a draw painted every pixel of the rows [ys, ye) of the fill's
+// columns opaque: those rows need no fill. Rows above a band in the middle
+// are filled now, to keep one range.
+void RowsPainted(PixelBuffer& target, RasterClip& fill, bool& pending, uint32_t colour, int ys, int ye) {
+  if (!pending) return;
+  const int lo = std::max(ys, fill.y0), hi = std::min(ye, fill.y1);
+  if (lo >= hi) return;
+  if (lo == fill.y0) {
+    fill.y0 = hi;
+  } else if (hi == fill.y1) {
+    fill.y1 = lo;
+  } else {
+    FillRows(target, fill, colour, fill.y0, lo);
+    fill.y0 = hi;
+  }
+  pending = fill.y0 < fill.y1;
 }
 
 inline uint32_t PackRgb(uint32_t r, uint32_t g, uint32_t b) {
   return r | (g << 8) | (b << 16);
 }
 
-// Blend over a whole row with one source colour: the same sums one byte at a
-// time in 16 bits, which vectorises twice as wide as the packed form.
-void BlendRow(uint32_t* row, size_t n, uint32_t src, uint32_t a) {
-  uint32_t s = src | 0xff000000u;
-  uint8_t channels[4];
-  std::memcpy(channels, &s, 4);
-  const auto inv = static_cast<uint16_t>(255 - a);
-  uint16_t add[4];
-  for (int c = 0; c < 4; ++c) add[c] = static_cast<uint16_t>(channels[c] * a + 128);
-  auto* bytes = reinterpret_cast<uint8_t*>(row);
-  for (size_t i = 0; i < n; ++i) {
-    uint8_t* p = bytes + 4 * i;
-    for (int c = 0; c < 4; ++c) {
-      auto t = static_cast<uint16_t>(p[c] * inv + add[c]);
-      p[c] = static_cast<uint8_t>((t + (t >> 8)) >> 8);
-    }
-  }
-}
-
 }  // namespace
 
 Rasterizer::Rasterizer(PixelBuffer& target) : _target(target) {
+  SetSpanPath(SpanKernels::Best());
   Reset();
 }
 
+void Rasterizer::SetSpanPath(SpanPath path) {
+  _spanPath = SpanKernels::Supported(path) ? path : SpanPath::Scalar;
+  _kernels = &SpanKernels::Of(_spanPath);
+}
+
+void Rasterizer::Clear(Rgba8 colour) {
+  if (_recorder) _recorder->AddFill(RasterDrawList::Op::Clear, {}, PixelBuffer::Pack(colour));
+  _fillPending = false;
+  _target.Fill(colour);
+}
+
+void Rasterizer::FinishFill() {
+  if (!_fillPending) return;
+  if (_recorder) _recorder->Add(RasterDrawList::Op::FinishFill);
+  DoPendingFill();
+}
+
+void Rasterizer::FillLater(RasterClip area, uint32_t colour) {
+  FinishFill();
+  if (_recorder) _recorder->AddFill(RasterDrawList::Op::FillLater, area, colour);
+  _fillArea = Intersect(area, {0, 0, _target.Width(), _target.Height()});
+  _fillColour = colour;
+  _fillPending = !_fillArea.Empty();
+}
+
+void Rasterizer::DoPendingFill() {
+  _fillPending = false;
+  FillRows(_target, _fillArea, _fillColour, _fillArea.y0, _fillArea.y1);
+}
+
 void Rasterizer::Reset() {
+  _fillPending = false;
   while (!_masks.empty()) PopMask();
   _writingMask = false;
   _clips.clear();
@@ -76,16 +118,19 @@ void Rasterizer::Reset() {
 }
 
 void Rasterizer::PushClip(RasterClip clip) {
+  if (_recorder) _recorder->AddClip(clip);
   _clips.push_back(Intersect(_clips.back(), clip));
 }
 
 void Rasterizer::PopClip() {
+  if (_recorder) _recorder->Add(RasterDrawList::Op::PopClip);
   if (_clips.size() > 1) _clips.pop_back();
 }
 
 void Rasterizer::BeginMask() {
   // The new mask starts empty; geometry drawn now writes its coverage into it.
   // Its buffer is a spare one from an earlier mask when there is one.
+  if (_recorder) _recorder->Add(RasterDrawList::Op::BeginMask);
   size_t size = static_cast<size_t>(_target.Width()) * _target.Height();
   if (_spareMasks.empty()) {
     _masks.emplace_back(size, 0);
@@ -98,10 +143,12 @@ void Rasterizer::BeginMask() {
 }
 
 void Rasterizer::EndMask() {
+  if (_recorder) _recorder->Add(RasterDrawList::Op::EndMask);
   _writingMask = false;
 }
 
 void Rasterizer::PopMask() {
+  if (_recorder) _recorder->Add(RasterDrawList::Op::PopMask);
   if (!_masks.empty()) {
     _spareMasks.push_back(std::move(_masks.back()));
     _masks.pop_back();
@@ -188,13 +235,14 @@ inline void Rasterizer::Shade(int x, int y, float r, float g, float b, float a, 
   ++_shaded;
   uint32_t& dst = _target.Data()[index];
   uint32_t src = PackRgb(ToByte(cr), ToByte(cg), ToByte(cb));
-  dst = a8 == 255 ? src | 0xff000000u : Blend(src, static_cast<uint32_t>(a8), dst);
+  dst = a8 == 255 ? src | 0xff000000u : SpanKernels::BlendPixel(src, static_cast<uint32_t>(a8), dst);
 }
 
 void Rasterizer::Mosaic(RasterClip area, float tile) {
   int t = std::max(1, static_cast<int>(tile));
   area = Intersect(area, _clips.back());
   if (area.Empty() || t <= 1) return;
+  NeedRows(_target, _fillArea, _fillPending, _fillColour, area.y0, area.y1);
   for (int ty = area.y0; ty < area.y1; ty += t) {
     for (int tx = area.x0; tx < area.x1; tx += t) {
       int ex = std::min(area.x1, tx + t), ey = std::min(area.y1, ty + t);
@@ -254,6 +302,7 @@ bool Rasterizer::TryDrawAxisQuad(const RasterVertex* q, const PixelBuffer* textu
       DrawColourSpans(xs, xe, ys, ye, tl);
     return true;
   }
+  NeedRows(_target, _fillArea, _fillPending, _fillColour, ys, ye);
   for (int y = ys; y < ye; ++y) {
     float py = static_cast<float>(y) + 0.5f - y0;
     float v = v0 + dv * py, ly = ly0 + dly * py;
@@ -276,77 +325,46 @@ void Rasterizer::DrawColourSpans(int xs, int xe, int ys, int ye, const RasterVer
   size_t n = static_cast<size_t>(xe - xs);
   _shaded += n * static_cast<size_t>(ye - ys);
   if (a == 255) {
+    if (_fillPending && xs == _fillArea.x0 && xe == _fillArea.x1)
+      RowsPainted(_target, _fillArea, _fillPending, _fillColour, ys, ye);
+    else
+      NeedRows(_target, _fillArea, _fillPending, _fillColour, ys, ye);
     for (int y = ys; y < ye; ++y) std::fill_n(_target.Row(y) + xs, n, src | 0xff000000u);
     return;
   }
-  for (int y = ys; y < ye; ++y) BlendRow(_target.Row(y) + xs, n, src, a);
+  NeedRows(_target, _fillArea, _fillPending, _fillColour, ys, ye);
+  for (int y = ys; y < ye; ++y) _kernels->blendRow(_target.Row(y) + xs, n, src, a);
 }
 
-namespace {
-
-// A texel under a tint given in 1/256ths (all 256: the texel as it is), as
-// colour and coverage.
-struct TintedTexel {
-  uint32_t colour, alpha;
-};
-
-template <bool White>
-inline TintedTexel Tint(uint32_t p, uint32_t kr, uint32_t kg, uint32_t kb, uint32_t ka) {
-  if constexpr (White) {
-    return {p, p >> 24};
-  } else {
-    return {PackRgb(((p & 0xff) * kr) >> 8, (((p >> 8) & 0xff) * kg) >> 8, (((p >> 16) & 0xff) * kb) >> 8),
-            ((p >> 24) * ka) >> 8};
-  }
-}
-
-// One row of a span, pixel by pixel (texels smaller than pixels or about
-// their size). Returns how many pixels were drawn and how many of them opaque.
-template <bool White>
-std::pair<size_t, size_t> TexelRow(uint32_t* dst, const uint32_t* texels, const int* columns, size_t n,
-                                   uint32_t kr, uint32_t kg, uint32_t kb, uint32_t ka) {
-  size_t drawn = 0, opaque = 0;
-  for (size_t i = 0; i < n; ++i) {
-    TintedTexel t = Tint<White>(texels[columns[i]], kr, kg, kb, ka);
-    if (t.alpha == 0) continue;
-    ++drawn;
-    if (t.alpha == 255) {
-      dst[i] = t.colour | 0xff000000u;
-      ++opaque;
-    } else {
-      dst[i] = Blend(t.colour, t.alpha, dst[i]);
+// One row of a span, run by run (texels wider than pixels): a run of
+// pixels that share a texel is one colour, filled or blended at once.
+SpanCounts Rasterizer::TexelRunRow(uint32_t* dst, const uint32_t* texels, const SpanTint& tint) {
+  SpanCounts counts;
+  const bool white = tint.White();
+  for (const TexelRun& run : _runs) {
+    uint32_t p = texels[run.column];
+    uint32_t colour = p, alpha = p >> 24;
+    if (!white) {
+      colour = tint.Colour(p);
+      alpha = tint.Alpha(p);
     }
-  }
-  return {drawn, opaque};
-}
-
-// One row of a span, run by run (texels wider than pixels).
-template <bool White>
-std::pair<size_t, size_t> TexelRunRow(uint32_t* dst, const uint32_t* texels, const std::vector<TexelRun>& runs,
-                                      uint32_t kr, uint32_t kg, uint32_t kb, uint32_t ka) {
-  size_t drawn = 0, opaque = 0;
-  for (const TexelRun& run : runs) {
-    TintedTexel t = Tint<White>(texels[run.column], kr, kg, kb, ka);
     auto length = static_cast<size_t>(run.length);
-    if (t.alpha == 255) {
-      std::fill_n(dst, length, t.colour | 0xff000000u);
-      opaque += length;
-    } else if (t.alpha != 0) {
-      BlendRow(dst, length, t.colour, t.alpha);
+    if (alpha == 255) {
+      std::fill_n(dst, length, colour | 0xff000000u);
+      counts.opaque += length;
+    } else if (alpha != 0) {
+      _kernels->blendRow(dst, length, colour, alpha);
     }
-    if (t.alpha != 0) drawn += length;
+    if (alpha != 0) counts.drawn += length;
     dst += length;
   }
-  return {drawn, opaque};
+  return counts;
 }
-
-}  // namespace
 
 void Rasterizer::DrawTexturedSpans(int xs, int xe, int ys, int ye, float uStart, float du, float v0, float dv,
                                    float y0, const RasterVertex& colour, const PixelBuffer& texture) {
   auto k = [](float c) { return static_cast<uint32_t>(Clamp01(c) * 256.0f + 0.5f); };
-  const uint32_t kr = k(colour.r), kg = k(colour.g), kb = k(colour.b), ka = k(colour.a);
-  const bool white = kr == 256 && kg == 256 && kb == 256 && ka == 256;
+  const SpanTint tint{k(colour.r), k(colour.g), k(colour.b), k(colour.a)};
   const int tw = texture.Width(), th = texture.Height();
   const size_t n = static_cast<size_t>(xe - xs);
   // Every row samples the same texel columns: worked out once, stepping u as
@@ -362,7 +380,16 @@ void Rasterizer::DrawTexturedSpans(int xs, int xe, int ys, int ye, float uStart,
     else
       _runs.push_back({column, 1});
   }
-  const bool byRuns = _runs.size() * 2 <= n;
+  // Runs pay off once they are long: the vector loops draw short ones
+  // pixel by pixel faster. Both give the same pixels.
+  const bool byRuns = _runs.size() * kPixelsPerRun <= n;
+  // Under a span of exactly the pending fill's columns the fill is needless
+  // wherever a row comes out opaque; a pending row that does not is filled
+  // and drawn again.
+  const bool overFill = _fillPending && xs == _fillArea.x0 && xe == _fillArea.x1 && ys < _fillArea.y1 &&
+                        ye > _fillArea.y0;
+  const int pendingY0 = _fillArea.y0, pendingY1 = _fillArea.y1;
+  if (!overFill) NeedRows(_target, _fillArea, _fillPending, _fillColour, ys, ye);
   int lastTexelRow = -1;
   bool lastRowOpaque = false;
   for (int y = ys; y < ye; ++y) {
@@ -376,16 +403,21 @@ void Rasterizer::DrawTexturedSpans(int xs, int xe, int ys, int ye, float uStart,
       continue;
     }
     const uint32_t* texels = texture.Row(ty);
-    std::pair<size_t, size_t> counts;
-    if (byRuns)
-      counts = white ? TexelRunRow<true>(dst, texels, _runs, kr, kg, kb, ka)
-                     : TexelRunRow<false>(dst, texels, _runs, kr, kg, kb, ka);
-    else
-      counts = white ? TexelRow<true>(dst, texels, _columns.data(), n, kr, kg, kb, ka)
-                     : TexelRow<false>(dst, texels, _columns.data(), n, kr, kg, kb, ka);
-    _shaded += counts.first;
+    auto drawRow = [&] {
+      return byRuns ? TexelRunRow(dst, texels, tint) : _kernels->texelRow(dst, texels, _columns.data(), n, tint);
+    };
+    SpanCounts counts = drawRow();
+    if (overFill && counts.opaque != n && y >= pendingY0 && y < pendingY1) {
+      std::fill_n(dst, n, _fillColour);
+      counts = drawRow();
+    }
+    _shaded += counts.drawn;
     lastTexelRow = ty;
-    lastRowOpaque = counts.second == n;
+    lastRowOpaque = counts.opaque == n;
+  }
+  if (overFill) {
+    ++_fillsAvoided;
+    RowsPainted(_target, _fillArea, _fillPending, _fillColour, ys, ye);
   }
 }
 
@@ -407,6 +439,7 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b0, con
   int ys = std::max(clip.y0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
   int ye = std::min(clip.y1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))) + 1);
   if (xs >= xe || ys >= ye) return;
+  NeedRows(_target, _fillArea, _fillPending, _fillColour, ys, ye);
   // Edge functions, positive inside (y-down, clockwise on screen = positive area here).
   auto edge = [](const RasterVertex& p, const RasterVertex& q, float x, float y) {
     return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
@@ -461,6 +494,8 @@ RasterClip Bounds(const RasterVertex* v, size_t n) {
 
 void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount, const uint32_t* indices,
                                size_t indexCount, const PixelBuffer* texture, const PixelEffect& effect) {
+  if (_recorder)
+    _recorder->AddDraw(RasterDrawList::Op::Triangles, vertices, vertexCount, indices, indexCount, texture, effect);
   if (texture && texture->Empty()) return;
   if (effect.kind == PixelEffectKind::Mosaic && !_writingMask)
     Mosaic(Bounds(vertices, vertexCount), effect.tile);
@@ -481,6 +516,7 @@ void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
 
 void Rasterizer::DrawQuads(const RasterVertex* vertices, size_t vertexCount, const PixelBuffer* texture,
                            const PixelEffect& effect) {
+  if (_recorder) _recorder->AddDraw(RasterDrawList::Op::Quads, vertices, vertexCount, nullptr, 0, texture, effect);
   if (texture && texture->Empty()) return;
   if (effect.kind == PixelEffectKind::Mosaic && !_writingMask)
     Mosaic(Bounds(vertices, vertexCount), effect.tile);

@@ -7,8 +7,11 @@
 
 #include "engine/Render/PixelBuffer.h"
 #include "engine/Render/PixelEffect.h"
+#include "engine/Render/SpanKernels.h"
 
 namespace engine {
+
+class RasterDrawList;
 
 struct RasterVertex {
   float x = 0, y = 0;                // target pixels, y down
@@ -36,7 +39,17 @@ class Rasterizer {
   void Reset();
 
   PixelBuffer& Target() { return _target; }
-  void Clear(Rgba8 colour) { _target.Fill(colour); }
+  void Clear(Rgba8 colour);
+
+  // Fills the area (within the target) with one colour, row by row, as soon
+  // as a draw needs the pixels under it; rows a draw of the area's width
+  // paints opaque are never filled. The pixels come out the same either
+  // way. FinishFill fills the rows still pending now (before anyone else
+  // reads or writes the target).
+  void FillLater(RasterClip area, uint32_t colour);
+  void FinishFill();
+  // Draws that took pending rows over, since construction.
+  uint64_t FillsAvoided() const { return _fillsAvoided; }
 
   // Clipping rectangles nest: each push intersects with the current one.
   void PushClip(RasterClip clip);
@@ -61,6 +74,15 @@ class Rasterizer {
   // between draws and frames.
   std::vector<RasterVertex>& VertexScratch() { return _vertexScratch; }
 
+  // The row loops drawing with (the fastest this CPU runs unless set; a
+  // path the CPU lacks falls back to the scalar one). Every path draws the
+  // same pixels.
+  void SetSpanPath(SpanPath path);
+  SpanPath GetSpanPath() const { return _spanPath; }
+
+  // Records every call from now on into the list (null: stops recording).
+  void SetRecorder(RasterDrawList* list) { _recorder = list; }
+
   // Pixels drawn since construction (for diagnostics and the benchmark).
   uint64_t PixelsShaded() const { return _shaded; }
 
@@ -73,11 +95,18 @@ class Rasterizer {
   void DrawColourSpans(int xs, int xe, int ys, int ye, const RasterVertex& colour);
   void DrawTexturedSpans(int xs, int xe, int ys, int ye, float uStart, float du, float v0, float dv, float y0,
                          const RasterVertex& colour, const PixelBuffer& texture);
+  void DoPendingFill();
+  SpanCounts TexelRunRow(uint32_t* dst, const uint32_t* texels, const SpanTint& tint);
   void Mosaic(RasterClip area, float tile);
   inline void Shade(int x, int y, float r, float g, float b, float a, float u, float v, float lx, float ly,
                     const PixelBuffer* texture, const PixelEffect& effect);
 
+  // A span is drawn run by run when its runs average at least this many pixels.
+  static constexpr size_t kPixelsPerRun = 8;
+
   PixelBuffer& _target;
+  SpanPath _spanPath = SpanPath::Scalar;
+  const SpanKernels* _kernels = nullptr;
   std::vector<RasterClip> _clips;
   std::vector<std::vector<uint8_t>> _masks;
   std::vector<std::vector<uint8_t>> _spareMasks;  // popped masks' buffers, for the next ones
@@ -88,6 +117,11 @@ class Rasterizer {
   std::vector<TexelRun> _runs;
   std::vector<RasterVertex> _vertexScratch;
   uint64_t _shaded = 0;
+  bool _fillPending = false;
+  RasterClip _fillArea;
+  uint32_t _fillColour = 0;
+  uint64_t _fillsAvoided = 0;
+  RasterDrawList* _recorder = nullptr;
 };
 
 }  // namespace engine

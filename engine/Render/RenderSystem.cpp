@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Core/Console.h"
@@ -58,6 +60,95 @@ struct GroupContext {
   int64_t hierarchy = 0;
 };
 
+// What the drawing looks for on an object. A component class is of one
+// kind at most; its kind is found by type tests the first time the class is
+// seen and looked up by the class's identity afterwards, so the walks over
+// every object of every frame make no type test per component.
+enum class DrawRole : uint8_t { None, Renderer, Canvas, Graphic, SortingGroup, CanvasGroup, Mask, RectMask };
+
+DrawRole RoleOf(const Component* c) {
+  // A small table in front of the map: the few classes of a scene hit it.
+  struct Recent {
+    const std::type_info* type = nullptr;
+    DrawRole role = DrawRole::None;
+  };
+  static Recent recent[64];
+  static std::unordered_map<const std::type_info*, DrawRole> known;
+  const std::type_info* type = &typeid(*c);
+  Recent& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) & 63];
+  if (slot.type == type) return slot.role;
+  if (auto it = known.find(type); it != known.end()) {
+    slot = {type, it->second};
+    return it->second;
+  }
+  DrawRole role = DrawRole::None;
+  if (dynamic_cast<const Renderer*>(c))
+    role = DrawRole::Renderer;
+  else if (dynamic_cast<const Canvas*>(c))
+    role = DrawRole::Canvas;
+  else if (dynamic_cast<const Graphic*>(c))
+    role = DrawRole::Graphic;
+  else if (dynamic_cast<const SortingGroup*>(c))
+    role = DrawRole::SortingGroup;
+  else if (dynamic_cast<const CanvasGroup*>(c))
+    role = DrawRole::CanvasGroup;
+  else if (dynamic_cast<const Mask*>(c))
+    role = DrawRole::Mask;
+  else if (dynamic_cast<const RectMask*>(c))
+    role = DrawRole::RectMask;
+  known.emplace(type, role);
+  slot = {type, role};
+  return role;
+}
+
+// An object's components of each kind (the first one, as GetComponent
+// gives, destroyed ones left out), found in one pass.
+struct DrawParts {
+  SortingGroup* sortingGroup = nullptr;
+  Canvas* canvas = nullptr;
+  CanvasGroup* group = nullptr;
+  Mask* mask = nullptr;
+  RectMask* rectMask = nullptr;
+  Graphic* graphic = nullptr;
+  bool renderers = false;  // a renderer or a canvas is among them
+  bool graphics = false;
+
+  explicit DrawParts(const GameObject* go) {
+    for (size_t i = 0; i < go->ComponentCount(); ++i) {
+      Component* c = go->ComponentAt(i);
+      if (c->IsDestroyed()) continue;
+      switch (RoleOf(c)) {
+        case DrawRole::None: break;
+        case DrawRole::Renderer: renderers = true; break;
+        case DrawRole::Canvas:
+          renderers = true;
+          First(canvas, c);
+          break;
+        case DrawRole::Graphic:
+          graphics = true;
+          First(graphic, c);
+          break;
+        case DrawRole::SortingGroup: First(sortingGroup, c); break;
+        case DrawRole::CanvasGroup: First(group, c); break;
+        case DrawRole::Mask: First(mask, c); break;
+        case DrawRole::RectMask: First(rectMask, c); break;
+      }
+    }
+  }
+  template <class T>
+  static void First(T*& slot, Component* c) {
+    if (!slot) slot = static_cast<T*>(c);
+  }
+};
+
+CanvasGroup* GroupOf(const GameObject* go) {
+  for (size_t i = 0; i < go->ComponentCount(); ++i) {
+    Component* c = go->ComponentAt(i);
+    if (!c->IsDestroyed() && RoleOf(c) == DrawRole::CanvasGroup) return static_cast<CanvasGroup*>(c);
+  }
+  return nullptr;
+}
+
 struct Collector {
   std::vector<DrawItem> items;
   int64_t counter = 0;
@@ -66,14 +157,16 @@ struct Collector {
     GameObject* go = t->GetGameObject();
     if (!go->ActiveInHierarchy()) return;
     int64_t index = ++counter;
-    if (SortingGroup* sg = go->GetComponent<SortingGroup>();
-        sg && sg->IsActiveAndEnabled() && !group.active) {
+    const DrawParts parts(go);
+    if (SortingGroup* sg = parts.sortingGroup; sg && sg->IsActiveAndEnabled() && !group.active) {
       group = {true, SortingLayers::IndexOf(sg->SortingLayerName()), sg->SortingOrder(), index};
     }
-    for (size_t i = 0; i < go->ComponentCount(); ++i) {
+    for (size_t i = 0; parts.renderers && i < go->ComponentCount(); ++i) {
       Component* c = go->ComponentAt(i);
       if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
-      if (auto* r = dynamic_cast<Renderer*>(c)) {
+      const DrawRole role = RoleOf(c);
+      if (role == DrawRole::Renderer) {
+        auto* r = static_cast<Renderer*>(c);
         DrawItem item;
         item.renderer = r;
         if (group.active)
@@ -82,7 +175,8 @@ struct Collector {
         else
           item.key = {r->SortingLayerIndex(), r->SortingOrder(), index, 0, 0, 0};
         items.push_back(item);
-      } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+      } else if (role == DrawRole::Canvas) {
+        auto* canvas = static_cast<Canvas*>(c);
         if (canvas->IsSortingRoot()) {
           DrawItem item;
           item.canvas = canvas;
@@ -103,7 +197,7 @@ bool HasGroupIgnoringParents(Transform* t) {
   for (Transform* child : t->Children()) {
     GameObject* go = child->GetGameObject();
     if (!go->ActiveInHierarchy()) continue;
-    CanvasGroup* g = go->GetComponent<CanvasGroup>();
+    CanvasGroup* g = GroupOf(go);
     if (g && g->IsActiveAndEnabled() && g->IgnoreParentGroups()) return true;
     if (HasGroupIgnoringParents(child)) return true;
   }
@@ -113,10 +207,10 @@ bool HasGroupIgnoringParents(Transform* t) {
 void DrawCanvasTree(Transform* t, RenderContext& ctx, float alpha, const Canvas* owner) {
   GameObject* go = t->GetGameObject();
   if (!go->ActiveInHierarchy()) return;
-  if (Canvas* c = go->GetComponent<Canvas>();
-      c && c != owner && c->IsActiveAndEnabled() && c->OverrideSorting())
+  const DrawParts parts(go);
+  if (Canvas* c = parts.canvas; c && c != owner && c->IsActiveAndEnabled() && c->OverrideSorting())
     return;  // drawn as its own item
-  if (CanvasGroup* g = go->GetComponent<CanvasGroup>(); g && g->IsActiveAndEnabled()) {
+  if (CanvasGroup* g = parts.group; g && g->IsActiveAndEnabled()) {
     alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
   }
   // A faded-out subtree draws nothing, unless a group below ignores the groups above it.
@@ -125,14 +219,14 @@ void DrawCanvasTree(Transform* t, RenderContext& ctx, float alpha, const Canvas*
   Graphic* maskGraphic = nullptr;
   bool drawMaskGraphic = true;
   RectTransform* rt = go->GetRectTransform();
-  if (RectMask* rm = go->GetComponent<RectMask>(); rm && rm->IsActiveAndEnabled() && rt) {
+  if (RectMask* rm = parts.rectMask; rm && rm->IsActiveAndEnabled() && rt) {
     Vector3 corners[4];
     rt->GetWorldCorners(corners);
     ctx.Raster().PushClip(ctx.PixelBounds(corners));
     clipped = true;
   }
-  if (Mask* m = go->GetComponent<Mask>(); m && m->IsActiveAndEnabled()) {
-    maskGraphic = go->GetComponent<Graphic>();
+  if (Mask* m = parts.mask; m && m->IsActiveAndEnabled()) {
+    maskGraphic = parts.graphic;
     if (maskGraphic && maskGraphic->IsActiveAndEnabled()) {
       ctx.Raster().BeginMask();
       maskGraphic->DrawTo(ctx, 1.0f);
@@ -141,9 +235,11 @@ void DrawCanvasTree(Transform* t, RenderContext& ctx, float alpha, const Canvas*
       drawMaskGraphic = m->ShowMaskGraphic();
     }
   }
-  for (size_t i = 0; i < go->ComponentCount(); ++i) {
-    auto* g = dynamic_cast<Graphic*>(go->ComponentAt(i));
-    if (!g || g->IsDestroyed() || !g->IsActiveAndEnabled()) continue;
+  for (size_t i = 0; parts.graphics && i < go->ComponentCount(); ++i) {
+    Component* c = go->ComponentAt(i);
+    if (c->IsDestroyed() || RoleOf(c) != DrawRole::Graphic) continue;
+    auto* g = static_cast<Graphic*>(c);
+    if (!g->IsActiveAndEnabled()) continue;
     if (g == maskGraphic && !drawMaskGraphic) continue;
     g->DrawTo(ctx, alpha);
   }
@@ -159,7 +255,7 @@ void DrawItemNow(const DrawItem& item, RenderContext& ctx) {
   }
   float alpha = CanvasGroup::AlphaOf(*item.canvas);
   // A nested canvas starts from the groups above it; its own group is applied in the walk.
-  if (CanvasGroup* own = item.canvas->GetComponent<CanvasGroup>();
+  if (CanvasGroup* own = GroupOf(item.canvas->GetGameObject());
       own && own->IsActiveAndEnabled() && own->Alpha() > 0)
     alpha /= own->Alpha();
   DrawCanvasTree(item.canvas->GetTransform(), ctx, alpha, item.canvas);
@@ -256,6 +352,7 @@ void RenderSystem::RenderFrame() {
     for (Transform* root : scene->Roots()) collector.Visit(root, {});
   Rasterizer& raster = *_raster;
   raster.Reset();
+  raster.SetRecorder(_recorder);
   _stats = {};
   std::vector<Camera*> cameras = Camera::AllCameras();
   // Black under everything, unless the first camera paints the whole frame anyway.
@@ -263,10 +360,11 @@ void RenderSystem::RenderFrame() {
   for (Camera* cam : cameras) {
     raster.PushClip(CameraClip(*cam, h));
     if (cam->ClearFlags() == CameraClearFlags::SolidColor) {
+      // Left out where the camera's first draw paints its whole view opaque
+      // (a level's background): the pixels come out the same.
       Color bg = cam->BackgroundColor();
-      RasterClip c = raster.CurrentClip();
-      uint32_t px = PixelBuffer::Pack({Color::ToByte(bg.r), Color::ToByte(bg.g), Color::ToByte(bg.b), 255});
-      for (int y = c.y0; y < c.y1; ++y) std::fill(_frame.Row(y) + c.x0, _frame.Row(y) + c.x1, px);
+      raster.FillLater(raster.CurrentClip(),
+                       PixelBuffer::Pack({Color::ToByte(bg.r), Color::ToByte(bg.g), Color::ToByte(bg.b), 255}));
     }
     std::vector<DrawItem> items;
     for (const DrawItem& item : collector.items) {
@@ -281,6 +379,7 @@ void RenderSystem::RenderFrame() {
     for (const DrawItem& item : items) DrawItemNow(item, ctx);
     _stats.drawCalls += ctx.DrawCalls();
     _stats.items += static_cast<int>(items.size());
+    raster.FinishFill();
     raster.PopClip();
   }
   // Overlay canvases (and camera canvases without a camera) over everything, by order.

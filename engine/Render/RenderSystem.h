@@ -27,6 +27,7 @@ struct SDL_Window;
 namespace engine {
 
 class Platform;
+class RasterDrawList;
 class Rasterizer;
 
 struct RenderStats {
@@ -63,6 +64,10 @@ class RenderSystem {
   // request asks for (off by default: every frame is drawn).
   void SetDrawOnlyForScreenshots(bool on) { _drawOnlyForScreenshots = on; }
   bool DrawsOnlyForScreenshots() const { return _drawOnlyForScreenshots; }
+  // Records what each frame drawn from now on asks of the rasteriser into the
+  // list (each frame adds to it; null stops). For benchmarks and tests.
+  void SetRecorder(RasterDrawList* list) { _recorder = list; }
+
   // Frames drawn since this system was made.
   int64_t FramesDrawn() const { return _framesDrawn; }
 
@@ -83,6 +88,7 @@ class RenderSystem {
   bool _drawOnlyForScreenshots = false;
   int64_t _framesDrawn = 0;
   RenderStats _stats;
+  RasterDrawList* _recorder = nullptr;
   RenderSystem* _previous = nullptr;
 };
 

@@ -234,4 +234,70 @@ TEST(RasterizerReuse, ResetStartsAFrameWithTheWholeTargetAndNoLeftoverMask) {
   EXPECT_EQ(frame.Get(30, 2), (Rgba8{255, 0, 0, 255}));
 }
 
+// A fill left for later comes out as the fill done at once, whatever is
+// drawn over it: an opaque sprite covering the area (the fill is left out),
+// one with holes in some rows, strips of the area's width in any order (the
+// rows they paint are left out), a sprite over part of it, a colour, a
+// sprite inside a smaller view, or nothing at all.
+TEST(RasterizerFillLater, GivesThePixelsOfTheFillDoneAtOnce) {
+  struct FillCase {
+    std::string name;
+    engine::RasterClip area;
+    std::vector<QuadCase> draws;
+    uint64_t takenOver;  // draws that painted pending rows themselves
+  };
+  const float w = 1;
+  auto sprite = [&](float x0, float y0, float x1, float y1, Pixels pixels, float alpha = 1) {
+    return QuadCase{"", x0, y0, x1, y1, 0, 0, 1, 1, w, w, w, alpha, pixels, 16, {}, {}};
+  };
+  const std::vector<FillCase> cases = {
+      {"opaque sprite over all of it", {0, 0, kWidth, kHeight}, {sprite(-0.3f, -0.4f, 96.2f, 64.3f, Pixels::Opaque)}, 1},
+      {"sprite with holes over all of it", {0, 0, kWidth, kHeight}, {sprite(0, 0, 96, 64, Pixels::Soft)}, 1},
+      {"faded opaque sprite over all of it", {0, 0, kWidth, kHeight}, {sprite(0, 0, 96, 64, Pixels::Opaque, 0.5f)}, 1},
+      {"strips from the top down", {0, 0, kWidth, kHeight},
+       {sprite(0, 0, 96, 20.3f, Pixels::Opaque), sprite(0, 20.3f, 96, 40, Pixels::Opaque),
+        sprite(0, 40, 96, 64, Pixels::Opaque)}, 3},
+      {"the bottom strip first, then a sprite, then the middle, then the top", {0, 0, kWidth, kHeight},
+       {sprite(0, 50, 96, 64, Pixels::Opaque), sprite(30, 10, 60, 40, Pixels::Soft),
+        sprite(0, 20, 96, 50, Pixels::Soft), sprite(0, 0, 96, 20, Pixels::Opaque)}, 2},  // the sprite needs rows above it filled
+      {"a middle strip", {0, 0, kWidth, kHeight}, {sprite(0, 20, 96, 40, Pixels::Opaque)}, 1},
+      {"a sprite below the strip it waits for", {0, 0, kWidth, kHeight},
+       {sprite(0, 0, 96, 30, Pixels::Opaque), sprite(10, 5, 50, 25, Pixels::Soft),
+        sprite(20, 40, 70, 60, Pixels::Soft)}, 1},
+      {"opaque sprite over part of it", {0, 0, kWidth, kHeight}, {sprite(4.5f, 0, 96, 64, Pixels::Opaque)}, 0},
+      {"opaque colour strip, then a translucent one", {0, 0, kWidth, kHeight},
+       {QuadCase{"", 0, 0, 96, 30, 0, 0, 1, 1, 0.2f, 0.4f, 0.6f, w, Pixels::None, 1, {}, {}},
+        QuadCase{"", 0, 30, 96, 64, 0, 0, 1, 1, 0.2f, 0.4f, 0.6f, 0.5f, Pixels::None, 1, {}, {}}}, 0},
+      {"opaque sprite over a smaller view", {10, 6, 70, 50},
+       {QuadCase{"", 0, 0, 96, 64, 0, 0, 1, 1, w, w, w, w, Pixels::Opaque, 8, {10, 6, 70, 50}, {}}}, 1},
+      {"nothing drawn", {10, 6, 70, 50}, {}, 0},
+  };
+  const uint32_t colour = PixelBuffer::Pack({12, 34, 56, 255});
+  for (const FillCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PixelBuffer now = Backdrop(), later = Backdrop();
+    Rasterizer eager(now), lazy(later);
+    for (int y = c.area.y0; y < c.area.y1; ++y) std::fill(now.Row(y) + c.area.x0, now.Row(y) + c.area.x1, colour);
+    lazy.FillLater(c.area, colour);
+    for (const QuadCase& d : c.draws) {
+      PixelBuffer texture = MakeTexture(d.pixels, d.textureSize);
+      const PixelBuffer* tex = d.pixels == Pixels::None ? nullptr : &texture;
+      RasterVertex q[4];
+      Quad(d, q);
+      for (Rasterizer* r : {&eager, &lazy}) {
+        if (!d.clip.Empty()) r->PushClip(d.clip);
+        r->DrawQuads(q, 4, tex);
+        if (!d.clip.Empty()) r->PopClip();
+      }
+    }
+    lazy.FinishFill();
+    EXPECT_EQ(lazy.FillsAvoided(), c.takenOver);
+    EXPECT_EQ(lazy.PixelsShaded(), eager.PixelsShaded());
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) differing += now.Row(y)[x] != later.Row(y)[x];
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 }  // namespace
