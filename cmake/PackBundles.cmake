@@ -1,8 +1,18 @@
-# Run by the pd_bundles target (cmake/Bundles.cmake): packs each shipped
-# bundle folder and writes the manifest. Files are replaced only when their
-# content changed. Arguments: PACKER, SOURCES, OUT, PLATFORM, BUNDLES (a list
-# of "folder|Path|Name|Version").
+# Run by the pd_bundles target (cmake/Bundles.cmake): copies the committed
+# bundle folders (COMMITTED) into the build's copy (SOURCES), which already
+# holds the drawn pictures, packs each shipped bundle folder of the copy and
+# writes the manifest. Files are replaced only when their content changed.
+# Arguments: PACKER, COMMITTED, SOURCES, OUT, PLATFORM, BUNDLES (a list of
+# "folder|Path|Name|Version").
 file(MAKE_DIRECTORY ${OUT})
+file(MAKE_DIRECTORY ${SOURCES})
+file(GLOB committed_folders LIST_DIRECTORIES true ${COMMITTED}/*)
+foreach(folder ${committed_folders})
+  if(IS_DIRECTORY ${folder})
+    get_filename_component(folder_name ${folder} NAME)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E copy_directory ${folder} ${SOURCES}/${folder_name})
+  endif()
+endforeach()
 set(entries "")
 foreach(bundle ${BUNDLES})
   string(REPLACE "|" ";" fields "${bundle}")
@@ -11,6 +21,7 @@ foreach(bundle ${BUNDLES})
   list(GET fields 2 name)
   list(GET fields 3 version)
   set(target ${OUT}/${path}_${PLATFORM})
+  file(MAKE_DIRECTORY ${SOURCES}/${folder})
   execute_process(
     COMMAND ${PACKER} ${SOURCES}/${folder} ${target}.new --path ${path} --name ${name} --version ${version} --internal
     OUTPUT_VARIABLE entry
