@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Main/Managers/HintManager/HintManager.h"
 #include "Main/Core/Arguments.h"
 #include "Main/Core/GameStateManager.h"
 #include "Main/Managers/AdsManager/AdsManager.h"
@@ -86,10 +87,11 @@ class LevelStateHarness : public LevelHarness {
     sprites = std::make_shared<SpriteManager>();
     links = std::make_shared<UILinkManager>();
     auto spinners = std::make_shared<ImageOverrideSpinnerManager>();
-    context->Install(effects, sprites, links, spinners);
+    auto hints = std::make_shared<HintManager>();  // every window mediator holds it
+    context->Install(effects, sprites, links, spinners, hints);
     context->InstallByType<ICurrentCoinsProvider>(currentCoins);
     for (IInjectable* service :
-         std::initializer_list<IInjectable*>{effects.get(), sprites.get(), links.get(), spinners.get()})
+         std::initializer_list<IInjectable*>{effects.get(), sprites.get(), links.get(), spinners.get(), hints.get()})
       context->Get<Injector>()->Inject(service);
     InstallLevelServices();
     restaurant->Initialize(nullptr);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <random>
 #include <string>
 
 #include "LogLib/Log.h"
 #include "Main/Core/Channel.h"
 #include "Main/UI/Loading/LoadingView.h"
+#include "engine/Core/Clock.h"
 #include "engine/Math/Mathf.h"
 #include "engine/Runtime/Time.h"
 #include "engine/Scene/Component.h"
@@ -18,15 +18,19 @@ namespace {
 
 const engine::Color kSlowTipColor{1.0f, 0.0f, 0.0f, 1.0f};
 
-int32_t FreshSeed() {
-  std::random_device device;
-  return static_cast<int32_t>(device() & 0x7fffffffu);
+// The seeds of the screens' tips come from one generator for the whole run,
+// seeded from the engine clock when the first screen opens: headless, the
+// clock is virtual from a fixed start, so two runs show the same tips; on a
+// device every run differs. The level's seeded draws are not touched.
+int32_t TipSeed() {
+  static SubtractiveRandom seeds(static_cast<int32_t>(engine::Clock::UtcNow().Ticks() & 0x7fffffff));
+  return seeds.Next();
 }
 
 }  // namespace
 
 LoadingMediator::LoadingMediator(bool isStopOnWindow)
-    : _isStopOnWindow(isStopOnWindow), _random(FreshSeed()) {}
+    : _isStopOnWindow(isStopOnWindow), _random(TipSeed()) {}
 
 LoadingMediator::~LoadingMediator() {
   // The completion routine and the tick handler point at this mediator.
