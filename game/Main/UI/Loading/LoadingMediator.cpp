@@ -7,7 +7,6 @@
 #include "LogLib/Log.h"
 #include "Main/Core/Channel.h"
 #include "Main/UI/Loading/LoadingView.h"
-#include "engine/Core/Clock.h"
 #include "engine/Math/Mathf.h"
 #include "engine/Runtime/Time.h"
 #include "engine/Scene/Component.h"
@@ -18,13 +17,15 @@ namespace {
 
 const engine::Color kSlowTipColor{1.0f, 0.0f, 0.0f, 1.0f};
 
-// The seeds of the screens' tips come from one generator for the whole run,
-// seeded from the engine clock when the first screen opens: headless, the
-// clock is virtual from a fixed start, so two runs show the same tips; on a
-// device every run differs. The level's seeded draws are not touched.
+// A screen's tip seed: the frame it opens on, mixed with how many screens
+// came before. Headless, frames run on the virtual clock, so two runs show
+// the same tips; on a device the frame varies from run to run. The level's
+// seeded draws are not touched.
 int32_t TipSeed() {
-  static SubtractiveRandom seeds(static_cast<int32_t>(engine::Clock::UtcNow().Ticks() & 0x7fffffff));
-  return seeds.Next();
+  static uint32_t screens = 0;
+  const auto frame = static_cast<uint64_t>(engine::Time::FrameCount());
+  const uint64_t mixed = (frame + 1) * 0x9E3779B97F4A7C15ull ^ (++screens * 0xBF58476D1CE4E5B9ull);
+  return static_cast<int32_t>((mixed >> 33) & 0x7fffffffu);
 }
 
 }  // namespace
