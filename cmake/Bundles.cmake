@@ -1,11 +1,13 @@
 # Asset bundles shipped inside the game. Each bundle is a folder of
 # data/BundleSources, laid out as the shipped resources are (a picture that
 # the game asks for as "Sprites/MainGoal_Coins" is Sprites/MainGoal_Coins.png
-# in the folder). At build time pd_bundle_pack packs each folder into the
-# build's raw-asset "Bundles" folder under its platform file name
-# (Path + "_" + the platform word), and the manifest of every bundle goes to
-# the shipped resource text "Bundles/main_manifest". The sources themselves
-# are not shipped loose.
+# in the folder); the sprites listed in data/BundleSources/<Folder>.art are
+# drawn from the glyph art list into the build's copy of the folder
+# (tools/CMakeLists.txt), where the committed files join them. At build time
+# pd_bundle_pack packs each copied folder into the build's raw-asset
+# "Bundles" folder under its platform file name (Path + "_" + the platform
+# word), and the manifest of every bundle goes to the shipped resource text
+# "Bundles/main_manifest". The sources themselves are not shipped loose.
 #
 # Downloaded bundles are a second list: packed the same way into the local
 # hosted services' content ("<build>/hosted/Bundles/<Version>/"), never into
@@ -28,7 +30,8 @@ endif()
 add_custom_target(pd_bundles ALL
   COMMAND ${CMAKE_COMMAND}
     -DPACKER=$<TARGET_FILE:pd_bundle_pack>
-    -DSOURCES=${PD_ROOT}/data/BundleSources
+    -DCOMMITTED=${PD_ROOT}/data/BundleSources
+    -DSOURCES=${PD_BUNDLE_SOURCES_OUT}
     -DOUT=${PD_DATA_OUT}/Bundles
     -DHOSTED=${PD_HOSTED_OUT}/Bundles
     -DPLATFORM=${PD_BUNDLE_PLATFORM}
@@ -39,6 +42,9 @@ add_custom_target(pd_bundles ALL
   COMMENT "Packing the shipped and the downloaded asset bundles"
   VERBATIM)
 add_dependencies(pd_bundles pd_data)
+if(TARGET pd_glyph_art_pictures)
+  add_dependencies(pd_bundles pd_glyph_art_pictures)
+endif()
 add_dependencies(pantrydash pd_bundles)
 # The hosted services serve the downloaded ones.
 if(TARGET pd_hosted_services)

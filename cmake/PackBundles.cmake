@@ -1,9 +1,19 @@
-# Run by the pd_bundles target (cmake/Bundles.cmake): packs each shipped
-# bundle folder into OUT and each downloaded one into HOSTED/<Version>, and
-# writes the manifest of both into OUT. Files are replaced only when their
-# content changed. Arguments: PACKER, SOURCES, OUT, HOSTED, PLATFORM, BUNDLES
-# and DOWNLOADS (lists of "folder|Path|Name|Version").
+# Run by the pd_bundles target (cmake/Bundles.cmake): copies the committed
+# bundle folders (COMMITTED) into the build's copy (SOURCES), which already
+# holds the drawn pictures, packs each shipped bundle folder of the copy into
+# OUT and each downloaded one into HOSTED/<Version>, and writes the manifest
+# of both into OUT. Files are replaced only when their content changed.
+# Arguments: PACKER, COMMITTED, SOURCES, OUT, HOSTED, PLATFORM, BUNDLES and
+# DOWNLOADS (lists of "folder|Path|Name|Version").
 file(MAKE_DIRECTORY ${OUT})
+file(MAKE_DIRECTORY ${SOURCES})
+file(GLOB committed_folders LIST_DIRECTORIES true ${COMMITTED}/*)
+foreach(folder ${committed_folders})
+  if(IS_DIRECTORY ${folder})
+    get_filename_component(folder_name ${folder} NAME)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E copy_directory ${folder} ${SOURCES}/${folder_name})
+  endif()
+endforeach()
 set(entries "")
 # Packs one bundle into `folder_out`; `internal` is --internal for a shipped one.
 macro(pack_bundle bundle folder_out internal)
@@ -16,6 +26,7 @@ macro(pack_bundle bundle folder_out internal)
   string(REPLACE "<Version>" "${version}" out_folder "${out_folder}")
   file(MAKE_DIRECTORY ${out_folder})
   set(target ${out_folder}/${path}_${PLATFORM})
+  file(MAKE_DIRECTORY ${SOURCES}/${folder})
   execute_process(
     COMMAND ${PACKER} ${SOURCES}/${folder} ${target}.new --path ${path} --name ${name} --version ${version} ${internal}
     OUTPUT_VARIABLE entry

@@ -1,34 +1,31 @@
 # What the bot checks share: running the app's bot headless in a fresh
 # profile folder, the log lines a run must show, and what a run may log as
 # errors: the pending-entry lines of services no change has built yet and the
-# assets those services would ship (remove a line when its service lands).
+# assets those services would ship. Beside each line: the service or asset,
+# and the work that builds it (and removes the line when it lands).
 # Included by the bot checks; they set APP, DATA and WORK.
 set(allowed_errors
-  "RateUsManager.Initialize is not built yet: nothing is done"
-  "DailyBonusManager.Initialize is not built yet: nothing is done"
-  "AppleTreeManager.Initialize is not built yet: nothing is done"
-  "WelcomeBackGiftManager.Initialize is not built yet: nothing is done"
-  "PurchaseDealManager.Initialize is not built yet: nothing is done"
-  "LiveOpsManager.Initialize is not built yet: nothing is done"
-  "LiveOpsManager.IsRunning is not built yet: nothing is done"
-  "LiveOpsManager.GetRunningRestaurantLiveOps is not built yet: nothing is done"
-  "NotificationHintManager.Initialize is not built yet: nothing is done"
-  "NotificationManager.Initialize is not built yet: nothing is done"
-  "NotificationManager.RequestPermission is not built yet: nothing is done"
-  "TournamentManager.Initialize is not built yet: nothing is done"
-  "PurchaseDealBoostersManager.Initialize is not built yet: nothing is done"
-  "PurchaseDealBoostersManager.CanShowHud is not built yet: nothing is done"
-  "The effect service is pending: no booster click effect"
-  "The audio service is pending: no booster click sound"
-  "Not found asset at path Huds/PurchaseDealBottomRightMediator Huds/PurchaseDealBottomRightMediator"
-  "Not found asset at path Tutorial/Mask Tutorial/Mask"
-  "Not found asset at path Tutorial/Circle Tutorial/Circle"
-  "Not found asset at path Tutorial/TutorialDialog_Restaurant Tutorial/TutorialDialog_Restaurant"
-  "Not found asset at path TutorialHint/Mask TutorialHint/Mask"
-  "Not found asset at path TutorialHint/Hand TutorialHint/Hand"
-  "Not found asset at path TutorialHint/Circle TutorialHint/Circle"
-  "bundle goalicons_standalonewindows failed to load; dropped Sprites/DurationObjective_Customers"
-  "bundle goalicons_standalonewindows failed to load; dropped Sprites/MainGoal_Coins"
+  "RateUsManager.Initialize is not built yet: nothing is done"  # rate-us prompt: the retention work
+  "DailyBonusManager.Initialize is not built yet: nothing is done"  # daily-bonus chain: the retention work
+  "AppleTreeManager.Initialize is not built yet: nothing is done"  # apple tree: the apple tree, daily bonus popup and customers work
+  "WelcomeBackGiftManager.Initialize is not built yet: nothing is done"  # welcome-back gift: the retention work
+  "PurchaseDealManager.Initialize is not built yet: nothing is done"  # chained purchase deal: the timed deals work
+  "LiveOpsManager.Initialize is not built yet: nothing is done"  # live-ops events: the live-ops events work
+  "LiveOpsManager.IsRunning is not built yet: nothing is done"  # live-ops events: the live-ops events work
+  "LiveOpsManager.GetRunningRestaurantLiveOps is not built yet: nothing is done"  # live-ops events: the live-ops events work
+  "NotificationHintManager.Initialize is not built yet: nothing is done"  # player notifications of the social login: the retention work
+  "NotificationManager.Initialize is not built yet: nothing is done"  # local notifications: the retention work
+  "NotificationManager.RequestPermission is not built yet: nothing is done"  # local notifications: the retention work
+  "TournamentManager.Initialize is not built yet: nothing is done"  # tournament: the tournament and board event work
+  "PurchaseDealBoostersManager.Initialize is not built yet: nothing is done"  # one-booster deal: the timed deals work
+  "PurchaseDealBoostersManager.CanShowHud is not built yet: nothing is done"  # one-booster deal: the timed deals work
+  "Not found asset at path Huds/PurchaseDealBottomRightMediator Huds/PurchaseDealBottomRightMediator"  # the one-booster deal's corner HUD template: the timed deals work
+  "Not found asset at path Tutorial/Mask Tutorial/Mask"  # tutorial mask template: the tutorials work
+  "Not found asset at path Tutorial/Circle Tutorial/Circle"  # tutorial circle template: the tutorials work
+  "Not found asset at path Tutorial/TutorialDialog_Restaurant Tutorial/TutorialDialog_Restaurant"  # tutorial dialog template: the tutorials work
+  "Not found asset at path TutorialHint/Mask TutorialHint/Mask"  # hint mask template: the kitchen tutorials and gameplay hints work
+  "Not found asset at path TutorialHint/Hand TutorialHint/Hand"  # hint hand template: the kitchen tutorials and gameplay hints work
+  "Not found asset at path TutorialHint/Circle TutorialHint/Circle"  # hint circle template: the kitchen tutorials and gameplay hints work
 )
 
 # Fails the check on an error, exception or assert line not on the list.

@@ -7,6 +7,8 @@
 # 4. On a fresh folder with no hosts, a tap on the offline popup's close button
 #    at 8 s takes the game through the start-up states to the first level,
 #    whose loading ends and whose start bar opens.
+# 5. Two runs from a fresh folder draw the same loading screen of the first
+#    level, tip included: headless screenshots repeat.
 # The game starts in each headless run: its profile goes to a folder under
 # WORK, and its log (with the screenshot lines) to standard output.
 file(REMOVE_RECURSE ${WORK})
@@ -44,5 +46,20 @@ if(NOT code EQUAL 0 OR NOT "${changes}" STREQUAL "${expected}")
 endif()
 if(NOT out MATCHES "Open LevelStartBarPopup")
   message(FATAL_ERROR "the first level did not open its start bar\n${out}")
+endif()
+foreach(run 1 2)
+  file(REMOVE_RECURSE ${WORK}/persistent)
+  execute_process(COMMAND ${env} ${APP} --headless --data ${DATA} --frames 520
+                          --tap "CanvasUI/WindowLayer/OfflineMode(Clone)/Content/Close_button@8"
+                          --screenshot ${WORK}/loading${run}.png
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the loading screen run ${run}: exit ${code}\n${out}")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/loading1.png ${WORK}/loading2.png
+                RESULT_VARIABLE differ)
+if(NOT differ EQUAL 0)
+  message(FATAL_ERROR "two fresh runs drew different loading screens: ${WORK}/loading1.png ${WORK}/loading2.png")
 endif()
 message(STATUS "app ok: Pantrydash ${VERSION}")

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "engine/Audio/AudioSystem.h"
@@ -56,48 +57,71 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& filePath) {
   std::shared_ptr<AudioClip> clip(new AudioClip());
   clip->SetName(std::filesystem::path(filePath).stem().string());
+  std::string error;
+  if (!Decode(*clip, [&] { return SDL_RWFromFile(filePath.c_str(), "rb"); }, error)) {
+    Console::Warning("AudioClip: cannot read \"" + filePath + "\": " + error);
+    return nullptr;
+  }
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, const std::vector<uint8_t>& bytes,
+                                                std::string* error) {
+  std::shared_ptr<AudioClip> clip(new AudioClip());
+  clip->SetName(std::move(name));
+  std::string why;
+  if (bytes.empty() ||
+      !Decode(*clip, [&] { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }, why)) {
+    if (error != nullptr) *error = bytes.empty() ? std::string("no bytes") : why;
+    return nullptr;
+  }
+  return clip;
+}
+
+bool AudioClip::Decode(AudioClip& clip, const std::function<SDL_RWops*()>& open, std::string& error) {
   AudioSystem* audio = AudioSystem::Current();
   if (audio != nullptr && audio->CanDecode()) {
-    Mix_Chunk* chunk = Mix_LoadWAV(filePath.c_str());
+    SDL_RWops* source = open();
+    Mix_Chunk* chunk = source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;
     if (chunk == nullptr) {
-      Console::Warning("AudioClip: cannot read \"" + filePath + "\": " + Mix_GetError());
-      return nullptr;
+      error = Mix_GetError();
+      return false;
     }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * (channels > 0 ? channels : 1);
-    clip->_chunk = chunk;
-    clip->_frequency = frequency;
-    clip->_channels = channels;
-    clip->_samples = frameBytes > 0 ? static_cast<int64_t>(chunk->alen) / frameBytes : 0;
-    clip->_length =
-        frequency > 0 ? static_cast<float>(static_cast<double>(clip->_samples) / frequency) : 0.0f;
-    return clip;
+    clip._chunk = chunk;
+    clip._frequency = frequency;
+    clip._channels = channels;
+    clip._samples = frameBytes > 0 ? static_cast<int64_t>(chunk->alen) / frameBytes : 0;
+    clip._length = frequency > 0 ? static_cast<float>(static_cast<double>(clip._samples) / frequency) : 0.0f;
+    return true;
   }
-  // No decoder: the length from the file itself.
+  // No decoder: the length from the sound itself.
   SDL_AudioSpec wavFormat{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(filePath.c_str(), &wavFormat, &buffer, &length) != nullptr) {
+  if (SDL_RWops* source = open(); source != nullptr && SDL_LoadWAV_RW(source, 1, &wavFormat, &buffer, &length)) {
     int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8) *
                      (wavFormat.channels > 0 ? wavFormat.channels : 1);
-    clip->_frequency = wavFormat.freq;
-    clip->_channels = wavFormat.channels;
-    clip->_samples = frameBytes > 0 ? static_cast<int64_t>(length) / frameBytes : 0;
-    clip->_length =
-        wavFormat.freq > 0 ? static_cast<float>(static_cast<double>(clip->_samples) / wavFormat.freq) : 0.0f;
+    clip._frequency = wavFormat.freq;
+    clip._channels = wavFormat.channels;
+    clip._samples = frameBytes > 0 ? static_cast<int64_t>(length) / frameBytes : 0;
+    clip._length =
+        wavFormat.freq > 0 ? static_cast<float>(static_cast<double>(clip._samples) / wavFormat.freq) : 0.0f;
     SDL_FreeWAV(buffer);
-    return clip;
+    return true;
   }
-  if (Mix_Music* music = Mix_LoadMUS(filePath.c_str())) {
+  SDL_RWops* source = open();
+  if (Mix_Music* music = source != nullptr ? Mix_LoadMUS_RW(source, 1) : nullptr) {
     double seconds = Mix_MusicDuration(music);
-    clip->_length = seconds > 0 ? static_cast<float>(seconds) : 0.0f;
+    clip._length = seconds > 0 ? static_cast<float>(seconds) : 0.0f;
     Mix_FreeMusic(music);
-    return clip;
+    return true;
   }
-  Console::Warning("AudioClip: cannot read \"" + filePath + "\": " + SDL_GetError());
-  return nullptr;
+  error = SDL_GetError();
+  return false;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, float seconds, int frequency) {

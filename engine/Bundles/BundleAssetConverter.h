@@ -1,10 +1,13 @@
 #pragma once
 // Turns an asset read out of a bundle into the engine object that the shipped
 // resources give for the same name, so a name loads alike from either place:
-//   a sprite picture   -> Sprite (the art list's settings for the resource name)
+//   a sprite picture   -> Sprite (the art list's settings for the resource
+//                         name), decoded within the downloaded-picture limits
 //   a view template    -> Template (a JSON object whose first key is "template")
-//   anything else      -> TextAsset with the file's bytes (texts, JSON data,
-//                         sounds and fonts as raw bytes)
+//   a sound            -> AudioClip
+//   a font file        -> FontAsset reading the file from memory
+//   anything else      -> TextAsset with the file's bytes (texts, JSON data)
+// A sound, font or picture that cannot be read fails with its path named.
 // Scenes are not converted: their users open them from the bundle.
 #include <memory>
 #include <string>

@@ -131,12 +131,28 @@ std::string Paths::Combine(const std::string& a, const std::string& b) {
   return out;
 }
 
-std::optional<std::string> Paths::JoinFileName(const std::string& folder, std::string_view fileName) {
-  if (fileName.empty() || fileName == "." || fileName == "..") return std::nullopt;
+bool Paths::IsPlainFileName(std::string_view fileName) {
+  if (fileName.empty() || fileName == "." || fileName == "..") return false;
   for (char c : fileName) {
-    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return std::nullopt;
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
   }
+  return true;
+}
+
+std::optional<std::string> Paths::JoinFileName(const std::string& folder, std::string_view fileName) {
+  if (!IsPlainFileName(fileName)) return std::nullopt;
   return Combine(folder, std::string(fileName));
+}
+
+bool Paths::HasParentSegment(std::string_view path) {
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find_first_of("/\\", start);
+    if (end == std::string_view::npos) end = path.size();
+    if (path.substr(start, end - start) == "..") return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 }  // namespace engine

@@ -28,6 +28,11 @@ class Paths {
   // empty, ".", "..", or holds a separator ("/" or "\\") or a control
   // character, so a name from outside never leaves the folder.
   static std::optional<std::string> JoinFileName(const std::string& folder, std::string_view fileName);
+  // The test JoinFileName makes of a name.
+  static bool IsPlainFileName(std::string_view fileName);
+  // Whether a relative path has a ".." segment (between "/" or "\\"), which
+  // would lead out of the folder it is taken in.
+  static bool HasParentSegment(std::string_view path);
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/Core/Console.h"
 
@@ -25,6 +27,8 @@ struct FaceKey {
 
 struct FaceRegistry {
   std::map<FaceKey, std::unique_ptr<FontFace>> faces;
+  // Faces opened from memory read their bytes for as long as they live.
+  std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>> memoryFiles;
   std::map<FaceKey, bool> failed;
   std::unique_ptr<GlyphAtlas> atlas;
   uint64_t rasterized = 0;
@@ -66,6 +70,29 @@ void FontFace::ClearAll() {
   r.faces.clear();
   r.failed.clear();
   r.atlas.reset();
+  r.memoryFiles.clear();
+}
+
+bool FontFace::AddMemoryFile(const std::string& name, std::vector<uint8_t> bytes, std::string* error) {
+  FaceRegistry& r = Registry();
+  if (!r.ttfStarted) {
+    if (TTF_Init() != 0) {
+      if (error != nullptr) *error = std::string("the font library failed to start: ") + TTF_GetError();
+      return false;
+    }
+    r.ttfStarted = true;
+  }
+  // Opened once to see that it is a font at all.
+  SDL_RWops* probe = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  TTF_Font* font = probe != nullptr ? TTF_OpenFontRW(probe, 1, 12) : nullptr;
+  if (font == nullptr) {
+    if (error != nullptr) *error = std::string("no font: ") + TTF_GetError();
+    return false;
+  }
+  TTF_CloseFont(font);
+  r.memoryFiles[name] = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+  std::erase_if(r.failed, [&](const auto& entry) { return entry.first.file == name; });
+  return true;
 }
 
 FontFace* FontFace::Get(const std::string& file, int pixelSize, bool bold, bool italic) {
@@ -83,7 +110,15 @@ FontFace* FontFace::Get(const std::string& file, int pixelSize, bool bold, bool 
     }
     r.ttfStarted = true;
   }
-  TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+  TTF_Font* font = nullptr;
+  std::shared_ptr<const std::vector<uint8_t>> bytes;
+  if (auto memory = r.memoryFiles.find(file); memory != r.memoryFiles.end()) {
+    bytes = memory->second;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    if (source != nullptr) font = TTF_OpenFontRW(source, 1, pixelSize);
+  } else {
+    font = TTF_OpenFont(file.c_str(), pixelSize);
+  }
   if (!font) {
     Console::Error("Cannot open font file " + file + ": " + TTF_GetError());
     r.failed[key] = true;
@@ -98,6 +133,7 @@ FontFace* FontFace::Get(const std::string& file, int pixelSize, bool bold, bool 
   TTF_SetFontKerning(font, 1);
   auto face = std::unique_ptr<FontFace>(new FontFace());
   face->_font = font;
+  face->_bytes = std::move(bytes);
   face->_pixelSize = pixelSize;
   face->_ascent = TTF_FontAscent(font);
   face->_descent = TTF_FontDescent(font);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Render/GlyphAtlas.h"
 
@@ -29,6 +30,9 @@ class FontFace {
   // opened (a log line says why). `bold`/`italic` use the file's own shapes
   // when it is a bold or italic cut, else the library's synthetic styles.
   static FontFace* Get(const std::string& file, int pixelSize, bool bold, bool italic);
+  // Font bytes held in memory (a font out of an asset bundle) under a name
+  // that Get then takes as its file; false when the bytes are no font.
+  static bool AddMemoryFile(const std::string& name, std::vector<uint8_t> bytes, std::string* error = nullptr);
   static void ClearAll();
 
   // Every face shares one atlas.
@@ -46,6 +50,7 @@ class FontFace {
  private:
   FontFace() = default;
   _TTF_Font* _font = nullptr;
+  std::shared_ptr<const std::vector<uint8_t>> _bytes;  // a face opened from memory reads them
   int _pixelSize = 0;
   int _ascent = 0, _descent = 0, _lineSkip = 0;
   std::unordered_map<char32_t, Glyph> _glyphs;

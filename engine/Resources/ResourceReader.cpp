@@ -172,6 +172,11 @@ ResourceReader::Result ResourceReader::Read(const std::string& dataFolder, const
   Result out;
   Reading r{dataFolder, path, progress};
   if (path.empty()) return out;
+  if (Paths::HasParentSegment(path)) {
+    // A name from a saved record or a download never leaves the data folder.
+    out.error = "the resource path " + path + " has a \"..\" segment; it is refused";
+    return out;
+  }
   auto text = [&](Source source, const std::string& file) {
     out.source = source;
     out.file = file;

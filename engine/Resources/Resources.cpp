@@ -260,8 +260,16 @@ void FinishLoad(const std::shared_ptr<detail::ResourceLoad>& load) {
 
 std::shared_ptr<Sprite> Resources::SpriteFromPicture(const std::string& path,
                                                      const std::vector<uint8_t>& bytes, std::string* error) {
+  return SpriteFromPicture(path, bytes, nullptr, error);
+}
+
+std::shared_ptr<Sprite> Resources::SpriteFromPicture(
+    const std::string& path, const std::vector<uint8_t>& bytes,
+    const std::function<bool(int width, int height, size_t encodedBytes, std::string& reason)>& limits,
+    std::string* error) {
   std::string decodeError;
-  auto pixels = ImageCodec::Decode(bytes, &decodeError);
+  auto pixels = limits ? ImageCodec::DecodeWithLimits(bytes, limits, &decodeError)
+                       : ImageCodec::Decode(bytes, &decodeError);
   if (!pixels) {
     if (error != nullptr) *error = decodeError;
     return nullptr;

@@ -74,6 +74,12 @@ class Resources {
   // are no readable picture. Also used for pictures out of asset bundles.
   static std::shared_ptr<Sprite> SpriteFromPicture(const std::string& path, const std::vector<uint8_t>& bytes,
                                                    std::string* error = nullptr);
+  // The same for a picture from outside the app's own files: `limits`
+  // (ImageCodec's size check) accepts its size before anything is decoded.
+  static std::shared_ptr<Sprite> SpriteFromPicture(
+      const std::string& path, const std::vector<uint8_t>& bytes,
+      const std::function<bool(int width, int height, size_t encodedBytes, std::string& reason)>& limits,
+      std::string* error);
 
   // The shipped art list.
   static const ArtList& Art();

@@ -5,6 +5,13 @@
 // when its bytes change; pictures of lines since removed are deleted. The
 // record of what was drawn (kRecordFile under the output folder) is written
 // last, on success only: the build's stamp of this step.
+//
+// With bundle folders given, the sprites a shipped bundle carries are also
+// painted into the build's copy of the bundle sources, before it is packed:
+// each <bundle sources>/<Folder>.art lists sprite names (one a line, "#"
+// comments), each drawn as <bundle copy>/<Folder>/<sprite name>.png. Each
+// listed name needs an art line and no picture of its own in the bundle's
+// committed folder; kRecordFile under the copy records these pictures.
 #include <string>
 #include <vector>
 
@@ -18,6 +25,8 @@ struct GlyphArtOptions {
   std::string fontFile;
   std::string sourceData;  // data/: pictures drawn by hand live here
   std::string outputData;  // the build's data folder
+  std::string bundleSources;  // data/BundleSources (empty: no bundle pictures)
+  std::string bundleOutput;   // the build's copy of the bundle sources
 };
 
 struct GlyphArtResult {

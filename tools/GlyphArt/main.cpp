@@ -1,6 +1,7 @@
 // Draws the sprites of the glyph art list from the colour emoji font.
 //
 //   pd_glyph_art <Sprites.txt> <Glyphs.txt> <font file> <data folder> <output data folder>
+//                [<bundle sources> <build copy of the bundle sources>]
 //
 // Faults are printed as "file:line: error: ..." and fail the step.
 #include <cstdio>
@@ -8,13 +9,17 @@
 #include "GlyphArtBuild.h"
 
 int main(int argc, char** argv) {
-  if (argc != 6) {
-    std::fprintf(
-        stderr,
-        "usage: pd_glyph_art <Sprites.txt> <Glyphs.txt> <font file> <data folder> <output data folder>\n");
+  if (argc != 6 && argc != 8) {
+    std::fprintf(stderr,
+                 "usage: pd_glyph_art <Sprites.txt> <Glyphs.txt> <font file> <data folder> <output data folder>"
+                 " [<bundle sources> <build copy of the bundle sources>]\n");
     return 2;
   }
   tools::GlyphArtOptions options{argv[1], argv[2], argv[3], argv[4], argv[5]};
+  if (argc == 8) {
+    options.bundleSources = argv[6];
+    options.bundleOutput = argv[7];
+  }
   tools::GlyphArtResult result = tools::GlyphArtBuild::Run(options);
   for (const auto& problem : result.problems) std::fprintf(stderr, "%s\n", problem.Text().c_str());
   if (!result.Ok()) {

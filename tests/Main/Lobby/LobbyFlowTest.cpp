@@ -409,8 +409,8 @@ TEST_F(LobbySequence, ANegativeFlightEntryIsSkippedAndTheRestIsGrantedAndTheQueu
                                        std::make_shared<game::Entity>(game::EntityType::Gems, 3)},
       true));
   Queue(std::make_shared<game::OpenWindowInSequenceAction>(game::WindowPopUp::ExitPopup));
-  // (its error line goes to the Storage channel, which this build does not print)
   EXPECT_EQ(Store()->Gems(), gems + 3);
+  EXPECT_TRUE(Logged("[Core]</b>: A reward flight skipped -5 ")) << "on a channel every build prints";
   ASSERT_TRUE(WaitForWindow(game::WindowPopUp::ExitPopup)) << "the queue moved on";
   Get<game::WindowManager>()->CloseAll();
   ASSERT_TRUE(FramesUntil([this] { return !Lobby()->Lobby()->IsProcessStartActions(); }, 120));

@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "Main/Managers/Data/SlotJson.h"
+#include "Main/Managers/BoosterManager/BoosterType.h"
 #include "Main/Managers/DataManager/Guid.h"
+#include "Main/Managers/DataManager/LoginAppType.h"
+#include "Main/Managers/SettingManager/SettingsModel.h"
 #include "Main/Managers/DataManager/ProfileSerializer.h"
 #include "ProfileTestSupport.h"
 #include "engine/Core/Random.h"
@@ -205,6 +208,59 @@ TEST_F(DataManagerTest, OneCorruptSlotOnlyAffectsItsOwner) {
   EXPECT_EQ(data.Load<Small>(DataType::Settings, exists).Value, 1);
   EXPECT_TRUE(exists);
   EXPECT_EQ(data.CurrentUser().Datas[9], "{\"Value\":") << "kept until its owner saves over it";
+}
+
+struct FlagsRecord {
+  game::BoosterType Selection = game::BoosterType::None;
+  PD_JSON_FIELDS(Selection)
+};
+
+TEST_F(DataManagerTest, ASavedEnumNumberNamingNoValueGivesTheDefaultAndAnErrorLine) {
+  DataManager& data = StartAndInitialize();
+  struct Case {
+    DataType slot;
+    const char* text;
+    const char* logged;  // nullptr: read as it stands
+  };
+  const Case cases[] = {
+      {DataType::Settings, R"({"MuteSound":true,"DiscardMode":1000})",
+       "The slot Settings (1) field $.DiscardMode held 1000, no value of DiscardModeType; the field keeps its "
+       "default"},
+      {DataType::Settings, R"({"MuteSound":true,"DiscardMode":3})", nullptr},
+      {DataType::AuthorizationType, "7",
+       "The slot AuthorizationType (41) field $ held 7, no value of LoginAppType; the field keeps its default"},
+      {DataType::AuthorizationType, "2", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    {
+      std::lock_guard lock(_mutex);
+      _lines.clear();
+    }
+    data.CurrentUser().Datas[static_cast<size_t>(c.slot)] = c.text;
+    bool exists = false;
+    if (c.slot == DataType::Settings) {
+      const auto settings = data.Load<game::SettingsModel>(c.slot, exists);
+      EXPECT_TRUE(settings.MuteSound) << "the rest of the slot is kept";
+      EXPECT_EQ(settings.DiscardMode,
+                c.logged ? game::DiscardModeType::Double : game::DiscardModeType::Triple);
+    } else {
+      EXPECT_EQ(data.Load<game::LoginAppType>(c.slot, exists),
+                c.logged ? game::LoginAppType::Guest : game::LoginAppType::Google);
+    }
+    EXPECT_TRUE(exists);
+    if (c.logged) {
+      EXPECT_TRUE(Logged(std::string("[Core]</b>: ") + c.logged)) << AllLogs();
+    } else {
+      EXPECT_FALSE(Logged("no value of")) << AllLogs();
+    }
+  }
+  // Bit flags: any combination of declared bits is a value.
+  data.CurrentUser().Datas[0] = R"({"Selection":3})";
+  EXPECT_EQ(data.Load<FlagsRecord>(DataType::Customer).Selection,
+            game::BoosterType::BurnProofer | game::BoosterType::DoubleCoins);
+  data.CurrentUser().Datas[0] = R"({"Selection":65536})";
+  EXPECT_EQ(data.Load<FlagsRecord>(DataType::Customer).Selection, game::BoosterType::None);
 }
 
 TEST_F(DataManagerTest, AnUnreadableSlotIsCopiedBeforeItsOwnerWritesOverIt) {

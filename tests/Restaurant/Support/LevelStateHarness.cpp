@@ -35,10 +35,11 @@ void LevelStateHarness::SetUp() {
   sprites = std::make_shared<SpriteManager>();
   links = std::make_shared<UILinkManager>();
   auto spinners = std::make_shared<ImageOverrideSpinnerManager>();
-  context->Install(effects, sprites, links, spinners);
+  auto hints = std::make_shared<HintManager>();  // every window mediator holds it
+  context->Install(effects, sprites, links, spinners, hints);
   context->InstallByType<ICurrentCoinsProvider>(currentCoins);
   for (IInjectable* service :
-       std::initializer_list<IInjectable*>{effects.get(), sprites.get(), links.get(), spinners.get()})
+       std::initializer_list<IInjectable*>{effects.get(), sprites.get(), links.get(), spinners.get(), hints.get()})
     context->Get<Injector>()->Inject(service);
   // The achievement services the restaurant hands its trackers to (not initialised: nothing counts).
   context->Install(std::make_shared<EventsManager>(), std::make_shared<AchievementsManager>(),

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Main/Managers/HintManager/HintManager.h"
 #include "Main/Core/Arguments.h"
 #include "Main/Core/GameStateManager.h"
 #include "Main/Managers/AchievementsManager/AchievementsManager.h"

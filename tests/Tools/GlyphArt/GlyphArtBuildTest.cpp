@@ -160,4 +160,32 @@ TEST_F(GlyphArtBuildTest, ASpriteWithAHandDrawnPictureTakesNoArtLine) {
   EXPECT_TRUE(Mentions(result, "Glyphs.txt:1: error: Sprites/Food/Salad has a picture of its own in "));
 }
 
+TEST_F(GlyphArtBuildTest, ABundlesListedSpritesArePaintedIntoTheBuildsCopyOfItsSources) {
+  fs::create_directories(root / "data/BundleSources/Food");
+  Write("data/BundleSources/Food.art", "# the food bundle\nSprites/Food/Salad\n\nSprites/Tools/Plate\n");
+  options.bundleSources = (root / "data/BundleSources").string();
+  options.bundleOutput = (root / "bundles").string();
+  GlyphArtResult result = GlyphArtBuild::Run(options);
+  for (const auto& p : result.problems) ADD_FAILURE() << p.Text();
+  const std::string salad = (root / "bundles/Food/Sprites/Food/Salad.png").string();
+  EXPECT_EQ(engine::Files::ReadBytes(salad), engine::Files::ReadBytes(Out("Sprites/Food/Salad.png")))
+      << "the same picture as the loose one";
+  EXPECT_TRUE(fs::exists(root / "bundles/Food/Sprites/Tools/Plate.png"));
+  EXPECT_FALSE(fs::exists(root / "bundles/Food/Sprites/Currency/Life.png")) << "not listed";
+  EXPECT_TRUE(fs::is_empty(root / "data/BundleSources/Food")) << "the committed tree is left alone";
+
+  // A name taken off the list loses its picture; a name without an art line,
+  // or with a committed picture in the bundle, is a fault of its list line.
+  Write("data/BundleSources/Food.art", "Sprites/Food/Salad\n");
+  ASSERT_TRUE(GlyphArtBuild::Run(options).Ok());
+  EXPECT_FALSE(fs::exists(root / "bundles/Food/Sprites/Tools/Plate.png"));
+  EXPECT_TRUE(fs::exists(salad));
+  Write("data/BundleSources/Food.art", "Sprites/Food/Salad\nSprites/UI/Panel\n");
+  EXPECT_TRUE(Mentions(GlyphArtBuild::Run(options), "Food.art:2: error: Sprites/UI/Panel has no line in "));
+  fs::create_directories(root / "data/BundleSources/Food/Sprites/Food");
+  Write("data/BundleSources/Food/Sprites/Food/Salad.png", "drawn by hand");
+  Write("data/BundleSources/Food.art", "Sprites/Food/Salad\n");
+  EXPECT_TRUE(Mentions(GlyphArtBuild::Run(options), "Food.art:1: error: Sprites/Food/Salad has a picture of its own"));
+}
+
 }  // namespace

@@ -57,3 +57,26 @@ TEST(ResourceReaderPictures, ARewrittenPictureIsDecodedAnewAndEachReductionHasIt
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ResourceReaderPaths, APathWithAParentSegmentIsRefusedWhateverItNames) {
+  coretest::TempFolder dir;
+  std::filesystem::create_directories(dir / "data/Sprites");
+  std::filesystem::create_directories(dir / "Sprites");
+  WritePicture(dir / "Sprites/Outside.png", {1, 2, 3, 255}, 4);
+  std::ofstream(dir / "secret.txt") << "kept out";
+  const std::string data = dir / "data";
+  for (const char* path : {"../Sprites/Outside", "Sprites/../../secret", "..\\secret", "Sprites/..", "../secret"}) {
+    SCOPED_TRACE(path);
+    auto result = engine::ResourceReader::Read(data, path, engine::AssetKind::Any, 0);
+    EXPECT_FALSE(result.pixels);
+    EXPECT_TRUE(result.text.empty());
+    EXPECT_NE(result.error.find("has a \"..\" segment"), std::string::npos) << result.error;
+  }
+  WritePicture(dir / "data/Sprites/..Dots.png", {1, 2, 3, 255}, 4);
+  EXPECT_TRUE(engine::ResourceReader::Read(data, "Sprites/..Dots", engine::AssetKind::Sprite, 0).pixels)
+      << "dots inside a name are no segment";
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "LogLib/Log.h"
 #include "Main/Core/Channel.h"
+#include "Main/Managers/EffectManager/Effects/BoosterClickEffect.h"
 #include "Main/Managers/HintManager/HintManager.h"
 #include "engine/Core/EnumNames.h"
 
@@ -16,11 +17,19 @@ void BoosterPresenter::ToggleLevelStartHint(const std::string& text, const engin
 }
 
 void BoosterPresenter::PlayBoosterClick() {
-  Log::Error(Channel::Core, "The audio service is pending: no booster click sound");
+  if (_audioManager == nullptr) {
+    Log::Error(Channel::Core, "No audio service: no booster click sound");
+    return;
+  }
+  _audioManager->PlaySound(SoundType::BoosterClick);
 }
 
-void BoosterPresenter::ShowBoosterClickEffect(const engine::Vector3&) {
-  Log::Error(Channel::Core, "The effect service is pending: no booster click effect");
+void BoosterPresenter::ShowBoosterClickEffect(const engine::Vector3& position) {
+  if (_effectManager == nullptr) {
+    Log::Error(Channel::Core, "No effect service: no booster click effect");
+    return;
+  }
+  _effectManager->ShowUIEffect<BoosterClickEffect>({position});
 }
 
 void BoosterPresenter::OpenBuyBooster(EntityType booster, const LevelInfo&, BuyType buyType) {

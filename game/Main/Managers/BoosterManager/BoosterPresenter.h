@@ -1,12 +1,14 @@
 #pragma once
-// The booster slots' presentation as the game has it so far: the
-// level-start hint bubble goes to the hint service; sounds and effects are
-// not built yet (each call logs an error on Core), and the booster purchase
-// popup is refused with a warning on Window until it exists. Injected:
-// HintManager.
+// The booster slots' presentation: the level-start hint bubble goes to the
+// hint service, the click sound to the audio service and the click burst to
+// the effect service; the booster purchase popup is refused with a warning
+// on Window until it exists. Injected: HintManager, AudioManager,
+// EffectManager (a missing one is an error line on Core).
 #include "Main/Core/IInjectable.h"
 #include "Main/Core/Inject.h"
+#include "Main/Managers/AudioManager/AudioManager.h"
 #include "Main/Managers/BoosterManager/IBoosterPresenter.h"
+#include "Main/Managers/EffectManager/EffectManager.h"
 #include "Main/Managers/HintManager/HintManager.h"
 
 namespace game {
@@ -19,9 +21,12 @@ class BoosterPresenter : public virtual IInjectable, public IBoosterPresenter {
   void OpenBuyBooster(EntityType booster, const LevelInfo& level, BuyType buyType) override;
 
  protected:
-  PD_INJECT(IInjectable, &BoosterPresenter::_hintManager)
+  PD_INJECT(IInjectable, &BoosterPresenter::_hintManager, &BoosterPresenter::_audioManager,
+            &BoosterPresenter::_effectManager)
 
   HintManager* _hintManager = nullptr;
+  AudioManager* _audioManager = nullptr;
+  EffectManager* _effectManager = nullptr;
 };
 
 }  // namespace game

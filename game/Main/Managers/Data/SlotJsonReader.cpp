@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "LogLib/Log.h"
+#include "Main/Core/Channel.h"
+
 namespace game {
 
 namespace {
@@ -12,7 +15,30 @@ std::string Describe(const nlohmann::json& json) {
   return text;
 }
 
+thread_local const std::string* tSource = nullptr;
+
 }  // namespace
+
+SlotJsonReader::Source::Source(std::string name) : _name(std::move(name)), _outer(tSource) {
+  tSource = &_name;
+}
+
+SlotJsonReader::Source::~Source() {
+  tSource = _outer;
+}
+
+bool SlotJsonReader::IsMemberValue(const engine::EnumInfo& info, int64_t value) {
+  if (!info.IsFlags()) return info.IsDefined(value);
+  int64_t bits = 0;
+  for (int64_t member : info.DistinctValues()) bits |= member;
+  return (value & ~bits) == 0;
+}
+
+void SlotJsonReader::ReportUnknownMember(const std::string& path, int64_t value, const engine::EnumInfo& info) {
+  const std::string source = tSource != nullptr ? "The " + *tSource : std::string("A saved record");
+  Log::Error(Channel::Core, source + " field " + path + " held " + std::to_string(value) + ", no value of " +
+                                info.SimpleName() + "; the field keeps its default");
+}
 
 void SlotJsonReader::Fail(const std::string& path, const std::string& expected, const Json& found) {
   throw SlotJsonError("Error reading " + path + ": expected " + expected + ", found " + Describe(found));

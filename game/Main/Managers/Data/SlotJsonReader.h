@@ -57,7 +57,15 @@ class SlotJsonReader {
           out = *parsed;
         }
       } else {
-        out = static_cast<T>(ReadInteger<std::underlying_type_t<T>>(json, path));
+        const auto raw = ReadInteger<std::underlying_type_t<T>>(json, path);
+        if constexpr (engine::NamedEnum<T>) {
+          // A number that names no member keeps the field's default.
+          if (!IsMemberValue(engine::EnumOf<T>(), static_cast<int64_t>(raw))) {
+            ReportUnknownMember(path, static_cast<int64_t>(raw), engine::EnumOf<T>());
+            return;
+          }
+        }
+        out = static_cast<T>(raw);
       }
     } else if constexpr (std::is_integral_v<T>) {
       out = ReadInteger<T>(json, path);
@@ -152,11 +160,30 @@ class SlotJsonReader {
 
   [[noreturn]] static void Fail(const std::string& path, const std::string& expected, const Json& found);
 
+  // Names what is being read (e.g. "slot Settings (1)") in the error line of
+  // a saved enumeration number that names no member, for as long as it lives
+  // on this thread.
+  class Source {
+   public:
+    explicit Source(std::string name);
+    ~Source();
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+
+   private:
+    std::string _name;
+    const std::string* _outer;
+  };
+
  private:
   SlotJsonReader(const Json& object, const std::string& path) : _object(object), _path(path) {}
 
   // The member of that name, else one whose name differs only in letter case.
   const Json* Member(const char* name) const;
+
+  // A declared value; for bit flags, any combination of declared bits.
+  static bool IsMemberValue(const engine::EnumInfo& info, int64_t value);
+  static void ReportUnknownMember(const std::string& path, int64_t value, const engine::EnumInfo& info);
 
   static std::string Index(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
   static int64_t ReadInteger64(const Json& json, const std::string& path, int64_t min, int64_t max);

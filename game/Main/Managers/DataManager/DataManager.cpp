@@ -271,6 +271,10 @@ std::optional<std::string> DataManager::UnreadableSlotCopy(DataType type) const 
   return it->second.copy;
 }
 
+std::string DataManager::SlotName(DataType type) {
+  return "slot " + engine::EnumName(type) + " (" + std::to_string(static_cast<int>(type)) + ")";
+}
+
 void DataManager::StoreSlot(DataType type, std::string text) {
   const auto index = static_cast<size_t>(type);
   if (static_cast<int>(type) < 0) throw std::out_of_range("No profile slot " + std::to_string(int(type)));

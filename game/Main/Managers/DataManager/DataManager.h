@@ -125,6 +125,7 @@ class DataManager : public virtual IInjectable, public virtual IDisposable {
     try {
       text = HookedSlotText(type);
       if (text.empty()) return T{};
+      const SlotJsonReader::Source source(SlotName(type));
       bool isNull = false;
       T value = SlotJson::Deserialize<T>(text, isNull);
       isExists = !(isNull && slotjson::kIsReferenceLike<T>);
@@ -141,6 +142,9 @@ class DataManager : public virtual IInjectable, public virtual IDisposable {
     bool isExists = false;
     return Load<T>(type, isExists);
   }
+
+  // "slot Settings (1)": how log lines name a slot.
+  static std::string SlotName(DataType type);
 
   void SaveInt(DataType type, int data);
   // 0 when the slot is empty or holds no number (its text then kept as

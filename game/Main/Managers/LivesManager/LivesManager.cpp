@@ -1,9 +1,14 @@
 #include "Main/Managers/LivesManager/LivesManager.h"
 
 #include <cmath>
+#include <limits>
+#include <string>
 
+#include "LogLib/Log.h"
+#include "Main/Core/Channel.h"
 #include "Main/Core/DateTimeVariables.h"
 #include "Main/Managers/StorageManager/StorageManager.h"
+#include "Main/Utils/MathUtil.h"
 
 namespace game {
 
@@ -37,8 +42,10 @@ void LivesManager::Initialize(const GameConfig* gameConfig) {
   if (IsSet(_model.TimeSinceLastLifeValueChanged)) {
     const double period = RespawnSeconds();
     const double elapsed = (now - _model.TimeSinceLastLifeValueChanged).TotalSeconds();
-    const int periods = period > 0 ? static_cast<int>(std::trunc(elapsed / period)) : 0;
-    if (_model.Lives + periods >= maxLives) {
+    const double whole = period > 0 ? std::trunc(elapsed / period) : 0.0;
+    const int periods =
+        whole >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(whole);
+    if (MathUtil::SaturatingAdd(_model.Lives, periods) >= maxLives) {
       _model.Lives = maxLives;
     } else {
       _model.Lives += periods;
@@ -104,7 +111,7 @@ void LivesManager::Add() {
     _model.TimeSinceLastLifeValueChanged = Now();  // reaches the slot with the next save
     return;
   }
-  ++_model.Lives;
+  _model.Lives = MathUtil::SaturatingAdd(_model.Lives, 1);
   Save();
   UpdateButtonLivesModel();
   LIVES_COUNT_CHANGED.Invoke(_model.Lives);
@@ -126,7 +133,7 @@ bool LivesManager::CanRefillLives() const {
 
 void LivesManager::ReceiveLifeForAd() {
   if (!(static_cast<float>(_model.LifesForAdReceived) < Param(GameParam::LifesForAdDailyLimit))) return;
-  ++_model.Lives;
+  _model.Lives = MathUtil::SaturatingAdd(_model.Lives, 1);
   ++_model.LifesForAdReceived;
   _model.LifesForAdReceivedTime = Now();
   UpdateButtonLivesModel();
@@ -211,6 +218,16 @@ void LivesManager::UpdateButtonLivesModel() {
 
 void LivesManager::Load() {
   _model = _dataManager->Load<LivesModel>(DataType::Lives);
+  // A damaged count is dropped: the field starts again from its default.
+  auto drop = [](int32_t& count, const char* field) {
+    if (count >= 0) return false;
+    Log::Error(Channel::Core, "The slot Lives (9) held " + std::to_string(count) + " in " + field +
+                                  " (a negative count); the field was reset to 0");
+    count = 0;
+    return true;
+  };
+  const bool lives = drop(_model.Lives, "Lives");
+  if (drop(_model.LifesForAdReceived, "LifesForAdReceived") || lives) Save();
 }
 
 void LivesManager::Save() {

@@ -4,13 +4,29 @@
 #include "Main/Core/Channel.h"
 #include "Main/Managers/DataManager/DataType.h"
 #include "Main/Utils/StringUtil.h"
+#include "engine/Core/Paths.h"
 
 namespace game {
 
 void PlayerProfileManager::Initialize(const GameConfig*) {
   bool isExists = false;
   _model = _dataManager->Load<PlayerModel>(DataType::Player, isExists);
-  if (isExists) return;
+  if (isExists) {
+    // The id and the avatar name become parts of paths: a saved one that
+    // would lead elsewhere is refused.
+    bool refused = false;
+    auto refuse = [&](std::string& field, const char* name, std::string fallback) {
+      if (field.empty() || engine::Paths::IsPlainFileName(field)) return;
+      Log::Error(Channel::Core, "The " + DataManager::SlotName(DataType::Player) + " field " + name + " \"" +
+                                    field + "\" is no plain name; it was refused");
+      field = std::move(fallback);
+      refused = true;
+    };
+    refuse(_model.UserId, "UserId", _dataManager->CurrentUserId());
+    refuse(_model.PlayerAvatar, "PlayerAvatar", std::string(kDefaultAvatar));
+    if (refused) Save();
+    return;
+  }
   _model = PlayerModel();
   _model.UserId = _dataManager->CurrentUserId();
   _model.PlayerName = StringUtil::Format(kPlayer, {std::to_string(PlayerId())});

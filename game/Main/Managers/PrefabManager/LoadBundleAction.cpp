@@ -24,6 +24,7 @@ void LoadBundleAction::StartLoading(engine::Routine routine) {
   engine::Component* runner = TaskScheduler::FindStartObject(_context);
   if (runner == nullptr) {
     Log::Error(Channel::Bundle, "No start object to download the bundle " + _assetBundleResult->Path);
+    FailUnstarted();
     return;
   }
   _gameStartBehaviour = runner;

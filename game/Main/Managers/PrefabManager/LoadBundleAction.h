@@ -1,9 +1,10 @@
 #pragma once
 // Downloads one asset bundle (a path with "https://") through the engine's
-// versioned cache, on the start object's routine runner. An address whose
-// host is empty (no storage host configured) is never requested: each
-// attempt fails at once, and after the last one the bundle fails as any
-// download does.
+// versioned cache, on the start object's routine runner; without a start
+// object the bundle fails at once, as a download that found nothing. An
+// address whose host is empty (no storage host configured) is never
+// requested: each attempt fails at once, and after the last one the bundle
+// fails as any download does.
 //
 //   auto action = std::make_shared<LoadBundleAction>(bundle, version, sha256, &loader, onLoaded, onError);
 //   _actionManager->AddAction(action);

@@ -85,6 +85,13 @@ void LoadBundleActionBase::FireFault(AssetBundleResult* result) {
   OnLoadFinished(result);
 }
 
+void LoadBundleActionBase::FailUnstarted() {
+  const std::shared_ptr<AssetBundleResult> result = _assetBundleResult;
+  result->IsError = true;
+  _finishing = true;
+  FireFault(result.get());
+}
+
 void LoadBundleActionBase::UnloadBundle(AssetBundleResult* result) {
   const auto self = weak_from_this().lock();
   if (_onError) _onError(result);

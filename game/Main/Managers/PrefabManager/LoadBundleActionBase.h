@@ -61,6 +61,9 @@ class LoadBundleActionBase : public ActionBase {
   // The request vanished while the routine waited for it (the action was
   // disposed): logged by the kind that can see it.
   virtual void OnRequestGone() {}
+  // The routine could not be started (no runner): the bundle fails as a
+  // download that found nothing does, so its waiters stop waiting.
+  void FailUnstarted();
   // The routine may still be on its runner (neither disposed nor ending):
   // a kind's destructor stops it then.
   bool RoutineMayRun() const { return !_disposed && !_finishing; }

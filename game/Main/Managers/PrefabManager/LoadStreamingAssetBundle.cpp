@@ -14,6 +14,7 @@ LoadStreamingAssetBundle::~LoadStreamingAssetBundle() {
 void LoadStreamingAssetBundle::StartLoading(engine::Routine routine) {
   if (_scheduler == nullptr) {
     Log::Error(Channel::Bundle, "No task scheduler to read the bundle " + _assetBundleResult->Path);
+    FailUnstarted();
     return;
   }
   try {

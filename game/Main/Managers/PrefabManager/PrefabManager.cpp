@@ -153,6 +153,18 @@ void PrefabManager::CheckOnLoadResources(AssetBundleResult* bundle) {
   TryToStartThread();
 }
 
+bool PrefabManager::Withdraw(const std::shared_ptr<PrefabResult>& result) {
+  if (!result || !result->IsLoading) return false;
+  auto waiting = std::find(_waitingLoadingFromBundles.begin(), _waitingLoadingFromBundles.end(), result);
+  if (waiting == _waitingLoadingFromBundles.end()) return false;
+  _waitingLoadingFromBundles.erase(waiting);
+  if (auto cached = _cache.find(result->Name); cached != _cache.end() && cached->second == result) {
+    _cache.erase(cached);
+  }
+  result->Dispose();
+  return true;
+}
+
 void PrefabManager::Retain(int64_t instanceId, std::shared_ptr<PrefabResult> result) {
   _objectResults[instanceId] = std::move(result);
 }

@@ -56,6 +56,12 @@ class PrefabManager : public virtual IInjectable, public virtual IDisposable {
   void Release(engine::GameObject* copy);
   void Retain(int64_t instanceId, std::shared_ptr<PrefabResult> result);
 
+  // A requester that leaves before its template arrived from a bundle takes
+  // the request back: a result still waiting for its bundle leaves the
+  // waiting list and the cache and is disposed, without COMPLETE; the bundle
+  // goes on loading. False (and nothing done) for any other result.
+  bool Withdraw(const std::shared_ptr<PrefabResult>& result);
+
   // Unloads every cached result that is not loading and has no live link,
   // empties the pools of the others, and lets the bundle loader collect.
   void Collect();

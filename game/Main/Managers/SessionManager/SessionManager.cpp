@@ -5,6 +5,7 @@
 #include "LogLib/Log.h"
 #include "Main/Core/Channel.h"
 #include "Main/Managers/DataManager/DataType.h"
+#include "Main/Utils/MathUtil.h"
 
 namespace game {
 
@@ -30,10 +31,10 @@ void SessionManager::Initialize() {
     CheckRetentionDay();
     if (_model.LastDatePlayerEnterGame.Date() != now.Date()) {
       _isNewDay = true;
-      ++_model.UniqDatesPlayerEnterGameCount;
+      _model.UniqDatesPlayerEnterGameCount = MathUtil::SaturatingAdd(_model.UniqDatesPlayerEnterGameCount, 1);
       _model.LastDatePlayerEnterGame = now.Date();
     }
-    ++_model.CountSession;
+    _model.CountSession = MathUtil::SaturatingAdd(_model.CountSession, 1);
     Save();
   } else {
     _model.FirstEnterGame = now;
@@ -70,7 +71,7 @@ int SessionManager::TimeInGame() const {
 }
 
 void SessionManager::AddCountRewardAdsWatched() {
-  ++_model.CountRewardAdsWatched;
+  _model.CountRewardAdsWatched = MathUtil::SaturatingAdd(_model.CountRewardAdsWatched, 1);
   Save();
 }
 
@@ -80,7 +81,8 @@ void SessionManager::AddDollarBalance(float count) {
 }
 
 void SessionManager::TrackLevelFailure(int levelIndex) {
-  ++_model.LevelFailedCounters[levelIndex];
+  int& failures = _model.LevelFailedCounters[levelIndex];
+  failures = MathUtil::SaturatingAdd(failures, 1);
   Save();
 }
 

@@ -62,6 +62,17 @@ std::shared_ptr<AsyncSprite> SpriteManager::GetFacebookSprite(const std::string&
   return GetSprite("FB_" + facebookId);
 }
 
+void SpriteManager::Withdraw(const std::shared_ptr<AsyncSprite>& sprite) {
+  if (!sprite || _prefabManager == nullptr || !_prefabManager->Withdraw(sprite->Result())) return;
+  sprite->Dispose();
+  for (auto it = _sprites.begin(); it != _sprites.end(); ++it) {
+    if (it->second == sprite) {
+      _sprites.erase(it);
+      break;
+    }
+  }
+}
+
 std::shared_ptr<PrefabResult> SpriteManager::GetPrefabResult(const std::string& spriteName) {
   if (_prefabManager == nullptr) return nullptr;
   return _prefabManager->Get(spriteName, false, PrefabPriority::BelowNormal);

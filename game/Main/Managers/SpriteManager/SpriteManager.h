@@ -44,6 +44,10 @@ class SpriteManager : public virtual IInjectable, public virtual IDisposable {
   std::shared_ptr<AsyncSprite> GetCharacterAvatar(CharacterAvatarType type);
   std::shared_ptr<AsyncSprite> GetBotAvatar(const std::string& avatar);
   std::shared_ptr<AsyncSprite> GetFacebookSprite(const std::string& facebookId);
+  // Takes back the request of a sprite still waiting for its bundle (see
+  // PrefabManager::Withdraw): the sprite is forgotten, and the next GetSprite
+  // of its name asks anew. Nothing for a sprite loaded or loading otherwise.
+  void Withdraw(const std::shared_ptr<AsyncSprite>& sprite);
   // The template result of a full sprite path (asynchronous, BelowNormal).
   std::shared_ptr<PrefabResult> GetPrefabResult(const std::string& spriteName);
 

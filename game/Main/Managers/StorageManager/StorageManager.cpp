@@ -1,7 +1,9 @@
 #include "Main/Managers/StorageManager/StorageManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -18,6 +20,7 @@
 #include "Main/Managers/StorageManager/SavedEntity.h"
 #include "Main/Managers/UserManager/UserManager.h"
 #include "Main/Managers/WindowManager/WindowPopUp.h"
+#include "Main/Utils/MathUtil.h"
 #include "engine/Core/EnumNames.h"
 
 namespace game {
@@ -25,7 +28,7 @@ namespace game {
 namespace {
 
 std::string SlotName(DataType type) {
-  return "slot " + engine::EnumName(type) + " (" + std::to_string(static_cast<int>(type)) + ")";
+  return DataManager::SlotName(type);
 }
 
 // The error line of a slot the store could not read, naming the copy the
@@ -36,6 +39,24 @@ void LogUnreadable(DataManager& data, DataType type, const std::string& fallback
                                 (copy.empty() ? std::string("no copy of it could be kept")
                                               : "its text was kept as " + copy) +
                                 "; " + fallback);
+}
+
+// Drops the entries of a saved list that no count can be made of: a
+// negative count, and in the journal an entry naming no entity. Each drop is
+// an error line naming the slot; the other entries stay as they are.
+bool DropDamagedEntries(StorageManager::EntityList& items, DataType type, bool requireKind) {
+  const auto before = items.size();
+  std::erase_if(items, [&](const std::shared_ptr<Entity>& entity) {
+    if (!entity) return false;
+    const bool negative = entity->Count < 0;
+    const bool noKind = requireKind && (entity->Id == EntityType::None || !engine::EnumIsDefined(entity->Id));
+    if (!negative && !noKind) return false;
+    Log::Error(Channel::Core, "The " + SlotName(type) + " held " + std::to_string(entity->Count) +
+                                  " of kind " + std::to_string(static_cast<int>(entity->Id)) + " (" +
+                                  (negative ? "a negative count" : "no entity") + "); the entry was dropped");
+    return true;
+  });
+  return items.size() != before;
 }
 
 }  // namespace
@@ -94,6 +115,7 @@ void StorageManager::LoadStorage() {
   }
   if (_storageData.StorageItems) {
     EntityList& items = *_storageData.StorageItems;
+    if (DropDamagedEntries(items, DataType::Storage, false)) Save();
     const auto before = items.size();
     std::erase(items, nullptr);
     if (MergeRepeatedKinds(items) || items.size() != before) {
@@ -112,6 +134,7 @@ void StorageManager::LoadTransactions() {
     LogUnreadable(*_dataManager, DataType::Transactions, "no pending grant is given from it");
   }
   _transactionItems = SavedEntity::FromSaved(saved);
+  if (DropDamagedEntries(_transactionItems, DataType::Transactions, true)) SaveTransactions();
 }
 
 void StorageManager::Dispose() {
@@ -141,7 +164,7 @@ bool StorageManager::MergeRepeatedKinds(EntityList& entities) {
       merged.push_back(entity);
     } else {
       auto& kept = merged[it->second];
-      kept = std::make_shared<Entity>(kept->Id, kept->Count + entity->Count);
+      kept = std::make_shared<Entity>(kept->Id, MathUtil::SaturatingAdd(kept->Count, entity->Count));
       changed = true;
     }
   }
@@ -174,7 +197,7 @@ int StorageManager::GetUnlockedLevel(EntityType id) const {
 void StorageManager::AddEntityInternal(const Entity& entity) {
   if (entity.Count < 0) throw NotSupportedError("Use SpendEntity instead");
   const EntityType kind = entity.Id;
-  const int count = GetEntityCount(kind) + entity.Count;
+  const int count = MathUtil::SaturatingAdd(GetEntityCount(kind), entity.Count);
   SetModel(kind, count);
   Save();
   PrintAllEntity();
@@ -203,11 +226,14 @@ void StorageManager::SetModel(EntityType kind, int count) {
   int removed = 0;
   std::erase_if(items, [&](const std::shared_ptr<Entity>& entity) {
     if (!entity || entity->Id != kind) return false;
-    removed += entity->Count;
+    removed = MathUtil::SaturatingAdd(removed, entity->Count);
     return true;
   });
   items.push_back(std::make_shared<Entity>(kind, count));
-  ENTITY_CHANGED_WITH_DELTA.Invoke(kind, count - removed);
+  const int64_t delta = static_cast<int64_t>(count) - removed;
+  ENTITY_CHANGED_WITH_DELTA.Invoke(
+      kind, static_cast<int>(std::clamp<int64_t>(delta, std::numeric_limits<int>::min(),
+                                                 std::numeric_limits<int>::max())));
   ENTITY_CHANGED.Invoke(kind);
 }
 
@@ -273,7 +299,7 @@ void StorageManager::ProcessTransactions() {
   _transactionItems.clear();
   for (const auto& entity : pending) {
     if (!entity) continue;
-    if (entity->Count < 0 || !engine::EnumIsDefined(entity->Id)) {
+    if (entity->Count < 0 || entity->Id == EntityType::None || !engine::EnumIsDefined(entity->Id)) {
       Log::Error(Channel::Transaction, "A pending grant of " + std::to_string(entity->Count) + " of kind " +
                                            std::to_string(static_cast<int>(entity->Id)) +
                                            " is not valid; it is skipped");

@@ -15,6 +15,15 @@ void UserManager::Initialize(const GameConfig* gameConfig) {
   _gameConfig = gameConfig;
   _completedSubLevels = _dataManager->Load<std::set<int>>(DataType::CompletedSublevels);
   _levelIndex = _dataManager->LoadInt(DataType::Level);
+  if (_dataManager->UnreadableSlotCopy(DataType::Level) && !_completedSubLevels.empty()) {
+    // The completed levels still tell how far the player came: the first
+    // level of the group holding the highest one.
+    const int highest = *_completedSubLevels.rbegin();
+    _levelIndex = std::max(highest, 0) / 3 * 3;
+    Log::Error(Channel::Core, "The " + DataManager::SlotName(DataType::Level) +
+                                  " could not be read; the level " + std::to_string(_levelIndex) +
+                                  " was taken from the highest completed level " + std::to_string(highest));
+  }
   LoadLevelInfo();
 }
 

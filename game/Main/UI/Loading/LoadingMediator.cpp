@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <random>
 #include <string>
 
 #include "LogLib/Log.h"
@@ -18,15 +17,21 @@ namespace {
 
 const engine::Color kSlowTipColor{1.0f, 0.0f, 0.0f, 1.0f};
 
-int32_t FreshSeed() {
-  std::random_device device;
-  return static_cast<int32_t>(device() & 0x7fffffffu);
+// A screen's tip seed: the frame it opens on, mixed with how many screens
+// came before. Headless, frames run on the virtual clock, so two runs show
+// the same tips; on a device the frame varies from run to run. The level's
+// seeded draws are not touched.
+int32_t TipSeed() {
+  static uint32_t screens = 0;
+  const auto frame = static_cast<uint64_t>(engine::Time::FrameCount());
+  const uint64_t mixed = (frame + 1) * 0x9E3779B97F4A7C15ull ^ (++screens * 0xBF58476D1CE4E5B9ull);
+  return static_cast<int32_t>((mixed >> 33) & 0x7fffffffu);
 }
 
 }  // namespace
 
 LoadingMediator::LoadingMediator(bool isStopOnWindow)
-    : _isStopOnWindow(isStopOnWindow), _random(FreshSeed()) {}
+    : _isStopOnWindow(isStopOnWindow), _random(TipSeed()) {}
 
 LoadingMediator::~LoadingMediator() {
   // The completion routine and the tick handler point at this mediator.

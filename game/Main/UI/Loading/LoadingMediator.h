@@ -25,7 +25,9 @@
 // without LOADING_COMPLETED until the state calls ImmediateStopLoading.
 //
 // The tip is chosen once per screen, uniformly from the nine tips, with a
-// generator of the screen's own (the level's seeded draws stay as they are),
+// generator of the screen's own, seeded from the frame the screen opens on
+// (virtual when headless, so headless screenshots repeat; the level's seeded
+// draws stay as they are),
 // as soon as the localisation service (fonts included) is ready.
 // Injected: WindowManager, Timer, LoadingManager, LocalizationManager,
 // GameView. Main thread only.

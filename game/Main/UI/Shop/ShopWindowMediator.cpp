@@ -67,7 +67,7 @@ void ShopWindowMediator::CollectInjectFields(Inject& inject) const {
                 &ShopWindowMediator::_userManager, &ShopWindowMediator::_localizationManager,
                 &ShopWindowMediator::_gameView, &ShopWindowMediator::_loadingManager, &ShopWindowMediator::_timer,
                 &ShopWindowMediator::_injector, &ShopWindowMediator::_spriteManager,
-                &ShopWindowMediator::_offlineModeManager, &ShopWindowMediator::_hintManager,
+                &ShopWindowMediator::_offlineModeManager,
                 &ShopWindowMediator::_audioManager, &ShopWindowMediator::_uiLinkManager,
                 &ShopWindowMediator::_sessionManager);
 }

@@ -120,7 +120,6 @@ class ShopWindowMediator : public BaseWindowMediator<ShopWindowView> {
   Injector* _injector = nullptr;
   SpriteManager* _spriteManager = nullptr;
   OfflineModeManager* _offlineModeManager = nullptr;
-  HintManager* _hintManager = nullptr;
   AudioManager* _audioManager = nullptr;
   UILinkManager* _uiLinkManager = nullptr;
   SessionManager* _sessionManager = nullptr;

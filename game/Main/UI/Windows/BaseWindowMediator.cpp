@@ -1,5 +1,6 @@
 #include "Main/UI/Windows/BaseWindowMediator.h"
 
+#include "Main/Managers/HintManager/HintManager.h"
 #include "Main/Managers/InputManager/InputManager.h"
 #include "Main/Managers/WindowManager/WindowManager.h"
 
@@ -7,7 +8,8 @@ namespace game {
 
 void BaseWindowMediator<void>::CollectInjectFields(Inject& inject) const {
   IInjectable::CollectInjectFields(inject);
-  inject.Fields(&BaseWindowMediator::_windowManager, &BaseWindowMediator::_inputManager);
+  inject.Fields(&BaseWindowMediator::_windowManager, &BaseWindowMediator::_inputManager,
+                &BaseWindowMediator::_hintManager);
 }
 
 void BaseWindowMediator<void>::CloseThis() {

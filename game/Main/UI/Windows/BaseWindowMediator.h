@@ -42,6 +42,7 @@
 
 namespace game {
 
+class HintManager;
 class InputManager;
 class WindowManager;
 
@@ -79,7 +80,8 @@ class BaseWindowMediator<void> : public virtual Mediator<> {
   virtual float GetAlphaBackground() const { return kDefaultAlphaBackground; }
 
  protected:
-  // WindowManager, InputManager (defined where they are complete).
+  // WindowManager, InputManager, HintManager (defined where they are
+  // complete).
   void CollectInjectFields(Inject& inject) const override;
 
   // WindowManager::Close(this).
@@ -93,6 +95,8 @@ class BaseWindowMediator<void> : public virtual Mediator<> {
 
   WindowManager* _windowManager = nullptr;
   InputManager* _inputManager = nullptr;
+  // The hint bubbles a window opens over itself.
+  HintManager* _hintManager = nullptr;
   bool _isShowed = false;
 
  private:

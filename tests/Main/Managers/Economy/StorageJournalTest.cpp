@@ -91,9 +91,13 @@ TEST_F(JournalTest, InvalidEntriesAreSkippedTheRestGrantedAndTheNextStartIsClean
        {DataType::Transactions,
         R"([{"Id":100,"Count":-5},{"Id":999,"Count":3},null,{"Id":101,"Count":10},{"Id":100,"Count":2}])"}});
   StartGame();
-  EXPECT_TRUE(Logged("[Transaction]</b>: Add previous items 5"));
-  EXPECT_TRUE(Logged("A pending grant of -5 of kind 100 is not valid; it is skipped")) << AllLogs();
-  EXPECT_TRUE(Logged("A pending grant of 3 of kind 999 is not valid; it is skipped"));
+  // Dropped as the journal is read, each with its line; the rest is granted.
+  EXPECT_TRUE(Logged("[Core]</b>: The slot Transactions (17) held -5 of kind 100 (a negative count); the entry "
+                     "was dropped"))
+      << AllLogs();
+  EXPECT_TRUE(Logged("[Core]</b>: The slot Transactions (17) field $[1].Id held 999, no value of EntityType"));
+  EXPECT_TRUE(Logged("[Core]</b>: The slot Transactions (17) held 3 of kind -1 (no entity); the entry was dropped"));
+  EXPECT_TRUE(Logged("[Transaction]</b>: Add previous items 3"));
   EXPECT_EQ(store->Gems(), 5);
   EXPECT_EQ(store->GetCoins(EntityType::CoinsUSA), 10);
   EXPECT_EQ(FileSlot(DataType::Transactions), "[]");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Main/Managers/BoosterManager/BoosterPresenter.h"
 #include "Main/Managers/BoosterManager/ITemporaryModel.h"
 #include "Main/Managers/EffectManager/EffectTestSupport.h"
 #include "Main/Managers/EffectManager/Effects/TemporaryBoosterFlyEffect.h"
@@ -50,6 +51,21 @@ TEST_F(BoosterIcons, AnIconLandsAfterItsTimeAndDelayAndSettlesAtItsSeat) {
   EXPECT_NEAR(icon->LocalScale().x, 0.7f, 0.01f);
   RunUntil(start, 3.0f);
   EXPECT_EQ(effects->EffectsCount(), 1) << "the icon stays for the level";
+}
+
+TEST_F(BoosterIcons, ABoosterTapPlaysTheClickSoundAndShowsTheClickBurstAtTheSlot) {
+  auto presenter = std::make_shared<game::BoosterPresenter>();
+  context->Install(std::make_shared<game::HintManager>());
+  context->InstallByType<game::IBoosterPresenter>(presenter);
+  context->ApplyInstall();
+  presenter->PlayBoosterClick();
+  presenter->ShowBoosterClickEffect({1.5f, -0.5f, 0});
+  Frame();
+  EXPECT_EQ(audio->sounds, std::vector<game::SoundType>{game::SoundType::BoosterClick});
+  engine::GameObject* burst = FirstActive("BoosterClickEffect");
+  ASSERT_NE(burst, nullptr);
+  EXPECT_NEAR(burst->GetTransform()->Position().x, 1.5f, 1e-3f);
+  EXPECT_NEAR(burst->GetTransform()->Position().y, -0.5f, 1e-3f);
 }
 
 TEST_F(BoosterIcons, ATemporaryBoostersIconHidesOrLosesOnlyItsBarOnceItsTimeIsOver) {

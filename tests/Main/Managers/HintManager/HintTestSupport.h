@@ -27,8 +27,8 @@ class HintScene : public windowtest::WindowScene {
     WindowScene::SetUp();
     tweens = engine::Tweens::AttachToLoop(loop);
     sprites = std::make_shared<game::SpriteManager>();
-    hints = std::make_shared<game::HintManager>();
-    context->Install(std::make_shared<game::ImageOverrideSpinnerManager>(), sprites, hints);
+    hints = context->GetShared<game::HintManager>();  // the window scene's
+    context->Install(std::make_shared<game::ImageOverrideSpinnerManager>(), sprites);
     context->InstallByType<game::ICurrentCoinsProvider>(std::make_shared<CoinsDouble>());
     context->ApplyInstall();
     hints->Initialize(nullptr);

@@ -95,6 +95,19 @@ TEST_F(PlayerProfile, ALaterStartKeepsTheStoredNameAndAvatarWithoutAnEvent) {
   EXPECT_EQ(changes, 0);
 }
 
+TEST_F(PlayerProfile, SavedIdsAndAvatarNamesThatWouldLeadElsewhereAreRefused) {
+  WriteSlots({{game::DataType::Player,
+               R"({"UserId":"../../x","PlayerAvatar":"../../etc","PlayerName":"Chef Mo"})"}});
+  auto profile = StartProfile("00002710-0000-0000-0000-000000000000");
+  EXPECT_EQ(profile->Model().UserId, "00002710-0000-0000-0000-000000000000");
+  EXPECT_EQ(profile->GetIconName(), "no-avatar-icon");
+  EXPECT_EQ(profile->GetPlayerName(), "Chef Mo") << "the rest of the slot is kept";
+  EXPECT_TRUE(Logged("[Core]</b>: The slot Player (8) field UserId \"../../x\" is no plain name; it was refused"))
+      << AllLogs();
+  EXPECT_TRUE(Logged("field PlayerAvatar \"../../etc\" is no plain name"));
+  EXPECT_EQ(_data->CurrentUser().Datas[8].value_or("").find(".."), std::string::npos) << "saved without them";
+}
+
 TEST_F(PlayerProfile, TheSavedRecordSpellsTheCountersWithTheCyrillicEs) {
   StartProfile("00002710-0000-0000-0000-000000000000");
   const auto& slot = _data->CurrentUser().Datas[static_cast<int>(game::DataType::Player)];

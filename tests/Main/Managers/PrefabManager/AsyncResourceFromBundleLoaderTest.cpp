@@ -15,8 +15,12 @@
 #include "Main/Config/ConfigRanges.h"
 #include "Main/Config/GameConfig.h"
 #include "Main/Managers/PrefabManager/AssetServerSupport.h"
+#include "Main/Managers/PrefabManager/LoadBundleAction.h"
 #include "Main/Managers/PrefabManager/PresentationFixture.h"
 #include "engine/AppConfig/AppConfig.h"
+#include "Main/Managers/SpriteManager/ImageOverrideSpinnerManager.h"
+#include "Main/Managers/SpriteManager/SpriteManager.h"
+#include "engine/Bundles/AssetBundle.h"
 #include "engine/Bundles/BundlePacker.h"
 #include "engine/Core/Files.h"
 #include "engine/Render/Sprite.h"
@@ -90,6 +94,7 @@ class PresentBundles : public presenttest::PresentationFixture {
         done, [this] { Frame(); }, maxFrames);
   }
   size_t Requests() { return _server ? _server->RequestCount() : 0; }
+  engine::BundleLoader& Loader() { return *_loader; }
 
   std::map<std::string, std::string> served;
   engine::AppConfig _config;
@@ -122,6 +127,33 @@ TEST_F(PresentBundles, AnEntryWithoutInternalIsReadFromTheRawAssetBundlesFolder)
   EXPECT_EQ(copy->Name(), "BundledWin(Clone)");
   EXPECT_TRUE(Logged("Loaded bundle kitchen_standalonewindows"));
   EXPECT_EQ(Requests(), 0u);
+}
+
+TEST_F(PresentBundles, ARequestTakenBackBeforeItsBundleArrivesIsNotDroppedByTheNextCollect) {
+  Apply();
+  ReadManifest({Pack("icons", {{"Windows/BundledWin.json", kWin}}, true)});
+  // The cause: a collect at a state change ends the bundle's load under way
+  // and drops the template still waiting for it.
+  auto left = prefabs->Get("Windows/BundledWin", false, PrefabPriority::Normal);
+  ASSERT_TRUE(left->IsLoading);
+  prefabs->Collect();
+  EXPECT_EQ(CountLogged("bundle icons_standalonewindows failed to load; dropped Windows/BundledWin"), 1);
+
+  // Its requester takes it back first: nothing is dropped, and a request
+  // after the collect loads.
+  auto early = prefabs->Get("Windows/BundledWin", false, PrefabPriority::Normal);
+  ASSERT_TRUE(early->IsLoading);
+  int completions = 0;
+  early->COMPLETE.Add(game::Callback<PrefabResult*>::Keyed(this, "early", [&](PrefabResult*) { ++completions; }));
+  EXPECT_TRUE(prefabs->Withdraw(early));
+  prefabs->Collect();
+  EXPECT_EQ(CountLogged("failed to load"), 1) << "nothing more dropped";
+  EXPECT_EQ(completions, 0);
+  auto late = prefabs->Get("Windows/BundledWin", false, PrefabPriority::Normal);
+  EXPECT_NE(late, early);
+  ASSERT_TRUE(FramesUntil([&] { return !late->IsLoading; }));
+  EXPECT_TRUE(late->IsCompleted);
+  EXPECT_FALSE(prefabs->Withdraw(late)) << "a loaded template is no request to take back";
 }
 
 TEST_F(PresentBundles, TwoTemplatesOfOneDownloadedBundleShareOneResultAndOneRequest) {
@@ -269,6 +301,22 @@ TEST_F(PresentBundles, WithoutAStorageHostTwoDownloadedBundlesFailApartWithoutAR
   EXPECT_EQ(Requests(), 0u);
 }
 
+TEST_F(PresentBundles, ADownloadWithoutAStartObjectFailsAtOnceSoItsWaitersStopWaiting) {
+  Apply();
+  auto result = std::make_shared<game::AssetBundleResult>("https://host/pantry/level_standalonewindows");
+  std::vector<std::string> calls;
+  auto action = std::make_shared<game::LoadBundleAction>(
+      result, 3, std::nullopt, &Loader(),
+      [&](game::AssetBundleResult* r) { calls.push_back(r->IsError ? "loaded, failed" : "loaded"); },
+      [&](game::AssetBundleResult*) { calls.push_back("error"); });
+  game::Context bare;  // holds no start object
+  action->Run(actions.get(), &bare);
+  EXPECT_TRUE(Logged("No start object to download the bundle https://host/pantry/level_standalonewindows"));
+  EXPECT_TRUE(result->IsError);
+  EXPECT_EQ(calls, (std::vector<std::string>{"error", "loaded, failed"}));
+  EXPECT_TRUE(action->IsComplete());
+}
+
 TEST_F(PresentBundles, ABundleChangedAfterPackingIsRefused) {
   UseStorageHost();
   Apply();
@@ -382,6 +430,42 @@ TEST_F(PresentShippedBundle, TheGoalIconsLoadAsSpritesFromTheShippedBundle) {
   EXPECT_FALSE(sprite->IsPlaceholder());  // the bundle's picture, not the art list's stand-in
   EXPECT_TRUE(Logged("Loaded bundle goalicons_standalonewindows"));
   EXPECT_FALSE(Logged("Could not load"));
+}
+
+TEST(ShippedGoalIcons, TheBundlesPicturesAreTheArtListsDrawings) {
+  auto bytes = engine::Files::ReadBytes(std::string(PD_TEST_DATA_DIR) + "/Bundles/goalicons_standalonewindows");
+  ASSERT_TRUE(bytes);
+  std::string error;
+  auto bundle = engine::AssetBundle::Open("goalicons", *bytes, &error);
+  ASSERT_TRUE(bundle) << error;
+  for (const char* name : {"MainGoal_Coins", "MainGoal_Dishes", "MainGoal_Likes", "SecondaryGoal_DontBurn",
+                           "SecondaryGoal_DontThrowAway", "SecondaryGoal_DontLoseOrder", "DurationObjective_Customers",
+                           "DurationObjective_Timer"}) {
+    SCOPED_TRACE(name);
+    auto asset = bundle->LoadAsset(name);
+    ASSERT_TRUE(asset);
+    // The same picture the glyph art step draws for the sprite name.
+    EXPECT_EQ(asset->Bytes(),
+              engine::Files::ReadBytes(std::string(PD_TEST_DATA_DIR) + "/Sprites/" + name + ".png").value_or(
+                  std::vector<uint8_t>{}));
+  }
+}
+
+TEST_F(PresentShippedBundle, AGoalIconTakenBackBeforeTheBundleArrivesIsAskedForAgainAfterTheCollect) {
+  auto sprites = std::make_shared<game::SpriteManager>();
+  context->Install(std::make_shared<game::ImageOverrideSpinnerManager>(), sprites);
+  Apply();
+  auto early = sprites->GetMainGoalSprite(game::MainGoalType::Coins);
+  ASSERT_TRUE(early->Result()->IsLoading);
+  sprites->Withdraw(early);
+  EXPECT_TRUE(early->IsDisposed());
+  prefabs->CollectAndUnloadUnusedAssets();  // the level's collect
+  EXPECT_FALSE(Logged("failed to load"));
+  auto again = sprites->GetMainGoalSprite(game::MainGoalType::Coins);
+  EXPECT_NE(again, early);
+  for (int frame = 0; frame < 30 && again->Result()->IsLoading; ++frame) Frame();
+  EXPECT_TRUE(again->Result()->IsCompleted);
+  EXPECT_TRUE(again->Sprite());
 }
 
 TEST(BundleTemplateKeys, DirectoryAndFileNameWithoutExtension) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -249,6 +250,23 @@ TEST_F(SessionManagerTest, ARecordWithoutAFirstStartKeepsItsCountAndStartsTheClo
   EXPECT_EQ(_session->CountSession(), 6);
   EXPECT_EQ(_session->FirstEnterGame(), Local(2024, 5, 1, 15, 3, 7));
   EXPECT_FALSE(Logged(line));
+}
+
+TEST_F(SessionManagerTest, CountersAtTheLargestCountStayThereInsteadOfTurningNegative) {
+  StartSession();
+  SetSlot(DataType::Sessions,
+          R"({"FirstEnterGame":"2024-04-01T14:03:07+03:00","CountSession":2147483647,)"
+          R"("UniqDatesPlayerEnterGameCount":2147483647,"LastDatePlayerEnterGame":"2024-04-30T00:00:00+03:00",)"
+          R"("CountRewardAdsWatched":2147483647,"LevelFailedCounters":{"4":2147483647}})");
+  StartSession();
+  _session->AddCountRewardAdsWatched();
+  _session->TrackLevelFailure(4);
+  EXPECT_EQ(_session->CountSession(), 2147483647);
+  EXPECT_EQ(_session->UniqDatesPlayerEnterGameCount(), 2147483647);
+  const auto saved = nlohmann::json::parse(Slot(DataType::Sessions).value_or("{}"));
+  EXPECT_EQ(saved["CountSession"], 2147483647);
+  EXPECT_EQ(saved["CountRewardAdsWatched"], 2147483647);
+  EXPECT_EQ(saved["LevelFailedCounters"]["4"], 2147483647);
 }
 
 }  // namespace sessionmanagertest

@@ -24,6 +24,7 @@
 #include "Main/Core/Timer.h"
 #include "Main/Managers/AudioManager/AudioManager.h"
 #include "Main/Managers/DataManager/DataManager.h"
+#include "Main/Managers/HintManager/HintManager.h"
 #include "Main/Managers/InputManager/InputManager.h"
 #include "Main/Managers/LocalizationManager/ISessionCountProvider.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
@@ -119,7 +120,8 @@ class WindowScene : public presenttest::PresentationFixture {
     input = std::make_shared<game::InputManager>();
     windows = std::make_shared<game::WindowManager>();
     context->Install(timer, std::make_shared<game::DataManager>(), std::make_shared<game::GameStateManager>(),
-                     localization, *gameView, audio, input, windows);
+                     localization, *gameView, audio, input, windows,
+                     std::make_shared<game::HintManager>());  // every window mediator holds it
     context->InstallByType<game::ISessionCountProvider>(std::make_shared<OneSession>());
     context->InstallByType<game::IWindowInputState>(windows);
     Apply();

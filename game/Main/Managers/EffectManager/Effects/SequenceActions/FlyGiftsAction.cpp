@@ -40,11 +40,11 @@ bool FlyGiftsAction::Do() {
   valid.reserve(_entities.size());
   for (const auto& entity : _entities) {
     if (!entity) {
-      Log::Error(Channel::Storage, "A reward flight skipped an empty entry");
+      Log::Error(Channel::Core, "A reward flight skipped an empty entry");
       continue;
     }
     if (entity->Count < 0) {
-      Log::Error(Channel::Storage, "A reward flight skipped " + std::to_string(entity->Count) + " " +
+      Log::Error(Channel::Core, "A reward flight skipped " + std::to_string(entity->Count) + " " +
                                        engine::EnumName(entity->Id) + ": Use SpendEntity instead");
       continue;
     }
@@ -63,7 +63,7 @@ bool FlyGiftsAction::Do() {
   const bool isStarted = StartFlight();
   _isInDo = false;
   if (!isStarted) {
-    Log::Warning(Channel::Storage, "The rewards were granted with no HUD counters to fly to");
+    Log::Warning(Channel::Core, "The rewards were granted with no HUD counters to fly to");
     return true;
   }
   // A flight with nothing to show ends while it starts: done at once.

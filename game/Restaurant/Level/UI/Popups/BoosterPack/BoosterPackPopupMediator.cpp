@@ -27,7 +27,7 @@ void BoosterPackPopupMediator::CollectInjectFields(Inject& inject) const {
   inject.Fields(&BoosterPackPopupMediator::_localizationManager, &BoosterPackPopupMediator::_storageManager,
                 &BoosterPackPopupMediator::_spriteManager, &BoosterPackPopupMediator::_userManager,
                 &BoosterPackPopupMediator::_gameConfig, &BoosterPackPopupMediator::_boosterManager,
-                &BoosterPackPopupMediator::_hintManager, &BoosterPackPopupMediator::_timer);
+                &BoosterPackPopupMediator::_timer);
 }
 
 std::string BoosterPackPopupMediator::Text(const std::string& key) const {

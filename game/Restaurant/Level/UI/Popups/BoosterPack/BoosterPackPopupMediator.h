@@ -73,7 +73,6 @@ class BoosterPackPopupMediator : public BaseWindowMediator<BoosterPackPopupView>
   UserManager* _userManager = nullptr;
   GameConfig* _gameConfig = nullptr;
   BoosterManager* _boosterManager = nullptr;
-  HintManager* _hintManager = nullptr;
   Timer* _timer = nullptr;
 
   std::vector<BoosterInBagView*> _boosterViews;

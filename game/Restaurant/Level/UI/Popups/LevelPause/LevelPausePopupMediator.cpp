@@ -47,7 +47,7 @@ void LevelPausePopupMediator::CollectInjectFields(Inject& inject) const {
                 &LevelPausePopupMediator::_localizationManager, &LevelPausePopupMediator::_gameView,
                 &LevelPausePopupMediator::_uiLinkManager, &LevelPausePopupMediator::_userManager,
                 &LevelPausePopupMediator::_storageManager, &LevelPausePopupMediator::_boosterManager,
-                &LevelPausePopupMediator::_hintManager, &LevelPausePopupMediator::_mapManager,
+                &LevelPausePopupMediator::_mapManager,
                 &LevelPausePopupMediator::_liveOpsManager, &LevelPausePopupMediator::_settingManager);
 }
 

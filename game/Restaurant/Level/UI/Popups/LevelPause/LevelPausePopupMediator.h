@@ -90,7 +90,6 @@ class LevelPausePopupMediator : public BaseWindowMediator<LevelPausePopupView> {
   BoosterManager* _boosterManager = nullptr;
   SettingManager* _settingManager = nullptr;
   LocalizationManager* _localizationManager = nullptr;
-  HintManager* _hintManager = nullptr;
   GameView* _gameView = nullptr;
   UILinkManager* _uiLinkManager = nullptr;
   GameConfig* _gameConfig = nullptr;

@@ -83,7 +83,7 @@ constexpr UILinkKey kSlotButtonLinks[] = {UILinkKey::BurnProoferButton, UILinkKe
 template <class V>
 void LevelStartPopupMediator<V>::CollectInjectFields(Inject& inject) const {
   BaseWindowMediator<V>::CollectInjectFields(inject);
-  inject.Fields(&LevelStartPopupMediator::_gameStateManager, &LevelStartPopupMediator::_hintManager,
+  inject.Fields(&LevelStartPopupMediator::_gameStateManager,
                 &LevelStartPopupMediator::_storageManager, &LevelStartPopupMediator::_userManager,
                 &LevelStartPopupMediator::_boosterManager, &LevelStartPopupMediator::_localizationManager,
                 &LevelStartPopupMediator::_gameConfig, &LevelStartPopupMediator::_effectManager,
@@ -373,6 +373,13 @@ void LevelStartPopupMediator<V>::Play() {
   ApplyTransferBoosters(*model, _liveOpsManager, _gameConfig);
   NormalizeWithConstraintsLivevOps(liveOps);
   std::shared_ptr<ISelectedBoosterModel> choice = model;
+  // Goal icons still on their way from their bundle would be ended by the
+  // level's collect: their requests are taken back, and the level asks for
+  // its icons after that collect.
+  if (_spriteManager != nullptr) {
+    for (const auto& icon : {model->IconMainGoal, model->IconDurationObjective, model->IconSecondaryGoal})
+      _spriteManager->Withdraw(icon);
+  }
   _gameStateManager->SwitchToState(std::make_shared<GamePlayState>(Arguments(level, choice, bundle, liveOps)));
 }
 

@@ -120,8 +120,8 @@ class LevelStartPopupMediator : public BaseWindowMediator<V> {
   std::string Text(const std::string& key) const;
   bool IsLevelIndex(int index) const;
 
+  using BaseWindowMediator<V>::_hintManager;
   GameStateManager* _gameStateManager = nullptr;
-  HintManager* _hintManager = nullptr;
   StorageManager* _storageManager = nullptr;
   UserManager* _userManager = nullptr;
   BoosterManager* _boosterManager = nullptr;
