@@ -16,6 +16,7 @@
 
 #include "Main/Config/GameConfig.h"
 #include "Main/Lobby/LobbyManager.h"
+#include "Main/Managers/AchievementsManager/AchievementsManager.h"
 #include "Main/Core/GameStateManager.h"
 #include "Main/Managers/DataManager/DataManager.h"
 #include "Main/Managers/EffectManager/Effects/SequenceActions/FlyGiftsAction.h"
@@ -34,7 +35,11 @@
 #include "Main/States/LobbyState.h"
 #include "Main/UI/GameView.h"
 #include "Main/UI/Hints/CircleChestHintView.h"
+#include "Main/UI/Popup/Achievements/AchievementsPopupMediator.h"
+#include "Main/UI/Popup/Achievements/AchievementsTaskView.h"
+#include "Main/UI/TextOverride.h"
 #include "Main/UI/Text3DOverride.h"
+#include "engine/Core/EnumNames.h"
 #include "engine/Core/Paths.h"
 #include "engine/Render/SplinePath.h"
 #include "engine/Render/WorldText.h"
@@ -123,13 +128,15 @@ class LobbyWithABrokenFeature : public game::LobbyState {
 
 class WonLevelLobby : public LobbyFlow {
  protected:
-  // The first level's first row is won; the lobby after it gets 50 coins.
+  // The first level's first row (or the row at `levelIndex`, the player
+  // standing on it) is won; the lobby after it gets 50 coins.
   template <class T = game::LobbyState>
-  void OpenTheLobbyAfterTheFirstWin() {
-    Get<game::UserManager>()->AddCompletedSubLevel(0);
+  void OpenTheLobbyAfterTheFirstWin(int levelIndex = 0) {
+    if (levelIndex != 0) Get<game::UserManager>()->SetLevelIndex(levelIndex);
+    Get<game::UserManager>()->AddCompletedSubLevel(levelIndex);
     coinsBefore = Get<game::StorageManager>()->GetCoins(game::EntityType::CoinsUSA);
     game::LobbyState::EntityList rewards{std::make_shared<game::Entity>(game::EntityType::CoinsUSA, 50)};
-    const game::LevelInfo row = Get<game::GameConfig>()->Levels()[0];
+    const game::LevelInfo row = Get<game::GameConfig>()->Levels()[static_cast<size_t>(levelIndex)];
     Clear();
     Get<game::GameStateManager>()->SwitchToState(std::make_shared<T>(
         rewards, game::WindowPopUp::None, game::LobbyOpenState::Win, true, row, game::MapType::USA));
@@ -185,6 +192,85 @@ TEST_F(WonLevelLobby, AGameEndedBeforeTheFlightGrantsTheRewardsOnceAtTheNextStar
   ASSERT_TRUE(FramesUntil([this] { return StateName() == "LobbyState" && Lobby()->IsActionsAdded(); }, 240));
   EXPECT_EQ(Coins(), coinsBefore + 50);
   EXPECT_TRUE(Get<game::StorageManager>()->TransactionItems().empty());
+}
+
+// The customers achievement one order short of its first step; the level
+// that serves that order is won and the lobby after it flies the rewards,
+// then offers the step, opens the list on it and pays it once.
+TEST_F(WonLevelLobby, AWinThatReachesAnAchievementStepOffersItAfterTheFlightAndItsCollectPaysOnce) {
+  constexpr const char* kOpen = "CanvasUI/WindowLayer/AchievementNotification(Clone)/Content/OpenButton";
+  constexpr const char* kClose = "CanvasUI/WindowLayer/Achievements(Clone)/Content/CloseButton";
+  ReachTheSecondStartLobby();
+  auto* achievements = Get<game::AchievementsManager>();
+  int customers = -1;
+  for (size_t i = 0; i < achievements->Achievements().size(); ++i)
+    if (achievements->Achievements()[i].AchievementsTaskType == game::AchievementsTaskType::CustomersMainGoalTask)
+      customers = static_cast<int>(i);
+  ASSERT_GE(customers, 0);
+  const game::AchievementsInfo row = achievements->Achievements()[static_cast<size_t>(customers)];
+  // 9 of 10 before the level, its one whole order counted while it ran.
+  achievements->Data(customers)->Progress = 10;
+  std::vector<std::string> collected;
+  achievements->COLLECT_TASK.Add(game::Callback<std::string>::Keyed(
+      this, "collect", [&collected](std::string name) { collected.push_back(name); }));
+  OpenTheLobbyAfterTheFirstWin(9);
+  ASSERT_TRUE(FramesUntil([this] { return Lobby()->IsActionsAdded(); }, 240));
+  EXPECT_GT(Get<game::UserManager>()->Level(), 3) << "past the level the achievements open at";
+  ASSERT_TRUE(FramesUntil([this] { return Windows()->IsOpen(game::WindowPopUp::AchievementNotification); }, 600));
+  EXPECT_EQ(Coins(), coinsBefore + 50) << "the notification follows the flight";
+  const int gems = Get<game::StorageManager>()->Gems();
+  Frames(40);  // its move is over: the buttons are awake
+  ASSERT_TRUE(Tap(kOpen));
+  ASSERT_TRUE(FramesUntil([this] { return Windows()->IsOpen(game::WindowPopUp::AchievementsPopUp); }, 120));
+  Frames(40);
+  auto* popup = dynamic_cast<game::AchievementsPopupMediator*>(
+      Windows()->GetMediatorByWindowType(game::WindowPopUp::AchievementsPopUp));
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->TaskViews().size(), 17u);
+  game::AchievementsTaskView* first = popup->TaskViews()[0];
+  EXPECT_EQ(first->Model()->Info.AchievementsTaskType, game::AchievementsTaskType::CustomersMainGoalTask);
+  EXPECT_EQ(first->ProgressText()->GetText(), "10/10");
+  first->CollectButton()->OnClick().Invoke();
+  Frames(120);
+  EXPECT_EQ(Get<game::StorageManager>()->Gems(), gems + 5);
+  EXPECT_EQ(first->LitStars(), 1);
+  EXPECT_EQ(first->ProgressText()->GetText(), "0/50");
+  EXPECT_EQ(collected, (std::vector<std::string>{"CustomersMainGoalTask"}));
+  first->CollectButton()->OnClick().Invoke();
+  EXPECT_EQ(collected.size(), 1u) << "paid once";
+  EXPECT_FALSE(achievements->IsStepReached(row));
+  ASSERT_TRUE(Tap(kClose));
+  ASSERT_TRUE(FramesUntil([this] { return !Windows()->IsOpen(game::WindowPopUp::AchievementsPopUp); }, 120));
+  EXPECT_FALSE(Windows()->IsOpen(game::WindowPopUp::AchievementNotification)) << "closed with the list";
+  achievements->COLLECT_TASK.Remove(game::Callback<std::string>::Keyed(this, "collect", [](std::string) {}));
+}
+
+TEST_F(WonLevelLobby, AWinAtTheLevelAchievementsOpenAtOffersNoAchievement) {
+  ReachTheSecondStartLobby();
+  auto* achievements = Get<game::AchievementsManager>();
+  for (size_t i = 0; i < achievements->Achievements().size(); ++i)
+    if (achievements->Achievements()[i].AchievementsTaskType == game::AchievementsTaskType::CustomersMainGoalTask)
+      achievements->Data(static_cast<int>(i))->Progress = 10;
+  OpenTheLobbyAfterTheFirstWin(6);
+  ASSERT_TRUE(FramesUntil([this] { return Lobby()->IsActionsAdded(); }, 240));
+  EXPECT_EQ(Get<game::UserManager>()->Level(), 3) << "the level the achievements open at";
+  EXPECT_TRUE(FramesUntil([this] { return Logged("Open LevelStartPopup"); }, 600));
+  EXPECT_FALSE(Windows()->IsOpen(game::WindowPopUp::AchievementNotification));
+  EXPECT_FALSE(Logged("Open AchievementNotification"));
+}
+
+// The scene destroys the lists' rows before the lobby closes its windows.
+TEST_F(LobbyFlow, TheGameQuitsCleanlyWithTheAchievementAndDailyTaskListsOpen) {
+  ReachTheSecondStartLobby();
+  for (game::WindowPopUp list : {game::WindowPopUp::AchievementsPopUp, game::WindowPopUp::DailyAchievementsPopup}) {
+    Windows()->Open(list);
+    ASSERT_TRUE(WaitForWindow(list)) << engine::EnumName(list);
+  }
+  auto* achievements = dynamic_cast<game::AchievementsPopupMediator*>(
+      Windows()->GetMediatorByWindowType(game::WindowPopUp::AchievementsPopUp));
+  ASSERT_NE(achievements, nullptr);
+  EXPECT_EQ(achievements->TaskViews().size(), 17u);
+  Quit();  // under the address checker, a row let go after its destruction fails here
 }
 
 TEST_F(LobbyFlow, TheSecondStartShowsTheUsaMapAtTheFirstLevel) {

@@ -75,6 +75,7 @@ void AchievementsPopupMediator::BuildRows() {
     rowView->SetModel(model);
     rowView->COLLECT.Add({this, &AchievementsPopupMediator::Collect});
     _achievementsTaskViews.push_back(rowView);
+    _liveTaskViews.emplace_back(rowView);
     _achievementsTaskModels.push_back(model);
   }
 }
@@ -113,11 +114,14 @@ void AchievementsPopupMediator::Collect(AchievementsTaskModel* model) {
 
 void AchievementsPopupMediator::ReleaseRows() {
   AchievementsPopupView* view = View();
-  for (AchievementsTaskView* rowView : _achievementsTaskViews) {
+  for (const auto& ref : _liveTaskViews) {
+    AchievementsTaskView* rowView = ref.Get();
+    if (rowView == nullptr) continue;
     rowView->COLLECT.Remove({this, &AchievementsPopupMediator::Collect});
     if (view != nullptr && view->Factory() != nullptr) view->Factory()->Release(rowView);
   }
   _achievementsTaskViews.clear();
+  _liveTaskViews.clear();
   _achievementsTaskModels.clear();
 }
 

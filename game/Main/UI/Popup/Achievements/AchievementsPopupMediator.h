@@ -13,6 +13,7 @@
 #include "Main/UI/Popup/Achievements/AchievementsPopupView.h"
 #include "Main/UI/Popup/Achievements/AchievementsTaskView.h"
 #include "Main/UI/Windows/BaseWindowMediator.h"
+#include "engine/Scene/Object.h"
 
 namespace game {
 
@@ -57,6 +58,9 @@ class AchievementsPopupMediator : public BaseWindowMediator<AchievementsPopupVie
   OfflineModeManager* _offlineModeManager = nullptr;
 
   std::vector<AchievementsTaskView*> _achievementsTaskViews;
+  // The same rows, read null once the scene has destroyed them (the popup
+  // closed while the game quits).
+  std::vector<engine::WeakRef<AchievementsTaskView>> _liveTaskViews;
   std::vector<std::shared_ptr<AchievementsTaskModel>> _achievementsTaskModels;
 };
 

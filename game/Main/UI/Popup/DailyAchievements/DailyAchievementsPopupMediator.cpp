@@ -45,6 +45,7 @@ void DailyAchievementsPopupMediator::Show() {
   DailyAchievementsPopupView* view = View();
   if (view == nullptr || _dailyAchievementsManager == nullptr) return;
   _tasksViews.clear();
+  _liveTasksViews.clear();
   _tasksModels.clear();
   _giftModels.clear();
   _indexUpdate.reset();
@@ -130,13 +131,15 @@ void DailyAchievementsPopupMediator::BuildRows() {
     rowView->UPDATE.Add({this, &DailyAchievementsPopupMediator::OnUpdate});
     rowView->GO.Add({this, &DailyAchievementsPopupMediator::OnGo});
     _tasksViews.push_back(rowView);
+    _liveTasksViews.emplace_back(rowView);
     _tasksModels.push_back(model);
   }
 }
 
 void DailyAchievementsPopupMediator::ReleaseRows() {
-  for (size_t i = _tasksViews.size(); i-- > 0;) {
-    DailyAchievementsPopupTaskView* rowView = _tasksViews[i];
+  for (size_t i = _liveTasksViews.size(); i-- > 0;) {
+    DailyAchievementsPopupTaskView* rowView = _liveTasksViews[i].Get();
+    if (rowView == nullptr) continue;
     rowView->COLLECT.Remove({this, &DailyAchievementsPopupMediator::OnCollect});
     rowView->UPDATE.Remove({this, &DailyAchievementsPopupMediator::OnUpdate});
     rowView->GO.Remove({this, &DailyAchievementsPopupMediator::OnGo});
@@ -144,6 +147,7 @@ void DailyAchievementsPopupMediator::ReleaseRows() {
     if (_taskTemplate) _taskTemplate->Destroy(rowView->GetGameObject());
   }
   _tasksViews.clear();
+  _liveTasksViews.clear();
   _tasksModels.clear();
 }
 

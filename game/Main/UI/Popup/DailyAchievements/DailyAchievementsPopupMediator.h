@@ -17,6 +17,7 @@
 #include "Main/UI/Popup/DailyAchievements/DailyAchievementsPopupTaskView.h"
 #include "Main/UI/Popup/DailyAchievements/DailyAchievementsPopupView.h"
 #include "Main/UI/Windows/BaseWindowMediator.h"
+#include "engine/Scene/Object.h"
 
 namespace game {
 
@@ -72,6 +73,9 @@ class DailyAchievementsPopupMediator : public BaseWindowMediator<DailyAchievemen
 
   std::shared_ptr<PrefabResult> _taskTemplate;
   std::vector<DailyAchievementsPopupTaskView*> _tasksViews;
+  // The same rows, read null once the scene has destroyed them (the popup
+  // closed while the game quits).
+  std::vector<engine::WeakRef<DailyAchievementsPopupTaskView>> _liveTasksViews;
   std::vector<std::shared_ptr<DailyAchievementsPopupTaskModel>> _tasksModels;
   std::vector<std::shared_ptr<DailyAchievementsGiftModel>> _giftModels;
   std::shared_ptr<DailyAchievementsPopupModel> _model;
