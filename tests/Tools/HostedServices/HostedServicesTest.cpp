@@ -22,6 +22,15 @@
 
 namespace {
 
+// An account's link to a profile, as the game writes it.
+std::string LinkTo(const std::string& userId) {
+  return nlohmann::json{{"DeviceName", "Test phone"},
+                        {"UserId", userId},
+                        {"LastUpdateTime", "2024-05-01T12:00:00+02:00"},
+                        {"PreviousUserId", ""}}
+      .dump();
+}
+
 using pdtest::HostedTestServer;
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -165,9 +174,14 @@ TEST(HostedServicesTest, PathsOutsideTheServedFoldersAreRefused) {
   httplib::Result put = client.Put("/pantry-dash/AddressableAssets/Android/1/" + BundleFile(), "x", "text/plain");
   ASSERT_TRUE(put);
   EXPECT_EQ(put->status, 404);
+  // An over-long body is answered 413 before it is read; the server then
+  // closes with the body unread, so the client may meet the reset before it
+  // reads the answer. The log line tells either way.
+  std::string before = server.Log();
   httplib::Result large = client.Post("/remote-config", std::string(20000, 'x'), "text/plain");
-  ASSERT_TRUE(large);
-  EXPECT_EQ(large->status, 413);
+  if (large) EXPECT_EQ(large->status, 413);
+  EXPECT_NE(server.Log().substr(before.size()).find("POST /remote-config -> 413"), std::string::npos)
+      << server.Log().substr(before.size());
 }
 
 TEST(HostedServicesTest, TheFaultTableChangesAnswers) {
@@ -214,7 +228,9 @@ TEST(HostedServicesTest, TheDatabaseAnswersOnTheSharedListener) {
   ASSERT_EQ(signIn->status, 200) << signIn->body;
   std::string session = nlohmann::json::parse(signIn->body)["session"];
   httplib::Headers bearer = {{"Authorization", "Bearer " + session}};
-  const std::string link = R"({"UserId":"0f8fad5b-d9cb-469f-a165-70867728950e"})";
+  const std::string link =
+      R"({"DeviceName":"Test phone","UserId":"0f8fad5b-d9cb-469f-a165-70867728950e",)"
+      R"("LastUpdateTime":"2024-05-01T12:00:00+02:00","PreviousUserId":""})";
   httplib::Result put = client.Put("/db/Accounts_6/acct1", bearer, link, "text/plain");
   ASSERT_TRUE(put);
   EXPECT_EQ(put->status, 200) << put->body;
@@ -305,7 +321,7 @@ TEST(HostedServicesTest, ASecondInstanceReadsTheLinkedProfileBack) {
   {
     pdtest::CloudInstance first(server.Url(), client.get());
     ASSERT_TRUE(signIn(first));
-    EXPECT_TRUE(wait([&](auto done) { first.database.Set("Accounts_6", "acct7", R"({"UserId":")" + id + "\"}", done); }).ok);
+    EXPECT_TRUE(wait([&](auto done) { first.database.Set("Accounts_6", "acct7", LinkTo(id), done); }).ok);
     EXPECT_TRUE(wait([&](auto done) { first.database.Set("Users_6", id, profile, done); }).ok);
   }
   pdtest::CloudInstance second(server.Url(), client.get());
