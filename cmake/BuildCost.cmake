@@ -15,6 +15,25 @@ if(PD_FAST_LINKER AND NOT CMAKE_EXE_LINKER_FLAGS MATCHES "-fuse-ld=")
   endforeach()
 endif()
 
+# --- Disk: a sanitizer build is several gigabytes, most of it objects copied
+# into static libraries and debug sections. Static libraries are thin (they
+# name their objects instead of holding copies) and debug sections are
+# compressed in objects and binaries; stack traces read them as before.
+option(PD_LEAN_DISK "Thin static libraries and compressed debug sections" ON)
+if(PD_LEAN_DISK)
+  foreach(lang C CXX)
+    set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qST <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${lang}_ARCHIVE_FINISH "<CMAKE_RANLIB> <TARGET>")
+  endforeach()
+  include(CheckCXXCompilerFlag)
+  check_cxx_compiler_flag(-gz PD_HAS_COMPRESSED_DEBUG)
+  if(PD_HAS_COMPRESSED_DEBUG)
+    add_compile_options(-gz)
+    add_link_options(-gz)
+  endif()
+endif()
+
 # --- Parallel jobs capped by memory as well as cores: Ninja runs at most
 # PD_COMPILE_JOBS compiles and PD_LINK_JOBS links at once. By default one
 # compile per PD_COMPILE_JOB_MB and one link per PD_LINK_JOB_MB of the memory

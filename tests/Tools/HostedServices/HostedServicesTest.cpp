@@ -105,7 +105,9 @@ TEST(HostedServicesTest, EveryRouteAnswersWithTheFixedDate) {
     ASSERT_TRUE(result) << httplib::to_string(result.error());
     EXPECT_EQ(result->status, c.status) << result->body;
     EXPECT_EQ(result->get_header_value("Date"), pdtest::kHostedTestDate);
-    if (!c.body.empty()) EXPECT_EQ(result->body, c.body);
+    if (!c.body.empty()) {
+      EXPECT_EQ(result->body, c.body);
+    }
   }
 
   // The archives: the part's reply text as the first entry.
@@ -179,7 +181,9 @@ TEST(HostedServicesTest, PathsOutsideTheServedFoldersAreRefused) {
   // reads the answer. The log line tells either way.
   std::string before = server.Log();
   httplib::Result large = client.Post("/remote-config", std::string(20000, 'x'), "text/plain");
-  if (large) EXPECT_EQ(large->status, 413);
+  if (large) {
+    EXPECT_EQ(large->status, 413);
+  }
   EXPECT_NE(server.Log().substr(before.size()).find("POST /remote-config -> 413"), std::string::npos)
       << server.Log().substr(before.size());
 }
