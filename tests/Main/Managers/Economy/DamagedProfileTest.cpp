@@ -118,7 +118,9 @@ TEST_F(DamagedProfileTest, DamagedCountsAreDroppedOrHeldWithinRangeAndNothingEls
     }
     const auto got = LoadSaveAndReadBack(c.damaged);
     for (long long count : Counts(got)) EXPECT_GE(count, 0);
-    if (c.logged != nullptr) EXPECT_TRUE(Logged(c.logged)) << AllLogs();
+    if (c.logged != nullptr) {
+      EXPECT_TRUE(Logged(c.logged)) << AllLogs();
+    }
     ASSERT_EQ(got.size(), expected.size());
     for (size_t i = 0; i < got.size(); ++i) {
       EXPECT_EQ(got[i], expected[i]) << "slot " << i;
