@@ -215,7 +215,16 @@ TEST_F(LobbyPopups, TheMoreLivesPopupOverEachLivesState) {
     EXPECT_TRUE(Shown(view->SideWindow()));
     EXPECT_TRUE(Shown(view->UnlimitedPanel()));
     EXPECT_FALSE(Shown(view->DiscountBadge())) << "the sample pack has no discount";
-    if (std::string(row.name) == "full") Screenshot("more_lives_en");
+    if (row.spend == 0 && row.unlimited == 0) Screenshot("more_lives_en");
+    if (row.spend == 2) {
+      Get<game::LocalizationManager>()->SetLocalization(1, false);
+      Windows()->CloseAll();
+      ASSERT_TRUE(WaitClosed(WindowPopUp::MoreLives));
+      OpenMoreLives();
+      Screenshot("more_lives_refill_de");
+      Get<game::LocalizationManager>()->SetLocalization(0, false);
+      view = MoreLivesView();
+    }
     Windows()->CloseAll();
     ASSERT_TRUE(WaitClosed(WindowPopUp::MoreLives));
     Frames(30);
