@@ -42,6 +42,10 @@
 #include "Main/UI/Bank/BankPopupView.h"
 #include "Main/UI/Bank/RewardEntityView.h"
 #include "Main/UI/Popups/AdsLoading/AdsLoadingPopupView.h"
+#include "Main/UI/Popup/LobbyMap/FindJobPopupView.h"
+#include "Main/UI/Popup/LobbyMap/GameEndPopupView.h"
+#include "Main/UI/Popup/LobbyMap/UnlockChestOnMapPopupView.h"
+#include "Main/UI/Popup/MoreLives/MoreLivesPopupView.h"
 #include "Main/UI/Popups/WantMore/WantMoreCoinsPopupView.h"
 #include "Main/UI/Popups/WantMore/WantMoreDiamondsPopupView.h"
 #include "Main/UI/Popups/OfflineMode/OfflineModePopupView.h"
@@ -118,6 +122,10 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<ExitPopupView>("ExitPopupView");
   engine::ComponentRegistry::Register<OfflineModePopupView>("OfflineModePopupView");
   engine::ComponentRegistry::Register<AdsLoadingPopupView>("AdsLoadingPopupView");
+  engine::ComponentRegistry::Register<UnlockChestOnMapPopupView>("UnlockChestOnMapPopupView");
+  engine::ComponentRegistry::Register<FindJobPopupView>("FindJobPopupView");
+  engine::ComponentRegistry::Register<GameEndPopupView>("GameEndPopupView");
+  engine::ComponentRegistry::Register<MoreLivesPopupView>("MoreLivesPopupView");
   engine::ComponentRegistry::Register<RewardEntityView>("RewardEntityView");
   engine::ComponentRegistry::Register<BankPackView>("BankPackView");
   engine::ComponentRegistry::Register<BankGemsTabView>("BankGemsTabView");

@@ -144,6 +144,20 @@ SimpleAITestBehaviour::LevelAnswer SimpleAITestBehaviour::AnswerLevel(bool won, 
   return attempt <= kLevelRetries ? LevelAnswer::Retry : LevelAnswer::GiveUp;
 }
 
+int SimpleAITestBehaviour::FirstLevelToPlay(int levelIndex, const std::function<bool(int)>& isWon) {
+  for (int index = 0; index < levelIndex; ++index)
+    if (!isWon(index)) return index;
+  return levelIndex;
+}
+
+SimpleAITestBehaviour::WonLevelStep SimpleAITestBehaviour::StepForLevel(int index, int levels,
+                                                                     const std::function<bool(int)>& isWon) {
+  if (!isWon(index)) return WonLevelStep::Play;
+  // Only a main level won to its last sub-level answers with a popup.
+  const bool lastOfMainLevel = (index + 1) % GameConfig::kSubLevelsCount == 0;
+  return lastOfMainLevel && (index + 1 >= levels || !isWon(index + 1)) ? WonLevelStep::Visit : WonLevelStep::Skip;
+}
+
 // --- Lifecycle ---
 
 void SimpleAITestBehaviour::OnStart() {
@@ -247,15 +261,20 @@ engine::Routine SimpleAITestBehaviour::ProcessSimpleAI() {
   GrantEntities(context);
   auto* user = context.Get<UserManager>();
   user->Initialize(config);
-  const int first = user->GetLevelIndex();
-  user->SetLevelIndex(first);
+  user->SetLevelIndex(user->GetLevelIndex());
+  // A stop between a win and the move of the progress can leave a level
+  // behind the current one unplayed: the run starts at the earliest.
+  const int first = FirstLevelToPlay(user->GetLevelIndex(), [user](int index) { return user->IsSubLevelCompleted(index); });
   config->SetBankBoostersOpenLevel(0);
+  const auto isWon = [user](int index) { return user->IsSubLevelCompleted(index); };
   for (int i = first; i < levels; ++i) {
+    const WonLevelStep step = StepForLevel(i, levels, isWon);
+    if (step == WonLevelStep::Skip) continue;
     ProcessTime(start, static_cast<float>(i - first), levels - first);
     co_yield WaitWhileLoading("ProcessSimpleAI");
     co_yield ProcessLiveOps(context, i);
     co_yield ProcessShopWithMap(context, i, levels);
-    co_yield PlayLevel(context, i, levels, true);
+    if (step == WonLevelStep::Play) co_yield PlayLevel(context, i, levels, true);
   }
   LogCompleted(start);
 }
@@ -391,6 +410,13 @@ engine::Routine SimpleAITestBehaviour::TryToCloseChestCollect(Context& context, 
   {
     BotWait wait(_clock, "TryToCloseChestCollect", "CollectRewardPopupView");
     while (!Exists<CollectRewardPopupView>()) {
+      if (IsOpen(context, WindowPopUp::UnlockChestOnMapPopUp)) {
+        // Keys are missing (a stop before their level's rewards flew): the
+        // find button points at the level that holds one, which the run plays.
+        co_yield _input->ClickOnPath(kUnlockChestFind, InputType::Touch);
+        co_yield WaitOnPopupClosed(WindowPopUp::UnlockChestOnMapPopUp, context);
+        co_return;
+      }
       _clock.ForceUpdate();
       wait.CountFrame();
       co_yield nullptr;
@@ -459,6 +485,10 @@ engine::Routine SimpleAITestBehaviour::ProcessShopWithMap(Context& context, int 
     }
   }
   _input->ImmediateClickOnPath(point, InputType::Click);
+  if (context.Get<UserManager>()->IsSubLevelCompleted(levelIndex)) {
+    co_yield AnswerWonLevelPopup(context);
+    co_return;
+  }
   if (info.Number < kShopFromNumber) co_return;
 
   co_yield _input->ClickOnPath(kShopButton, InputType::Touch);
@@ -500,6 +530,21 @@ engine::Routine SimpleAITestBehaviour::ProcessShopWithMap(Context& context, int 
   }
   co_yield _input->ClickOnPath(kShopClose, InputType::Touch);
   co_yield WaitOnPopupClosed(WindowPopUp::ShopWindow, context);
+}
+
+engine::Routine SimpleAITestBehaviour::AnswerWonLevelPopup(Context& context) {
+  WindowPopUp popup = WindowPopUp::FindJobPopup;
+  {
+    BotWait wait(_clock, "AnswerWonLevelPopup", "FindJobPopup or GameEndPopup");
+    while (!IsOpen(context, WindowPopUp::FindJobPopup) && !IsOpen(context, WindowPopUp::GameEndPopup)) {
+      _clock.ForceUpdate();
+      wait.CountFrame();
+      co_yield nullptr;
+    }
+    if (IsOpen(context, WindowPopUp::GameEndPopup)) popup = WindowPopUp::GameEndPopup;
+  }
+  co_yield _input->ClickOnPath(popup == WindowPopUp::GameEndPopup ? kGameEndContinue : kFindJobFind, InputType::Touch);
+  co_yield WaitOnPopupClosed(popup, context);
 }
 
 void SimpleAITestBehaviour::CreateStrategy(RestaurantType type) { _player->CreateStrategy(type); }

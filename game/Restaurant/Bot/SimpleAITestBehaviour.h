@@ -17,7 +17,8 @@
 // is answered, counted and tried again up to three more times before the run
 // fails; out of lives the bot refills them; the rate-us and new-restaurant
 // popups are closed whenever they are open; the offline popup is closed while
-// the game is in its error state; the cover's play button is tapped only
+// the game is in its error state; a profile left mid-run (levels already won,
+// a chest still short of keys) is played on from where it stands; the cover's play button is tapped only
 // while it exists. Every wait gives up at BotWait's limit. The component does
 // not remove itself on its first frame: the app adds it only to play.
 //
@@ -86,6 +87,11 @@ class SimpleAITestBehaviour : public BehaviourComponent, public IBotRun {
       "CanvasUI/WindowLayer/LevelGoalFailed(Clone)/PopupAnimator/Content/Close_button";
   static constexpr const char* kLevelFailedClose =
       "CanvasUI/WindowLayer/LevelFailed(Clone)/PopupAnimator/Content/Close_button";
+  static constexpr const char* kUnlockChestFind =
+      "CanvasUI/WindowLayer/UnlockChestOnMap(Clone)/Content/Buttons/Find/FindButton";
+  static constexpr const char* kFindJobFind = "CanvasUI/WindowLayer/FindJob(Clone)/Content/Buttons/Find/FindButton";
+  static constexpr const char* kGameEndContinue =
+      "CanvasUI/WindowLayer/GameEnd(Clone)/Content/Buttons/Continue/ContinueButton";
 
   SimpleAITestBehaviour();
   ~SimpleAITestBehaviour() override;
@@ -133,6 +139,14 @@ class SimpleAITestBehaviour : public BehaviourComponent, public IBotRun {
   // Won; lost to a customer on attempt `attempt` (from 1): Retry while
   // attempts remain, else GiveUp; anything else is Broken.
   static LevelAnswer AnswerLevel(bool won, bool lostToLoseCustomer, int attempt);
+  // A resumed profile may hold levels won before the stop, which the map no
+  // longer opens: the run skips them, but visits a won last sub-level of a
+  // main level whose next level is not won (or that is the last level): its
+  // point answers with the find-job or game-end popup.
+  enum class WonLevelStep { Play, Skip, Visit };
+  // The earliest level not won below the player's level index, else the index.
+  static int FirstLevelToPlay(int levelIndex, const std::function<bool(int)>& isWon);
+  static WonLevelStep StepForLevel(int index, int levels, const std::function<bool(int)>& isWon);
 
  protected:
   void OnStart() override;
@@ -153,6 +167,9 @@ class SimpleAITestBehaviour : public BehaviourComponent, public IBotRun {
   engine::Routine CloseActionWindows(Context& context);
   std::string FindClickMapPointPath(Context& context, const LevelInfo& levelInfo, const std::string& markerName);
   engine::Routine TryToCloseChestCollect(Context& context, const LevelInfo& info);
+  // After a tap on a won level's point: the find-job popup's find button or
+  // the game-end popup's continue, whichever opened, and its close waited for.
+  engine::Routine AnswerWonLevelPopup(Context& context);
   // The lobby after a level shows the map of the level just played. The
   // first level of the next region lies on another map: with no world map to
   // pick it from, the bot opens the lobby on that map as the world map's pick

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,23 @@ TEST(BotDriverTest, ALevelLostToACustomerIsRetriedThreeTimesThenTheRunGivesUp) {
   EXPECT_EQ(Bot::AnswerLevel(false, true, 3), Answer::Retry);
   EXPECT_EQ(Bot::AnswerLevel(false, true, 4), Answer::GiveUp);
   EXPECT_EQ(Bot::AnswerLevel(false, false, 1), Answer::Broken);
+}
+
+TEST(BotDriverTest, AResumedProfilePlaysFromItsEarliestUnwonLevelAndVisitsWonMainLevelsOnlyAtTheirEnd) {
+  // Levels 0-3 and 6-8 won, the player's index at 6; nine levels in all.
+  const std::set<int> won = {0, 1, 2, 3, 6, 7, 8};
+  const auto isWon = [&won](int index) { return won.count(index) != 0; };
+  EXPECT_EQ(Bot::FirstLevelToPlay(6, isWon), 4) << "the earliest unwon level below the index";
+  EXPECT_EQ(Bot::FirstLevelToPlay(3, isWon), 3);
+  EXPECT_EQ(Bot::FirstLevelToPlay(0, [](int) { return false; }), 0);
+  using Step = Bot::WonLevelStep;
+  std::vector<Step> steps;
+  for (int i = 0; i < 9; ++i) steps.push_back(Bot::StepForLevel(i, 9, isWon));
+  EXPECT_EQ(steps, (std::vector<Step>{Step::Skip, Step::Skip, Step::Skip, Step::Skip, Step::Play, Step::Play,
+                                      Step::Skip, Step::Skip, Step::Visit}))
+      << "won levels are skipped; the last level, won, answers with its popup";
+  EXPECT_EQ(Bot::StepForLevel(2, 9, [](int index) { return index < 3; }), Step::Visit)
+      << "a main level won to its end before an unwon one answers with its popup";
 }
 
 // --- Speed-up level list ---

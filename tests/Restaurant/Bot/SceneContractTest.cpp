@@ -89,6 +89,12 @@ TEST_F(SceneContractTest, TheWindowsAndPopupsHoldTheButtonsTheBotTaps) {
        {"LevelGoalFailed(Clone)/PopupAnimator/Content/Close_button",
         "LevelGoalFailed(Clone)/PopupAnimator/Content/ContentParentInner/ParentForButtons/UseButton"}},
       {"Popups/LevelFailed", {"LevelFailed(Clone)/PopupAnimator/Content/Close_button"}},
+      {"Popups/UnlockChestOnMap",
+       {"UnlockChestOnMap(Clone)/Content/Buttons/Find/FindButton", "UnlockChestOnMap(Clone)/Content/Close_button"}},
+      {"Popups/FindJob", {"FindJob(Clone)/Content/Buttons/Find/FindButton", "FindJob(Clone)/Content/Close_button"}},
+      {"Popups/GameEnd",
+       {"GameEnd(Clone)/Content/Buttons/Continue/ContinueButton", "GameEnd(Clone)/Content/Close_button"}},
+      {"Popups/MoreLives", {"MoreLives(Clone)/Content/Close_button"}},
   };
   for (const auto& [resource, paths] : cases) {
     engine::GameObject* shown = Show(resource, windowLayer);

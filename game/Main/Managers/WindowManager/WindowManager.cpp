@@ -24,6 +24,10 @@
 #include "Main/UI/Shop/ShopWindowMediator.h"
 #include "Main/UI/Popups/OfflineMode/OfflineModePopupMediator.h"
 #include "Main/UI/Popups/AdsLoading/AdsLoadingPopupMediator.h"
+#include "Main/UI/Popup/LobbyMap/FindJobPopupMediator.h"
+#include "Main/UI/Popup/LobbyMap/GameEndPopupMediator.h"
+#include "Main/UI/Popup/LobbyMap/UnlockChestOnMapPopupMediator.h"
+#include "Main/UI/Popup/MoreLives/MoreLivesPopupMediator.h"
 #include "Main/UI/Bank/BankPopupMediator.h"
 #include "Main/UI/Popups/WantMore/WantMoreCoinsPopupMediator.h"
 #include "Main/UI/Popups/WantMore/WantMoreDiamondsPopupMediator.h"
@@ -65,7 +69,7 @@ WindowManager::WindowManager() {
   RegisterPopup(WindowPopUp::ShopUpgradePopup, std::make_shared<ShopUpgradePopupMediator>());
   RegisterPending(WindowPopUp::NotEnoughCoins, "NotEnoughCoinsPopupView");
   RegisterPending(WindowPopUp::BuyBooster, "BuyBoosterPopupView");
-  RegisterPending(WindowPopUp::MoreLives, "MoreLivesPopupView");
+  RegisterPopup(WindowPopUp::MoreLives, std::make_shared<MoreLivesPopupMediator>());
   RegisterPopup(WindowPopUp::AchievementsPopUp, std::make_shared<AchievementsPopupMediator>());
   RegisterPending(WindowPopUp::SettingsPopUp, "SettingsPopupView");
   RegisterPopup(WindowPopUp::WelcomeBackPopup1, std::make_shared<WelcomeBackPopupMediator>());
@@ -74,7 +78,7 @@ WindowManager::WindowManager() {
   RegisterPopup(WindowPopUp::RewardsCollectPopup, std::make_shared<RewardsCollectPopupMediator>());
   RegisterPending(WindowPopUp::AvatarPopUp, "AvatarPopupView");
   RegisterPopup(WindowPopUp::BankPopUp, std::make_shared<BankPopupMediator>());
-  RegisterPending(WindowPopUp::UnlockChestOnMapPopUp, "UnlockChestOnMapPopupView");
+  RegisterPopup(WindowPopUp::UnlockChestOnMapPopUp, std::make_shared<UnlockChestOnMapPopupMediator>());
   RegisterPending(WindowPopUp::RateUsPopup, "RateUsPopupView");
   RegisterPending(WindowPopUp::RateUsFeedbackPopup, "RateUsFeedbackPopupView");
   RegisterPending(WindowPopUp::CustomersInfoPopUp, "CustomersInfoPopupView");
@@ -83,7 +87,7 @@ WindowManager::WindowManager() {
   RegisterPending(WindowPopUp::DataPolicyPopup, "DataPrivacyPopupView");
   RegisterPending(WindowPopUp::LanguagePopup, "LanguagePopupView");
   RegisterPopup(WindowPopUp::DailyAchievementsPopup, std::make_shared<DailyAchievementsPopupMediator>());
-  RegisterPending(WindowPopUp::FindJobPopup, "FindJobPopupView");
+  RegisterPopup(WindowPopUp::FindJobPopup, std::make_shared<FindJobPopupMediator>());
   RegisterPending(WindowPopUp::DiscardModePopup, "DiscardModePopupView");
   RegisterPending(WindowPopUp::AppleTreePopup, "AppleTreePopupView");
   RegisterPending(WindowPopUp::AppleTreeInfoPopup, "AppleInfoView");
@@ -100,7 +104,7 @@ WindowManager::WindowManager() {
   RegisterPending(WindowPopUp::FacebookLikeUsPopup, "FacebookLikeUsPopupView");
   RegisterPopup(WindowPopUp::AdsLoading, std::make_shared<AdsLoadingPopupMediator>());
   RegisterPopup(WindowPopUp::AchievementNotification, std::make_shared<AchievementNotificationPopupMediator>());
-  RegisterPending(WindowPopUp::GameEndPopup, "GameEndPopupView");
+  RegisterPopup(WindowPopUp::GameEndPopup, std::make_shared<GameEndPopupMediator>());
   RegisterPopup(WindowPopUp::ExitPopup, std::make_shared<ExitPopupMediator>());
   RegisterPending(WindowPopUp::NotEnoughSpaceWindow, "NotEnoughSpaceInfoView");
   RegisterPending(WindowPopUp::TournamentPopup, "TournamentPopupView");

@@ -1,0 +1,9 @@
+#pragma once
+// The button of the find-job popup.
+namespace game {
+
+enum class FindJobInputs {
+  Find = 0,
+};
+
+}  // namespace game
