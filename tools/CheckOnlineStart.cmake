@@ -5,8 +5,8 @@
 #    with no error state and no offline popup, downloads the three
 #    configuration parts and takes the server's time (fixed to
 #    2026-01-05 09:00 UTC);
-# 2. the second start (against the server on the real clock) preloads the
-#    downloaded sample bundle from it and loads it into the profile's cache;
+# 2. the second start preloads the downloaded sample bundle and loads it
+#    into the profile's cache;
 # 3. the third start loads it from the cache, with no request for it;
 # and the server's log lists the requests, while neither log holds a key or
 # the signing secret. Error lines: those BotRunChecks.cmake allows.
@@ -43,9 +43,9 @@ stop_hosted_services(server)
 set(server_first_log "${server_log}")
 
 # The lobby preloads the bundles the player's level and age in days unlock;
-# the age counts from the first start's device time, so these starts ask a
-# server on the real clock.
-start_hosted_services(bundles)
+# the age counts from the first start's device time (today), which runs
+# ahead of the server's (January 2026): a player of no age, not a negative one.
+start_hosted_services(bundles --time 2026-01-05T09:00:00Z)
 list(APPEND all_secrets ${hosted_secrets})
 set(bundle "${hosted_url}/pantry-dash/AddressableAssets/Android/1/remotesample_standalonewindows")
 # A returning player meets the cover window and taps its play button.

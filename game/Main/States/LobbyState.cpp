@@ -1,5 +1,6 @@
 #include "Main/States/LobbyState.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -150,8 +151,11 @@ void LobbyState::StartLoading() {
   // The downloadable bundles the player's level and age in days unlock.
   if (_bundleLoader != nullptr && _userManager != nullptr) {
     double days = 0.0;
+    // The first start may be stamped on the device's clock before the
+    // server's time came in; a device clock ahead of the server's must not
+    // make the player younger than a first-day player.
     if (_sessionManager != nullptr && _dateTimeManager != nullptr)
-      days = (_dateTimeManager->Now() - _sessionManager->FirstEnterGame()).TotalDays();
+      days = std::max(0.0, (_dateTimeManager->Now() - _sessionManager->FirstEnterGame()).TotalDays());
     _bundleLoader->PreloadBundles(_userManager->Level(), days);
   }
   engine::Scene* previous = engine::Scene::Active();

@@ -20,8 +20,10 @@ void DaysCompleteAchievementTask::Initialize(std::shared_ptr<AchievementsDataMod
                                              RestaurantType restaurantType) {
   BaseAchievementsTask::Initialize(std::move(model), restaurantType);
   if (!_model || _sessionManager == nullptr || _dateTimeManager == nullptr || _gameConfig == nullptr) return;
-  const auto days =
-      static_cast<int32_t>((_dateTimeManager->Now() - _sessionManager->FirstEnterGame()).TotalDays());
+  // The first session may be stamped on the device's clock before the
+  // server's time came in: a device clock ahead of it counts no negative days.
+  const auto days = static_cast<int32_t>(
+      std::max(0.0, (_dateTimeManager->Now() - _sessionManager->FirstEnterGame()).TotalDays()));
   int32_t collected = 0;
   for (const AchievementsInfo& row : _gameConfig->Achievements()) {
     if (row.AchievementsTaskType != AchievementsTaskType::DaysCompleteTask) continue;

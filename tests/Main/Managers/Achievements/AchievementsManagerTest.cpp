@@ -1,13 +1,17 @@
 // The achievements service: nothing counts before the first state change, the
-// day tracker outside a level, level counts kept in memory until the level is
-// left, collecting a step, the notification after a win, and damaged saves.
+// day tracker outside a level (never below zero days), level counts kept in
+// memory until the level is left, collecting a step, the notification after
+// a win, and damaged saves.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "AchievementsFixture.h"
+#include "Main/Core/DateTimeVariables.h"
 #include "Main/Managers/AchievementsManager/DaysCompleteAchievementTask.h"
+#include "engine/Core/Clock.h"
 #include "Main/Managers/EffectManager/Effects/SequenceActions/OpenWindowInSequenceAction.h"
 
 namespace {
@@ -58,6 +62,19 @@ TEST_F(Achievements, TheDayTrackerStartsAtTheFirstStateChangeAndCountsStepIncrem
   EXPECT_EQ(achievements->Data(index)->Progress, 0) << "the excess is dropped";
   ToLobby();
   EXPECT_EQ(achievements->Data(index)->Progress, 7) << "ten days less the three collected";
+}
+
+TEST_F(Achievements, ADeviceClockAheadOfTheServersCountsNoNegativeDays) {
+  auto config = DaySteps();
+  StartAchievements(config.get());  // the first session stamped on the device's clock
+  const int index = achievements->GetIndex(Row(AchievementsTaskType::DaysCompleteTask));
+  // The server's time comes in, a year behind the device's.
+  const engine::DateTime server = engine::Clock::UtcNow().AddDays(-365);
+  char text[32];
+  std::snprintf(text, sizeof(text), "%04d-%02d-%02dT09:00:00Z", server.Year(), server.Month(), server.Day());
+  ASSERT_TRUE(game::DateTimeVariables::ParseEthernetTime(text));
+  ToLobby();
+  EXPECT_EQ(achievements->Data(index)->Progress, 0);
 }
 
 TEST_F(Achievements, LevelCountsStayInMemoryUntilTheLevelIsLeft) {

@@ -4,9 +4,16 @@
 // list of answers taken one per request), which records every request's
 // path, full target and Authorization header; an HTTPS client that trusts
 // the test authority and delivers through a pump, so the tests can step
-// virtual frames while the server answers; and a pixel picture in PNG.
+// virtual frames while the server answers; a host that closes every
+// connection at once; and a pixel picture in PNG.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -14,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Core/MainThreadQueue.h"
@@ -85,6 +93,56 @@ class AssetServer {
   std::map<std::string, Answer> _answers;
   std::map<std::string, std::deque<Answer>> _queued;
   std::vector<Request> _requests;
+};
+
+// A host on 127.0.0.1 that takes every connection and closes it before a
+// byte is exchanged, counting them: to the client, a host it cannot reach.
+// Once stopped, its port refuses connections.
+class ClosingListener {
+ public:
+  ClosingListener() {
+    _socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(address);
+    if (_socket < 0 || ::bind(_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::listen(_socket, 16) != 0 || ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      ADD_FAILURE() << "the closing listener could not listen";
+      return;
+    }
+    _port = ntohs(address.sin_port);
+    _thread = std::thread([this] {
+      while (!_stop) {
+        pollfd waiting{_socket, POLLIN, 0};
+        if (::poll(&waiting, 1, 20) <= 0) continue;
+        const int connection = ::accept(_socket, nullptr, nullptr);
+        if (connection < 0) continue;
+        ++_accepted;
+        ::close(connection);
+      }
+    });
+  }
+  ~ClosingListener() { Stop(); }
+  ClosingListener(const ClosingListener&) = delete;
+  ClosingListener& operator=(const ClosingListener&) = delete;
+
+  void Stop() {
+    _stop = true;
+    if (_thread.joinable()) _thread.join();
+    if (_socket >= 0) ::close(_socket);
+    _socket = -1;
+  }
+  // "127.0.0.1:<port>", as a host setting.
+  std::string Host() const { return "127.0.0.1:" + std::to_string(_port); }
+  int Accepted() const { return _accepted; }
+
+ private:
+  int _socket = -1;
+  int _port = 0;
+  std::atomic<bool> _stop{false};
+  std::atomic<int> _accepted{0};
+  std::thread _thread;
 };
 
 inline pdtest::TestCertificates& Certificates() {

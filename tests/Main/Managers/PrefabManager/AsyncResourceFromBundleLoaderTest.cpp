@@ -275,6 +275,32 @@ TEST_F(PresentBundles, FiveFailedAttemptsDropTheWaitersAndTheNextRequestTriesFiv
   EXPECT_EQ(Requests(), 10u);
 }
 
+TEST_F(PresentBundles, AnUnreachableHostGetsFiveAttemptsThenTheWarningAndNothingIsCached) {
+  assettest::ClosingListener host;
+  _config.Set(engine::AppConfig::kStorageHost, host.Host());
+  Apply();
+  ReadManifest({Pack("level", {{"Windows/BundledWin.json", kWin}}, false)});
+  uint32_t version = 0;
+  const std::string path = bundles->GetBundlePathAndVersion("Windows/BundledWin", version);
+  ASSERT_EQ(path, "https://" + host.Host() + "/pantry-dash/AddressableAssets/Android/3/level_standalonewindows");
+
+  // A host that drops every connection, then a port nobody listens on.
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round == 1 ? "connections dropped" : "connections refused");
+    if (round == 2) host.Stop();
+    auto win = prefabs->Get("Windows/BundledWin", false, PrefabPriority::Normal);
+    ASSERT_TRUE(FramesUntil([&] { return !win->IsLoading; }));
+    EXPECT_FALSE(win->IsCompleted);
+    EXPECT_EQ(CountLogged("Could not load from " + path), round);
+    EXPECT_FALSE(bundles->IsCached("level"));
+    EXPECT_EQ(bundles->LoadingCount(), 0u);
+    EXPECT_EQ(bundles->RunningActions(), 0u);
+    prefabs->Collect();
+  }
+  EXPECT_EQ(host.Accepted(), 5);
+  EXPECT_EQ(Requests(), 0u);
+}
+
 TEST_F(PresentBundles, WithoutAStorageHostTwoDownloadedBundlesFailApartWithoutARequest) {
   Apply();  // the configuration names no storage host
   auto kitchen = Pack("kitchen", {{"Windows/BundledWin.json", kWin}}, false, 1);
