@@ -234,13 +234,15 @@ class MainThreadPump {
 
 // Every console line while alive.
 // A client that trusts the test authority, delivers through the pump and
-// gives up quickly, for tests that talk to a local server.
+// gives up quickly on a server that stops sending, for tests that talk to a
+// local server. A stopped server refuses at once; the handshake itself may
+// take seconds on a loaded machine with the sanitizers, so connecting has time.
 inline std::unique_ptr<engine::HttpClient> MakeQuickTestClient(const TestCertificates& certificates,
                                                                MainThreadPump& pump) {
   engine::HttpClientOptions options;
   options.extraCaFile = certificates.CaFile();
   options.dispatcher = pump.Dispatcher();
-  options.connectTimeoutSeconds = 1;
+  options.connectTimeoutSeconds = 10;
   options.lowSpeedTimeSeconds = 1;
   return std::make_unique<engine::HttpClient>(options);
 }

@@ -17,6 +17,7 @@
 #include "Main/Managers/EffectManager/Effects/TapEffect.h"
 #include "Main/Managers/SpriteManager/AsyncSprite.h"
 #include "Main/Support/FramePixels.h"
+#include "engine/Core/Random.h"
 #include "engine/Render/RenderSystem.h"
 
 namespace {
@@ -27,6 +28,9 @@ class EffectsShot : public effecttest::EffectScene {
  protected:
   void SetUp() override {
     EffectScene::SetUp();
+    // The bursts scatter their particles from the engine's generator: a fixed
+    // seed keeps every run's picture the same.
+    engine::Random::InitState(1);
     renderer = std::make_unique<engine::RenderSystem>(nullptr);
     renderer->Attach(loop);
   }
