@@ -173,6 +173,20 @@ GlyphArtResult GlyphArtBuild::Run(const GlyphArtOptions& options) {
   if (!options.bundleSources.empty()) paintAll(bundleTargets, options.bundleOutput, bundleNames, bundleRecord);
   if (!problems.empty()) return result;
 
+  // The declared sprites with neither an art line nor a picture of their own
+  // that the game draws as labelled placeholders (a sliced sprite's stays a
+  // plain panel shape); the picture tests read this.
+  std::string placeholders;
+  for (const auto& [name, entry] : sprites.Entries()) {
+    const bool sliced = entry.border.x > 0 || entry.border.y > 0 || entry.border.z > 0 || entry.border.w > 0;
+    if (!sliced && !drawnNames.count(name) && !HasOwnPicture(options.sourceData, name)) placeholders += name + "\n";
+  }
+  const std::string placeholderPath = options.outputData + "/" + kPlaceholderFile;
+  auto oldPlaceholders = engine::Files::ReadText(placeholderPath);
+  if ((!oldPlaceholders || *oldPlaceholders != placeholders) &&
+      !engine::Files::WriteAtomic(placeholderPath, placeholders, false))
+    problems.push_back({placeholderPath, 0, "cannot be written"});
+
   // Pictures this step drew before for lines that are gone.
   if (!options.bundleSources.empty()) Settle(options.bundleOutput, bundleNames, bundleRecord, result);
   Settle(options.outputData, drawnNames, record, result);

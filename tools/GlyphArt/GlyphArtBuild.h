@@ -4,7 +4,8 @@
 // it as <output data folder>/<sprite name>.png. A picture is rewritten only
 // when its bytes change; pictures of lines since removed are deleted. The
 // record of what was drawn (kRecordFile under the output folder) is written
-// last, on success only: the build's stamp of this step.
+// last, on success only: the build's stamp of this step. The sprites left as
+// placeholders are listed in kPlaceholderFile beside it.
 //
 // With bundle folders given, the sprites a shipped bundle carries are also
 // painted into the build's copy of the bundle sources, before it is packed:
@@ -40,6 +41,10 @@ struct GlyphArtResult {
 class GlyphArtBuild {
  public:
   static constexpr const char* kRecordFile = "Art/Glyphs.drawn";
+  // Under the output folder: the declared sprites left as labelled
+  // placeholders (no art line, no picture of their own, not sliced), one
+  // name a line.
+  static constexpr const char* kPlaceholderFile = "Art/Placeholders.txt";
   static GlyphArtResult Run(const GlyphArtOptions& options);
 };
 

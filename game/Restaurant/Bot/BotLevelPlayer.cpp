@@ -289,8 +289,16 @@ bool BotLevelPlayer::IsAllIngredientsReady(const std::vector<Ingredient>& ingred
     return std::any_of(kitchen.Cookers.begin(), kitchen.Cookers.end(),
                        [](const auto& cooker) { return HasFinishedCooking(*cooker); });
   }
-  return std::any_of(kitchen.DrinkMakers.begin(), kitchen.DrinkMakers.end(),
-                     [](const auto& maker) { return maker->Duration <= 0 || maker->IsReady; });
+  // A station with several machines (the fast-food juice, potatoes and cheese
+  // sticks) answers by the machines of the dish's own food; any machine counts
+  // where none of them makes it (a glass stand, a bottle).
+  const auto makesIt = [&](const auto& maker) {
+    return std::find(ingredients.begin(), ingredients.end(), maker->Ingredient) != ingredients.end();
+  };
+  const bool own = std::any_of(kitchen.DrinkMakers.begin(), kitchen.DrinkMakers.end(), makesIt);
+  return std::any_of(kitchen.DrinkMakers.begin(), kitchen.DrinkMakers.end(), [&](const auto& maker) {
+    return (!own || makesIt(maker)) && (maker->Duration <= 0 || maker->IsReady);
+  });
 }
 
 void BotLevelPlayer::FinishIngredient(GameManager& gameManager, Ingredient ingredient, KitchenType kitchen) {

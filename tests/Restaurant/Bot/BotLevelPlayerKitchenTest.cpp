@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,8 +73,8 @@ class BotLevelPlayerKitchenTest : public ::testing::Test {
     Kitchen1().Spots.push_back(spot);
     return *spot;
   }
-  DrinkMakerModel& AddDrinkMaker(float duration) {
-    auto maker = std::make_shared<DrinkMakerModel>(duration, Ingredient::FastFoodJuice);
+  DrinkMakerModel& AddDrinkMaker(float duration, Ingredient makes = Ingredient::FastFoodJuice) {
+    auto maker = std::make_shared<DrinkMakerModel>(duration, makes);
     Kitchen1().DrinkMakers.push_back(maker);
     return *maker;
   }
@@ -161,6 +163,34 @@ TEST_F(BotLevelPlayerKitchenTest, ADrinkWaitsForAReadyDrinkMakerAndNoPlateIsTapp
   maker.IsReady = false;
   maker.Duration = 0;
   EXPECT_EQ(Scan(), (std::vector<std::string>{kJuiceGlass}));
+}
+
+// The fast-food station holds the juice, potatoes and cheese-stick machines:
+// each side dish waits for its own machine, not for whichever is ready; a
+// dish no machine of the station makes takes any ready machine.
+TEST_F(BotLevelPlayerKitchenTest, InAStationOfSeveralMachinesEachDishWaitsForTheMachineThatMakesIt) {
+  using I = Ingredient;
+  struct Case {
+    const char* name;
+    std::vector<I> ready;  // the machines that are ready, of juice, potatoes and cheese sticks
+    I dish;
+    bool expected;
+  };
+  const std::vector<Case> cases = {
+      {"the juice ready, potatoes ordered", {I::FastFoodJuice}, I::FastFoodBakedPotatoes, false},
+      {"the potatoes ready", {I::FastFoodBakedPotatoes}, I::FastFoodBakedPotatoes, true},
+      {"the potatoes ready, cheese sticks ordered", {I::FastFoodBakedPotatoes}, I::FastFoodCheeseSticks, false},
+      {"every machine ready, juice ordered", {I::FastFoodJuice, I::FastFoodBakedPotatoes, I::FastFoodCheeseSticks},
+       I::FastFoodJuice, true},
+      {"no machine makes it, one ready", {I::FastFoodCheeseSticks}, I::FastFoodSalad, true},
+      {"no machine makes it, none ready", {}, I::FastFoodSalad, false},
+  };
+  for (const Case& c : cases) {
+    Kitchen1() = Kitchen();
+    for (I makes : {I::FastFoodJuice, I::FastFoodBakedPotatoes, I::FastFoodCheeseSticks})
+      AddDrinkMaker(3, makes).IsReady = std::count(c.ready.begin(), c.ready.end(), makes) > 0;
+    EXPECT_EQ(player.IsAllIngredientsReady({c.dish}, *hub, KitchenType::Kitchen1), c.expected) << c.name;
+  }
 }
 
 TEST_F(BotLevelPlayerKitchenTest, TheGrillTapTakesTheFirstUnburntCookerAndTheSpotTapThePlateHoldingTheDish) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "Main/Config/GameConfig.h"
 #include "Main/Config/KitchenType.h"
@@ -346,6 +347,7 @@ class Checker {
         for (const auto& tool : _tools)
           if (tool->Station == station && tool->Kind == family) found.push_back(tool.get());
         if (found.size() < 2) continue;
+        if (family == Family::Drink && SingleMachines(found)) continue;
         std::string names;
         for (size_t i = 0; i < found.size(); ++i)
           names += (i == 0 ? "" : i + 1 == found.size() ? " and " : ", ") + Name(*found[i]);
@@ -353,6 +355,17 @@ class Checker {
               what + " in one station, " + names);
       }
     }
+  }
+
+  // Single machines each add their own model to the station and make
+  // different drinks, so several can share a station; any other drink-family
+  // tool takes the station's drink models for itself.
+  static bool SingleMachines(const std::vector<const Tool*>& tools) {
+    std::set<Ingredient> drinks;
+    for (const Tool* tool : tools)
+      if (dynamic_cast<DrinkMakerLogic1View*>(tool->View) == nullptr || !drinks.insert(tool->Makes).second)
+        return false;
+    return true;
   }
 
   // A raw stock binds its food views to the pans' slots when it starts.
@@ -488,6 +501,31 @@ class Checker {
     // tool of the dish's kitchen and taps the sources alone.
     if (First(kitchen, Family::Drink) == nullptr)
       return "it waits for a drink-family tool in " + station + ", which has none";
+    // The bot's readiness reads the station's machines of the dish's own food:
+    // a single drink made by a drink-family tool needs that tool in the
+    // station the bot reads. Where that station's drink tool keeps the
+    // station's drink models for itself, no second machine can join it yet:
+    // a warning.
+    const auto makesIt = [&](const Tool& tool) { return tool.Kind == Family::Drink && tool.Makes == ingredients[0]; };
+    std::string elsewhere;
+    bool madeThere = false;
+    for (const auto& tool : _tools) {
+      if (ingredients.size() != 1 || !makesIt(*tool)) continue;
+      if (tool->Station == kitchen) madeThere = true;
+      else elsewhere += (elsewhere.empty() ? "" : ", ") + Name(*tool) + " makes it in " +
+                        std::string(engine::EnumName(tool->Station));
+    }
+    if (!madeThere && !elsewhere.empty()) {
+      const std::string why = "its readiness reads the drink-family tools of " + station + ", none of which makes " +
+                              std::string(engine::EnumName(ingredients[0])) + " (" + elsewhere + ")";
+      const bool shared = std::all_of(_tools.begin(), _tools.end(), [&](const auto& tool) {
+        return tool->Station != kitchen || tool->Kind != Family::Drink ||
+               dynamic_cast<DrinkMakerLogic1View*>(tool->View) != nullptr;
+      });
+      if (shared) return why;
+      _warnings.push_back(_name + ", dish " + dish.Name + ": the bot taps it for nothing while another drink is ready: " +
+                          why + "; that station's drink tool takes the station's drink models for itself");
+    }
     std::vector<Hit> taps;
     for (Ingredient ingredient : ingredients) {
       taps.push_back(Tap(source.at(ingredient)));
@@ -537,6 +575,7 @@ class Checker {
       return;
     }
     const std::vector<Hit> steps = StepTaps();
+    _warnings.clear();
     for (const DishInfo& dish : _dishes) {
       const std::string why = WhyUnservable(dish, steps);
       if (why.empty()) continue;
@@ -544,6 +583,7 @@ class Checker {
       _findings.push_back({ordered, _name + ", dish " + dish.Name + (ordered ? "" : " (ordered by no level)") +
                                         ": the bot cannot serve it: " + why});
     }
+    for (const std::string& warning : _warnings) _findings.push_back({false, warning});
   }
 
   RestaurantType _kind;
@@ -556,6 +596,7 @@ class Checker {
   std::vector<Target> _targets;
   std::unique_ptr<AIStrategy> _strategy;
   std::vector<Finding> _findings;
+  mutable std::vector<std::string> _warnings;
 };
 
 }  // namespace

@@ -82,6 +82,24 @@ TEST_F(GlyphArtBuildTest, DrawsEveryLineAtItsDeclaredSizeAndRecordsIt) {
             "Sprites/Food/Salad\nSprites/Tools/Plate\nSprites/Currency/Life\n");
 }
 
+// The placeholder list names the declared sprites with neither an art line
+// nor a picture of their own (a sliced one draws as a plain panel, unlabelled,
+// and is left out); it follows the lists from run to run.
+TEST_F(GlyphArtBuildTest, ListsTheSpritesLeftAsPlaceholders) {
+  Write("data/Art/Sprites.txt",
+        "Sprites/Food/Salad size=128x128\nSprites/UI/Panel size=64x64\nSprites/UI/Drawn size=64x64\n"
+        "Sprites/World/Chef size=64x64\nSprites/UI/Button size=96x48 border=16,16,16,16\n");
+  Write("data/Art/Glyphs.txt", "Sprites/Food/Salad \xF0\x9F\xA5\x97\n");
+  fs::create_directories(root / "data/Sprites/UI");
+  Write("data/Sprites/UI/Drawn.png", "a picture drawn by hand");
+  ASSERT_TRUE(GlyphArtBuild::Run(options).Ok());
+  EXPECT_EQ(engine::Files::ReadText(Out(GlyphArtBuild::kPlaceholderFile)), "Sprites/UI/Panel\nSprites/World/Chef\n");
+
+  Write("data/Art/Glyphs.txt", "Sprites/Food/Salad \xF0\x9F\xA5\x97\nSprites/World/Chef \xF0\x9F\xA5\x97\n");
+  ASSERT_TRUE(GlyphArtBuild::Run(options).Ok());
+  EXPECT_EQ(engine::Files::ReadText(Out(GlyphArtBuild::kPlaceholderFile)), "Sprites/UI/Panel\n");
+}
+
 TEST_F(GlyphArtBuildTest, RunsAgainWithoutRewritingAndGivesTheSameBytesEachTime) {
   ASSERT_TRUE(GlyphArtBuild::Run(options).Ok());
   auto first = engine::Files::ReadBytes(Out("Sprites/Food/Salad.png"));

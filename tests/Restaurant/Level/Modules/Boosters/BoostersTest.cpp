@@ -3,6 +3,8 @@
 // helping hand's plate and drink passes, and the end of each timed twin.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,7 +95,12 @@ class BoostersTest : public LevelHarness {
   }
 
   BaseCookerModel& Slot(int index) { return *hub->GetKitchen(KitchenType::Kitchen1).Cookers.at(index); }
-  DrinkMakerModel& Machine() { return *hub->GetKitchen(KitchenType::Kitchen1).DrinkMakers.at(0); }
+  // The juice machine of the station (its potatoes and cheese-sticks bars stand beside it).
+  DrinkMakerModel& Machine() {
+    for (const auto& model : hub->GetKitchen(KitchenType::Kitchen1).DrinkMakers)
+      if (model->Ingredient == Ingredient::FastFoodJuice) return *model;
+    throw std::runtime_error("the station has no juice machine");
+  }
   float ConfigComboTimer() const { return config.GetValue(GameParam::ComboTimer); }
 
   // A plate of that kitchen holding the ingredient, and an order that wants it.

@@ -291,9 +291,9 @@ const SideDish kSideDishes[] = {
      "Meatballs/SaladModule/Salad", "Meatballs/SaladModule/SaladBowl_1"},
     {RestaurantType::Seafood, KitchenType::Kitchen1, "SF_Tomatoes", Ingredient::SeafoodTomatoes,
      "Shrimps/TomatoesPotModule/TomatoesPot", "Shrimps/TomatoesPotModule/TomatoesBowl_1"},
-    {RestaurantType::FastFood, KitchenType::Kitchen2, "FF_Potatoes", Ingredient::FastFoodBakedPotatoes, "Potatoes",
+    {RestaurantType::FastFood, KitchenType::Kitchen1, "FF_Potatoes", Ingredient::FastFoodBakedPotatoes, "Potatoes",
      "Potatoes/Portion_1"},
-    {RestaurantType::FastFood, KitchenType::Kitchen3, "FF_CheeseSticks", Ingredient::FastFoodCheeseSticks,
+    {RestaurantType::FastFood, KitchenType::Kitchen1, "FF_CheeseSticks", Ingredient::FastFoodCheeseSticks,
      "CheeseSticks", "CheeseSticks/Portion_1"},
 };
 
@@ -363,9 +363,13 @@ class SideDishTest : public KitchenGarnishesTest, public ::testing::WithParamInt
 TEST_P(SideDishTest, TheBowlsFillTogetherRingOnceAndATapOnTheSourceServesTheFirst) {
   const SideDish& side = GetParam();
   StartWith(side.Kind, Dish(side.Name, {side.Food}));
-  Kitchen& station = hub->GetKitchen(side.Kitchen);
-  ASSERT_EQ(station.DrinkMakers.size(), 1u);
-  ReadyBells bells(*audio, station.DrinkMakers);
+  // The fast-food station also holds the juice machine: the side dish's own machine is the one that rings.
+  std::vector<std::shared_ptr<DrinkMakerModel>> own;
+  for (const auto& maker : hub->GetKitchen(side.Kitchen).DrinkMakers)
+    if (maker->Ingredient == side.Food) own.push_back(maker);
+  ASSERT_EQ(own.size(), 1u);
+  DrinkMakerModel& machine = *own[0];
+  ReadyBells bells(*audio, own);
   EXPECT_TRUE(Shown(At(side.Source)));
   EXPECT_FALSE(Shown(At(side.FirstBowl)));
   orders->CreateOrder(0);
@@ -373,7 +377,7 @@ TEST_P(SideDishTest, TheBowlsFillTogetherRingOnceAndATapOnTheSourceServesTheFirs
   EXPECT_EQ(events->Count("GIVE_DISH"), 0) << "nothing is ready yet";
 
   Seconds(6.2);
-  EXPECT_TRUE(station.DrinkMakers[0]->IsReady);
+  EXPECT_TRUE(machine.IsReady);
   EXPECT_EQ(bells.Count, 1);
   EXPECT_TRUE(Shown(At(side.FirstBowl)));
   Tap(At(side.Source));
@@ -381,7 +385,7 @@ TEST_P(SideDishTest, TheBowlsFillTogetherRingOnceAndATapOnTheSourceServesTheFirs
   EXPECT_EQ(events->Count("COLLECT_INGREDIENT " + std::string(engine::EnumName(side.Food)) + " 0"), 1);
   EXPECT_EQ(events->Count("ORDER_COMPLETE 0 FinishAllDishes"), 1);
   EXPECT_FALSE(Shown(At(side.FirstBowl)));
-  EXPECT_GT(station.DrinkMakers[0]->Duration, 0) << "the served batch starts the next";
+  EXPECT_GT(machine.Duration, 0) << "the served batch starts the next";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SideDishTest, ::testing::ValuesIn(kSideDishes),

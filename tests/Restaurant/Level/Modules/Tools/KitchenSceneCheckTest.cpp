@@ -200,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, KitchenSceneFixtureTest,
                          ::testing::Values("two-cooker-tools", "fastfood-potatoes-garnish", "item-without-shop-row",
                                            "pans-short-of-the-largest-amount", "stock-before-its-pans",
                                            "garnish-in-another-station", "no-drink-tool-where-the-bot-waits",
-                                           "fruit-machines-nothing-starts"),
+                                           "fruit-machines-nothing-starts", "side-dishes-in-other-stations",
+                                           "two-machines-of-one-drink"),
                          [](const auto& info) {
                            std::string name = info.param;
                            std::erase(name, '-');

@@ -3,6 +3,8 @@
 // levels, with the slot phases, throw-aways and the shop rows' fallback.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <memory>
 #include <string>
 
@@ -62,15 +64,22 @@ class KitchenToolsTest : public LevelHarness {
     StartLevel(config.GetLevel(levelIndex), withCustomers, prepare);
     for (const auto& module : ToolModuleTable::CreateModules(*levelView->GetGameObject(), *hub)) AddModule(module);
     events = std::make_unique<HubRecorder>(hub);
-    juiceBells = std::make_unique<ReadyBells>(*audio, Station().DrinkMakers);
-    std::vector<std::shared_ptr<DrinkMakerModel>> sides;
-    for (KitchenType other : {KitchenType::Kitchen2, KitchenType::Kitchen3})
-      for (const auto& model : hub->GetKitchen(other).DrinkMakers) sides.push_back(model);
+    // The station's juice machine beside its potatoes and cheese-sticks bars.
+    std::vector<std::shared_ptr<DrinkMakerModel>> juice, sides;
+    for (KitchenType kitchen : GameManager::kAllKitchens)
+      for (const auto& model : hub->GetKitchen(kitchen).DrinkMakers)
+        (model->Ingredient == Ingredient::FastFoodJuice ? juice : sides).push_back(model);
+    juiceBells = std::make_unique<ReadyBells>(*audio, juice);
     sideBells = std::make_unique<ReadyBells>(*audio, sides);
     hub->FireStartBarEnded();
   }
 
   Kitchen& Station() { return hub->GetKitchen(KitchenType::Kitchen1); }
+  DrinkMakerModel& JuiceMachine() {
+    for (const auto& model : Station().DrinkMakers)
+      if (model->Ingredient == Ingredient::FastFoodJuice) return *model;
+    throw std::runtime_error("the station has no juice machine");
+  }
   BaseCookerModel& Slot(int index) { return *Station().Cookers.at(index); }
   // The juice machine's own ready bells.
   int JuiceBells() { return juiceBells->Count; }
@@ -107,7 +116,11 @@ TEST_F(KitchenToolsTest, TheToolTableStartsEveryFastFoodToolWithTheShopAmountsOf
   StartKitchen(0);
   EXPECT_EQ(Station().Cookers.size(), 2u);
   EXPECT_EQ(Station().Spots.size(), 2u);
-  ASSERT_EQ(Station().DrinkMakers.size(), 1u);
+  std::vector<Ingredient> machines;
+  for (const auto& model : Station().DrinkMakers) machines.push_back(model->Ingredient);
+  EXPECT_EQ(machines, (std::vector<Ingredient>{Ingredient::FastFoodBakedPotatoes, Ingredient::FastFoodCheeseSticks,
+                                               Ingredient::FastFoodJuice}))
+      << "the station's three machines in scene order";
   EXPECT_TRUE(Shown(Pan(2)));
   EXPECT_FALSE(Shown(Pan(3)));
   EXPECT_FALSE(Shown(Pan(4)));
@@ -144,7 +157,7 @@ TEST_F(KitchenToolsTest, TheFirstLevelsSixJuicesAreServedByTappingTheFilledGlass
 
 TEST_F(KitchenToolsTest, TheMachineFillsBothGlassesAtOnceAndAServeRestartsItOnlyOnceFinished) {
   StartKitchen(0, false);
-  DrinkMakerModel& machine = *Station().DrinkMakers[0];
+  DrinkMakerModel& machine = JuiceMachine();
   EXPECT_NEAR(machine.Duration, 6, kStep);
   auto* progress = ComponentAt<GlassView>(std::string(kMachine) + "/ProgressGlass");
   ASSERT_NE(progress, nullptr);
@@ -186,7 +199,7 @@ TEST_F(KitchenToolsTest, TheMachineFillsBothGlassesAtOnceAndAServeRestartsItOnly
 
 TEST_F(KitchenToolsTest, TheMachineCountsOnlyWhileTheLevelRunsAndIgnoresTheTimeScale) {
   StartKitchen(0, false);
-  DrinkMakerModel& machine = *Station().DrinkMakers[0];
+  DrinkMakerModel& machine = JuiceMachine();
   hub->SetPause(true);
   Seconds(2);
   EXPECT_FLOAT_EQ(machine.Duration, 6);

@@ -1,6 +1,7 @@
 #include "Restaurant/Level/Modules/Tools/Drink/DrinkMakerLogic1Module.h"
 
 #include <array>
+#include <vector>
 
 #include "Main/Core/Timer.h"
 #include "Main/Managers/AudioManager/AudioManager.h"
@@ -55,7 +56,9 @@ void DrinkMakerLogic1Module::Initialize() {
   const float time = MakeTime();
   _drinkMakerModel = std::make_shared<DrinkMakerModel>(time, _ingredient);
   _drinkMakerModel->Duration = time * static_cast<float>(model.CookingFactor);
-  _kitchen->DrinkMakers = {_drinkMakerModel};
+  // A station may hold several single machines (the fast-food juice, potatoes
+  // and cheese sticks): each adds its own model and takes only that away.
+  _kitchen->DrinkMakers.push_back(_drinkMakerModel);
   if (_view->DrinkMaker != nullptr) _view->DrinkMaker->SetModel(_drinkMakerModel);
 
   _gameManager->PAUSED.Add({this, &DrinkMakerLogic1Module::OnPaused});
@@ -166,7 +169,7 @@ void DrinkMakerLogic1Module::Dispose() {
     LevelTweens::Kill(*_view->DrinkMaker);
   }
   if (_view->DrinkMakerGlass != nullptr) _view->DrinkMakerGlass->SetModel(nullptr);
-  _kitchen->DrinkMakers.clear();
+  std::erase(_kitchen->DrinkMakers, _drinkMakerModel);
   _gameManager->PAUSED.Remove({this, &DrinkMakerLogic1Module::OnPaused});
   if (_view->SrMachine != nullptr) _inputManager->Unregister(_view->SrMachine);
   _gameManager->START_BAR_ENDED.Remove({this, &DrinkMakerLogic1Module::OnStartBarEnded});
