@@ -68,8 +68,10 @@ ActionSequence WelcomeBackGiftManager::GenerateAutoOpenActions() {
     for (size_t row : {size_t{0}, size_t{1}}) {
       const WindowPopUp popup = PopupOfRow(row);
       if (!_eventsManager->HasEvent(popup)) continue;
-      // Collected before the gift is journalled: the journal's immediate
-      // write holds both, so the gift comes once whatever ends the popup.
+      // Collected, and the player seen, before the gift is journalled: the
+      // journal's immediate write holds all three, so the gift comes once
+      // whatever ends the popup, and the next start measures no absence.
+      SetTime();
       _eventsManager->CollectEvent(popup);
       if (_gameConfig == nullptr || row >= _gameConfig->WelcomeBackGifts().size()) {
         Log::Error(Channel::Config, "No welcome-back gift in row " + std::to_string(row) + ": nothing to give");

@@ -9,8 +9,8 @@
 //   ActionSequence steps = _welcomeBack->GenerateAutoOpenActions();   // first lobby of a run
 //   if (_welcomeBack->GetTotalHours() >= 1.0) _welcomeBack->SetTime(); // the lobby module
 //
-// The gift is granted once: the step collects the popup's event and
-// journals the gift in one profile write, the popup's close grants it, and
+// The gift is granted once: the step collects the popup's event, moves the
+// last sighting to now and journals the gift in one profile write, the popup's close grants it, and
 // a game ended with the popup open grants it from the journal at the next
 // start without showing it again. The times live in slot WelcomeBackGift;
 // an unreadable slot is logged and both times start now. Times are the

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
+
 #include "Main/Core/OneListener.h"
 #include "Main/Managers/EffectManager/Effects/SequenceActions/OpenWindowInSequenceAction.h"
 #include "Main/Managers/Retention/RetentionFixture.h"
@@ -99,13 +102,13 @@ TEST_F(DailyBonusManagerTest, CardsOfTheCycle) {
   }
 }
 
-// The prize boxes on days 3 and 7.
+// The shipped prize boxes: every day but the last keeps the track, the last
+// starts it over.
 TEST_F(DailyBonusManagerTest, PrizeTrackStartsOverWhenEveryBoxIsOpen) {
-  auto config = Edited([](const std::string& range, nlohmann::json& rows) {
-    if (range == "Customer/DailyBonus/AppleStorage!J3:V100")
-      rows = nlohmann::json::array({{"3", "CoinsUSA", "100"}, {"7", "Gems", "5"}});
-  });
-  Launch(config.get(), 3);
+  Launch(nullptr, 3);
+  std::set<int> days;
+  for (const auto& prize : _config->DailyBonusPrize()) days.insert(prize.Day);
+  ASSERT_GE(days.size(), 2u);
   dailyBonus->Process();
   int resets = 0;
   dailyBonus->RESET_DAILY_PRIZE.Add(game::Callback<>([&] { ++resets; }));
@@ -113,10 +116,11 @@ TEST_F(DailyBonusManagerTest, PrizeTrackStartsOverWhenEveryBoxIsOpen) {
   model.CountDailyPrize = 7;
   _data->Save(DataType::DailyBonus, model);
   dailyBonus->TryToInitModel();
-  dailyBonus->AddPrizes(3);
+  for (auto day = days.begin(); std::next(day) != days.end(); ++day) dailyBonus->AddPrizes(*day);
   EXPECT_EQ(dailyBonus->CountDailyPrize(), 7);
-  EXPECT_TRUE(dailyBonus->IsPrizeCollect(3));
-  dailyBonus->AddPrizes(7);
+  EXPECT_TRUE(dailyBonus->IsPrizeCollect(*days.begin()));
+  EXPECT_EQ(resets, 0);
+  dailyBonus->AddPrizes(*days.rbegin());
   EXPECT_EQ(dailyBonus->CountDailyPrize(), 0);
   EXPECT_EQ(Stored().CountDailyPrize, 0);
   EXPECT_TRUE(_data->Load<std::set<int>>(DataType::DailyBonusPrizes).empty());
@@ -129,13 +133,14 @@ TEST_F(DailyBonusManagerTest, PrizeTrackStartsOverWhenEveryBoxIsOpen) {
   model.RewardCollected = 4;
   model.CountDailyPrize = 9;
   _data->Save(DataType::DailyBonus, model);
-  _data->Save(DataType::DailyBonusPrizes, std::set<int>{3, 7});
-  Launch(config.get(), 3);
+  _data->Save(DataType::DailyBonusPrizes, days);
+  Launch(nullptr, 3);
   const game::DailyBonusStruct after = Stored();
   EXPECT_EQ(after.CountDailyPrize, 0);
   EXPECT_EQ(after.CountOpen, 5);
   EXPECT_EQ(after.RewardCollected, 4);
   EXPECT_EQ(after.LastOpenDailyBonus, model.LastOpenDailyBonus);
+  EXPECT_TRUE(_data->Load<std::set<int>>(DataType::DailyBonusPrizes).empty());
 }
 
 // DailyBonusOpen 5: the win of 4-1 moves the player to 5.
@@ -161,7 +166,7 @@ TEST_F(DailyBonusManagerTest, UnreadableSlots) {
   WriteSlots({{DataType::DailyBonus, "{oops"}, {DataType::DailyBonusPrizes, "{oops"}});
   Launch(nullptr, 3);
   EXPECT_FALSE(dailyBonus->IsPrizeCollect(3));
-  EXPECT_TRUE(_data->UnreadableSlotCopy(DataType::DailyBonusPrizes).has_value());
+  EXPECT_TRUE(Logged("DailyBonusPrizes")) << AllLogs();
   EXPECT_FALSE(_data->UnreadableSlotCopy(DataType::DailyBonus).has_value());  // not read yet
   // The chain starts anew at the next Process; the old text is kept aside.
   dailyBonus->Process();

@@ -42,6 +42,7 @@ TEST_F(RateUsManagerTest, OfferedAfterTheWinOntoALevel) {
   EXPECT_TRUE(Logged("Add event RateUsPopup"));
   // Pending (not shown yet): any later win offers it.
   EXPECT_EQ(Offered(false), 1u);
+  events->CollectEvent(WindowPopUp::RateUsPopup);  // shown
   LaunchAt(7);
   EXPECT_EQ(Offered(true), 0u);
   LaunchAt(11);
