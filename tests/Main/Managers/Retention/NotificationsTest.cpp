@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Main/Managers/Data/JsonText.h"
+#include "Main/Managers/NotificationManager/IHarvestTimer.h"
 #include "Main/Managers/NotificationManager/NotificationDailyBonusModule.h"
 #include "Main/Managers/NotificationManager/NotificationLivesModule.h"
 #include "Main/Managers/Retention/RetentionFixture.h"
@@ -92,6 +93,42 @@ TEST_F(NotificationsTest, DailyBonusReminderWithoutATreeOnlyCancels) {
   Run<game::NotificationDailyBonusModule>();
   EXPECT_TRUE(Logged("Delete - 1. Type - Apple tree"));
   EXPECT_FALSE(LocalNotifications::Find(1).has_value());
+}
+
+// A tree that grows: the reminder follows its harvest, at the start and at
+// every collect.
+class HarvestDouble : public game::IHarvestTimer {
+ public:
+  bool IsAvailable() const override { return available; }
+  engine::TimeSpan TimeToReady() const override { return toReady; }
+  game::OneListener<>& CollectEvent() override { return COLLECT; }
+  game::OneListener<> COLLECT;
+  bool available = true;
+  engine::TimeSpan toReady = engine::TimeSpan::FromHours(8);
+};
+
+TEST_F(NotificationsTest, DailyBonusReminderFollowsTheHarvest) {
+  LaunchNotifications();
+  auto tree = std::make_shared<HarvestDouble>();
+  _context->InstallByType<game::IHarvestTimer>(tree);
+  const engine::DateTime now = game::DateTimeVariables::Now();
+  Run<game::NotificationDailyBonusModule>();
+  ASSERT_TRUE(LocalNotifications::Find(1).has_value());
+  EXPECT_EQ(LocalNotifications::Find(1)->fireTime, now + engine::TimeSpan::FromHours(8));
+  EXPECT_EQ(LocalNotifications::Find(1)->channel, "DailyBonus");
+  tree->toReady = engine::TimeSpan::FromHours(2);
+  tree->COLLECT.Invoke();
+  EXPECT_EQ(LocalNotifications::Find(1)->fireTime, now + engine::TimeSpan::FromHours(2));
+  tree->toReady = engine::TimeSpan::Zero();  // ready already
+  tree->COLLECT.Invoke();
+  EXPECT_FALSE(LocalNotifications::Find(1).has_value());
+  tree->toReady = engine::TimeSpan::FromHours(1);
+  tree->available = false;
+  tree->COLLECT.Invoke();
+  EXPECT_FALSE(LocalNotifications::Find(1).has_value());
+  for (auto& module : _modules) module->Dispose();
+  _modules.clear();
+  EXPECT_EQ(tree->COLLECT.Count(), 0);
 }
 
 TEST_F(NotificationsTest, PermissionAskedOnlyWhileNotGranted) {
