@@ -5,17 +5,11 @@
 # and the work that builds it (and removes the line when it lands).
 # Included by the bot checks; they set APP, DATA and WORK.
 set(allowed_errors
-  "RateUsManager.Initialize is not built yet: nothing is done"  # rate-us prompt: the retention work
-  "DailyBonusManager.Initialize is not built yet: nothing is done"  # daily-bonus chain: the retention work
   "AppleTreeManager.Initialize is not built yet: nothing is done"  # apple tree: the apple tree, daily bonus popup and customers work
-  "WelcomeBackGiftManager.Initialize is not built yet: nothing is done"  # welcome-back gift: the retention work
   "PurchaseDealManager.Initialize is not built yet: nothing is done"  # chained purchase deal: the timed deals work
   "LiveOpsManager.Initialize is not built yet: nothing is done"  # live-ops events: the live-ops events work
   "LiveOpsManager.IsRunning is not built yet: nothing is done"  # live-ops events: the live-ops events work
   "LiveOpsManager.GetRunningRestaurantLiveOps is not built yet: nothing is done"  # live-ops events: the live-ops events work
-  "NotificationHintManager.Initialize is not built yet: nothing is done"  # player notifications of the social login: the retention work
-  "NotificationManager.Initialize is not built yet: nothing is done"  # local notifications: the retention work
-  "NotificationManager.RequestPermission is not built yet: nothing is done"  # local notifications: the retention work
   "TournamentManager.Initialize is not built yet: nothing is done"  # tournament: the tournament and board event work
   "PurchaseDealBoostersManager.Initialize is not built yet: nothing is done"  # one-booster deal: the timed deals work
   "PurchaseDealBoostersManager.CanShowHud is not built yet: nothing is done"  # one-booster deal: the timed deals work

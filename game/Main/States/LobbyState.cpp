@@ -9,6 +9,7 @@
 #include "Main/Managers/AdsManager/AdsManager.h"
 #include "Main/Config/GameConfig.h"
 #include "Main/Config/GameParam.h"
+#include "Main/Core/ActionSequence.h"
 #include "Main/Core/Arguments.h"
 #include "Main/Core/Channel.h"
 #include "Main/Core/Context.h"
@@ -18,6 +19,15 @@
 #include "Main/Lobby/LobbyManager.h"
 #include "Main/Lobby/LobbyView.h"
 #include "Main/Lobby/Modules/DDALobbyModule.h"
+#include "Main/Lobby/Modules/MoreCoinsModule.h"
+#include "Main/Lobby/Modules/MoreDiamondsModule.h"
+#include "Main/Lobby/Modules/TapEffectLobbyModule.h"
+#include "Main/Managers/DailyBonus/DailyBonusManager.h"
+#include "Main/Managers/NotificationManager/NotificationDailyBonusModule.h"
+#include "Main/Managers/NotificationManager/NotificationLivesModule.h"
+#include "Main/Managers/RateUsManager/RateUsManager.h"
+#include "Main/Managers/WelcomeBackGiftManager/WelcomeBackGiftManager.h"
+#include "Main/Managers/WelcomeBackGiftManager/WelcomeBackGiftModule.h"
 #include "Main/Managers/AchievementsManager/AchievementsManager.h"
 #include "Main/Managers/AnalyticManager/LobbyAnalyticModule.h"
 #include "Main/Managers/AudioManager/AudioManager.h"
@@ -56,12 +66,15 @@ namespace {
 
 // The parts of a lobby visit that later work brings; named once a visit.
 constexpr const char* kPendingParts =
-    "MoreCoinsModule, MoreDiamondsModule, TapEffectLobbyModule, NotificationLivesModule, "
-    "NotificationDailyBonusModule, LobbyAudioBehaviour, "
-    "WelcomeBackGiftModule, ChefMapModule, RestaurantsMapModule, UpgradeButtonMapModule, the lobby HUD "
+    "LobbyAudioBehaviour, ChefMapModule, RestaurantsMapModule, UpgradeButtonMapModule, the lobby HUD "
     "buttons, "
-    "and the lobby actions of the tournament, purchase deals, live-ops, welcome-back gift, social rewards, "
-    "daily bonus, apple tree, rate-us and ads";
+    "and the lobby actions of the tournament, purchase deals, live-ops, social rewards, "
+    "apple tree and ads";
+
+// Every step of a feature's sequence, in order.
+void Append(LobbyState::ActionList& actions, ActionSequence steps) {
+  for (auto& step : steps.ToVector()) actions.push_back(std::move(step));
+}
 
 // A generator whose feature is not in the game yet: it yields nothing.
 LobbyState::Generator Pending(std::string name) {
@@ -112,6 +125,11 @@ void LobbyState::Initialize() {
     _achievementsManager = _context->Get<AchievementsManager>();
   if (_context != nullptr && _context->Contains<DailyAchievementsManager>())
     _dailyAchievementsManager = _context->Get<DailyAchievementsManager>();
+  if (_context != nullptr && _context->Contains<DailyBonusManager>())
+    _dailyBonusManager = _context->Get<DailyBonusManager>();
+  if (_context != nullptr && _context->Contains<RateUsManager>()) _rateUsManager = _context->Get<RateUsManager>();
+  if (_context != nullptr && _context->Contains<WelcomeBackGiftManager>())
+    _welcomeBackGiftManager = _context->Get<WelcomeBackGiftManager>();
   if (_userManager != nullptr) _userManager->RemoveNewestSublevels(_userManager->GetLevelIndex());
   if (_mapManager != nullptr) {
     _isProgressLevelChanged = _mapManager->TryToMoveOnNextLevel(_entities, false);
@@ -132,8 +150,13 @@ void LobbyState::Initialize() {
   if (auto* gameView = dynamic_cast<GameView*>(GetGameView())) {
     gameView->SetTutorialHintLayer(gameView->TutorialHintLobbyLayer());
   }
-  AddModule<DDALobbyModule>();
+  AddModule<MoreCoinsModule>();
+  AddModule<MoreDiamondsModule>();
+  AddModule<TapEffectLobbyModule>();
   AddModule<LobbyAnalyticModule>();
+  AddModule<NotificationLivesModule>();
+  AddModule<NotificationDailyBonusModule>();
+  AddModule<DDALobbyModule>();
   if (_audioManager != nullptr) {
     _audioManager->SetVolumeMusic(1.0f);
     _audioManager->SetVolumeSounds(1.0f);
@@ -218,6 +241,7 @@ void LobbyState::OnPostTick() {
   if (AddModule<EffectsModule, EffectsView>(GetGameView()) == nullptr)
     Log::Warning(Channel::State, "The lobby has no effects view: its effects are dropped");
   if (_dailyAchievementsManager != nullptr) AddModule<DailyAchievementsLobbyModule>();
+  if (_welcomeBackGiftManager != nullptr) AddModule<WelcomeBackGiftModule>();
   AddModule<MapModule>(_mapType, hasKey, _info);
   LogPendingParts();
   CompleteLoading();
@@ -265,11 +289,16 @@ std::vector<LobbyState::Generator> LobbyState::Generators() {
   generators.push_back(Pending("TournamentManager.GenerateAutoOpenActions"));
   switch (_lobbyOpenState) {
     case LobbyOpenState::FirstOpen:
-      generators.push_back(Pending("DailyBonusManager.Process"));
+      generators.push_back({"DailyBonusManager.Process", [this](ActionList&) {
+                              if (_dailyBonusManager != nullptr) _dailyBonusManager->Process();
+                            }});
       generators.push_back(Pending("PurchaseDealManager.GenerateAutoOpenActions"));
       generators.push_back(Pending("LiveOpsManager.GenerateAutoOpenDiamondsBankActions"));
       generators.push_back(Pending("LiveOpsManager.GenerateAutoOpenWeekendDealActions"));
-      generators.push_back(Pending("WelcomeBackGiftManager.GenerateAutoOpenActions"));
+      generators.push_back({"WelcomeBackGiftManager.GenerateAutoOpenActions", [this](ActionList& actions) {
+                              if (_welcomeBackGiftManager != nullptr)
+                                Append(actions, _welcomeBackGiftManager->GenerateAutoOpenActions());
+                            }});
       generators.push_back(Pending("LiveOpsManager.GenerateAutoOpenOtherActions"));
       generators.push_back(Pending("FacebookLoginRewardManager.GenerateAutoOpenActions"));
       break;
@@ -296,9 +325,15 @@ std::vector<LobbyState::Generator> LobbyState::Generators() {
              if (_dailyAchievementsManager != nullptr)
                _dailyAchievementsManager->GenerateAutoOpenWinActions(_isProgressLevelChanged, actions);
            }});
-      generators.push_back(Pending("DailyBonusManager.GenerateAutoOpenWinActions"));
+      generators.push_back({"DailyBonusManager.GenerateAutoOpenWinActions", [this](ActionList& actions) {
+                              if (_dailyBonusManager != nullptr)
+                                Append(actions, _dailyBonusManager->GenerateAutoOpenWinActions(_isProgressLevelChanged));
+                            }});
       generators.push_back(Pending("AppleTreeManager.GenerateAutoOpenWinActions"));
-      generators.push_back(Pending("RateUsManager.GenerateAutoOpenWinActions"));
+      generators.push_back({"RateUsManager.GenerateAutoOpenWinActions", [this](ActionList& actions) {
+                              if (_rateUsManager != nullptr)
+                                Append(actions, _rateUsManager->GenerateAutoOpenWinActions(_isProgressLevelChanged));
+                            }});
       generators.push_back(Pending("FacebookLikeUsManager.GenerateAutoOpenWinActions"));
       generators.push_back(Pending("FacebookLoginRewardManager.GenerateAutoOpenWinActions"));
       generators.push_back(

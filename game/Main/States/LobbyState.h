@@ -55,6 +55,9 @@ class AchievementsManager;
 class AsyncResourceFromBundleLoader;
 class AudioManager;
 class DailyAchievementsManager;
+class DailyBonusManager;
+class RateUsManager;
+class WelcomeBackGiftManager;
 class DateTimeManager;
 class GameConfig;
 class HudManager;
@@ -135,6 +138,9 @@ class LobbyState : public GameLoadingState {
   AchievementsManager* _achievementsManager = nullptr;
   DailyAchievementsManager* _dailyAchievementsManager = nullptr;
   AdsManager* _adsManager = nullptr;
+  DailyBonusManager* _dailyBonusManager = nullptr;
+  RateUsManager* _rateUsManager = nullptr;
+  WelcomeBackGiftManager* _welcomeBackGiftManager = nullptr;
 
  private:
   void StartLoading();

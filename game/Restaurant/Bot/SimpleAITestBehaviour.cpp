@@ -318,6 +318,7 @@ engine::Routine SimpleAITestBehaviour::CloseActionWindows(Context& context) {
       {WindowPopUp::FacebookLikeUsPopup, kFacebookLikeUsClose},
       {WindowPopUp::FoodRushPopUp, kFoodRushClose},
       {WindowPopUp::DiamondsBankPopUp, kGemsBankClose},
+      {WindowPopUp::WantMoreDiamondsPopup, kWantMoreDiamondsClose},
   };
   for (const Row& row : rows) {
     if (!IsOpen(context, row.popup)) continue;
@@ -530,6 +531,12 @@ engine::Routine SimpleAITestBehaviour::ProcessShopWithMap(Context& context, int 
   }
   co_yield _input->ClickOnPath(kShopClose, InputType::Touch);
   co_yield WaitOnPopupClosed(WindowPopUp::ShopWindow, context);
+  // Leaving the shop without an upgrade may offer more coins for an ad.
+  _clock.ForceUpdate();
+  if (IsOpen(context, WindowPopUp::WantMoreCoinsPopup)) {
+    co_yield _input->ClickOnPath(kWantMoreCoinsClose, InputType::Touch);
+    co_yield WaitOnPopupClosed(WindowPopUp::WantMoreCoinsPopup, context);
+  }
 }
 
 engine::Routine SimpleAITestBehaviour::AnswerWonLevelPopup(Context& context) {

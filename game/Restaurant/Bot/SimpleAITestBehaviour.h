@@ -82,6 +82,9 @@ class SimpleAITestBehaviour : public BehaviourComponent, public IBotRun {
   static constexpr const char* kShopItemPrefix = "CanvasUI/WindowLayer/Shop(Clone)/Background/ShopUpgradeTool(Clone)/";
   static constexpr const char* kUpgradeBuyButton = "CanvasUI/WindowLayer/ShopUpgrade(Clone)/PopupContent/BuyButton";
   static constexpr const char* kShopClose = "CanvasUI/WindowLayer/Shop(Clone)/Close";
+  static constexpr const char* kWantMoreCoinsClose = "CanvasUI/WindowLayer/WantMoreCoins(Clone)/Content/Close_button";
+  static constexpr const char* kWantMoreDiamondsClose =
+      "CanvasUI/WindowLayer/WantMoreDiamonds(Clone)/Content/Close_button";
   static constexpr const char* kOfflineClose = "CanvasUI/WindowLayer/OfflineMode(Clone)/Content/Close_button";
   static constexpr const char* kGoalFailedClose =
       "CanvasUI/WindowLayer/LevelGoalFailed(Clone)/PopupAnimator/Content/Close_button";

@@ -69,6 +69,9 @@
 #include "Restaurant/Level/Modules/Effects/SpotColliderEnablerModule.h"
 #include "Restaurant/Level/Modules/Effects/RecycleModule.h"
 #include "Restaurant/Level/Modules/Effects/TapEffectRestaurantModule.h"
+#include "Main/Lobby/Modules/MoreDiamondsModule.h"
+#include "Main/Managers/NotificationManager/NotificationDailyBonusModule.h"
+#include "Main/Managers/NotificationManager/NotificationLivesModule.h"
 #include "Restaurant/Level/Modules/Goals/CoinsMainGoalModule.h"
 #include "Restaurant/Level/Modules/Goals/CustomersDurationObjectiveModule.h"
 #include "Restaurant/Level/Modules/Goals/DishesMainGoalModule.h"
@@ -238,10 +241,10 @@ void RestaurantGamePlayState::StartLoading(const LevelInfo& levelInfo) {
   AddEffectsModule<EffectsModule>("EffectsModule");
   Added(AddModule<DailyAchievementsLevelModule>().get());
   Added(AddModule<LoseDetectorModule>().get());
-  Pending("MoreDiamondsModule");
+  Added(AddModule<MoreDiamondsModule>().get());
   Added(AddModule<TapEffectRestaurantModule>().get());
-  for (const char* name : {"NotificationLivesModule", "NotificationDailyBonusModule"})
-    Pending(name);
+  Added(AddModule<NotificationLivesModule>().get());
+  Added(AddModule<NotificationDailyBonusModule>().get());
   Added(AddModule<GameAnalyticModule>(_gameManager.get()).get());
   Added(AddModule<DDAGamePlayModule>(levelInfo).get());
 

@@ -19,6 +19,7 @@
 #include "Main/Managers/AchievementsManager/AchievementsManager.h"
 #include "Main/Core/GameStateManager.h"
 #include "Main/Managers/DataManager/DataManager.h"
+#include "Main/Managers/EventsManager/EventsManager.h"
 #include "Main/Managers/EffectManager/Effects/SequenceActions/FlyGiftsAction.h"
 #include "Main/Managers/EffectManager/Effects/SequenceActions/OpenWindowInSequenceAction.h"
 #include "Main/Managers/InputManager/InputManager.h"
@@ -38,6 +39,7 @@
 #include "Main/UI/Popup/Achievements/AchievementsPopupMediator.h"
 #include "Main/UI/Popup/Achievements/AchievementsTaskView.h"
 #include "Main/UI/TextOverride.h"
+#include "engine/Core/TypeNames.h"
 #include "Main/UI/Text3DOverride.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/Core/Paths.h"
@@ -169,6 +171,28 @@ TEST_F(WonLevelLobby, AWinMovesTheProgressGrantsTheRewardsAndQueuesTheNextStartP
                                                view->Scrolling()->CameraPositionBounds.first), 0.01f)
       << "the map went to the next level";
   EXPECT_FALSE(Lobby()->Lobby()->IsProcessStartActions()) << "a popup that did not open does not hold the queue";
+}
+
+// The win of 1-1 moves the player onto level 2, where the daily bonus opens:
+// its event is recorded and waits for its popup; the lobby's early modules
+// come in their order, the welcome-back module after the map loaded.
+TEST_F(WonLevelLobby, AWinOntoTheDailyBonusLevelRecordsItsEventAndTheRetentionModulesRun) {
+  ReachTheSecondStartLobby();
+  OpenTheLobbyAfterTheFirstWin();
+  ASSERT_TRUE(FramesUntil([this] { return Lobby()->IsActionsAdded(); }, 240));
+  EXPECT_TRUE(Logged("Add event DailyBonus"));
+  EXPECT_TRUE(Get<game::EventsManager>()->HasEvent(game::WindowPopUp::DailyBonus)) << "kept while the popup waits";
+  std::vector<std::string> names;
+  for (const auto& module : Lobby()->LevelModules()) names.push_back(engine::TypeNames::SimpleOfObject(*module));
+  const std::vector<std::string> early = {"MoreCoinsModule",         "MoreDiamondsModule",
+                                          "TapEffectLobbyModule",    "LobbyAnalyticModule",
+                                          "NotificationLivesModule", "NotificationDailyBonusModule",
+                                          "DDALobbyModule"};
+  ASSERT_GE(names.size(), early.size());
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<long>(early.size())), early);
+  const auto welcome = std::find(names.begin(), names.end(), "WelcomeBackGiftModule");
+  const auto map = std::find(names.begin(), names.end(), "MapModule");
+  EXPECT_TRUE(welcome != names.end() && welcome < map);
 }
 
 TEST_F(WonLevelLobby, ABrokenFeatureIsLoggedAndTheFlightAndTheStartPopupStillCome) {

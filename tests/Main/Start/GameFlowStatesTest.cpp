@@ -233,7 +233,7 @@ TEST_F(FlowStates, InitialisationWalksTheUninitialisedManagersInInstallOrder) {
   EXPECT_EQ(walked, golden);
 
   // The loop runs one frame after the state began.
-  EXPECT_FALSE(Logged("NotificationHintManager.Initialize is not built yet"));
+  EXPECT_FALSE(Logged("TournamentManager.Initialize is not built yet"));
   Frame();
   // The payment service counts as initialised once its store has answered, a frame later.
   EXPECT_EQ(UninitialisedManagers(), std::vector<std::string>{"PaymentManager"});
@@ -254,9 +254,11 @@ TEST_F(FlowStates, InitialisationWalksTheUninitialisedManagersInInstallOrder) {
     if (std::find(said.begin(), said.end(), name) != said.end()) pendingInOrder.push_back(name);
   }
   EXPECT_EQ(said, pendingInOrder);
-  EXPECT_GE(said.size(), 10u);
+  EXPECT_GE(said.size(), 5u);
   for (const char* built : {"EffectManager", "HintManager", "GoogleLoginManager", "FacebookManager",
-                            "FacebookLoginRewardManager", "FacebookLikeUsManager"}) {
+                            "FacebookLoginRewardManager", "FacebookLikeUsManager", "DailyBonusManager",
+                            "RateUsManager", "WelcomeBackGiftManager", "NotificationManager",
+                            "NotificationHintManager"}) {
     EXPECT_EQ(std::find(said.begin(), said.end(), built), said.end()) << built;
   }
 }

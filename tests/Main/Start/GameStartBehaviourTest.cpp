@@ -292,7 +292,7 @@ TEST_F(StartRoot, ListsTheServicesThatAreStillStandIns) {
   std::cout << "Stand-ins installed (" << pending.size() << "):";
   for (const std::string& name : pending) std::cout << " " << name;
   std::cout << "\n";
-  for (const char* name : {"NotificationHintManager", "TournamentManager", "LobbySteps"}) {
+  for (const char* name : {"TournamentManager", "LobbySteps"}) {
     EXPECT_NE(std::find(pending.begin(), pending.end(), name), pending.end()) << name;
   }
   // The services already built are installed themselves, never behind a stand-in.
@@ -302,7 +302,8 @@ TEST_F(StartRoot, ListsTheServicesThatAreStillStandIns) {
         "CustomerManager", "LoadingManager", "AnalyticManager", "SingularSDKManager", "ExtendedStorageManager",
         "UserManager", "LivesManager", "ShopManager", "OfflineModeManager", "RemoteConfigManager", "HintManager",
         "GoogleLoginManager", "FacebookManager", "FacebookLoginRewardManager", "FacebookLikeUsManager",
-        "PaymentManager", "AdsManager"}) {
+        "PaymentManager", "AdsManager", "DailyBonusManager", "RateUsManager", "WelcomeBackGiftManager",
+        "NotificationManager", "NotificationHintManager"}) {
     EXPECT_EQ(std::find(pending.begin(), pending.end(), built), pending.end()) << built;
   }
 }

@@ -134,7 +134,10 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
   const std::vector<std::string> built = {"EffectsModule",
                                           "DailyAchievementsLevelModule",
                                           "LoseDetectorModule",
+                                          "MoreDiamondsModule",
                                           "TapEffectRestaurantModule",
+                                          "NotificationLivesModule",
+                                          "NotificationDailyBonusModule",
                                           "GameAnalyticModule",
                                           "DDAGamePlayModule",
                                           "RecycleModule",
@@ -416,7 +419,7 @@ TEST_F(RestaurantGamePlayStateTest, EveryActiveViewOfALinkedToolClassGetsItsModu
   ASSERT_NE(level, nullptr);
   for (int i = 0; i < 10 && level->GetLevelView() == nullptr; ++i) Frame();
   ASSERT_NE(level->GetLevelView(), nullptr);
-  ASSERT_TRUE(level->LevelModules().size() <= 6u);  // the level modules come a frame later
+  ASSERT_TRUE(level->LevelModules().size() <= 9u);  // the level modules come a frame later
   engine::GameObject* table = level->GetLevelView()->GetTransform()->Find("Table")->GetGameObject();
   engine::GameObject* first = engine::GameObject::Create("ToolA");
   first->GetTransform()->SetParent(table->GetTransform());

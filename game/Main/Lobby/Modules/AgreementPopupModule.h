@@ -3,10 +3,15 @@
 // form was shown: a native submit dialog whose message links the terms of
 // use and the privacy policy of the configuration. When the dialog is
 // dismissed, or the module is disposed (the authorization state is left),
-// the player's consent to ads is set and the dialog taken down.
+// the player's consent to ads is set and the dialog taken down. The link
+// labels are escaped, and only https addresses without quotes, angle
+// brackets or blanks become links: another address is logged (naming its
+// parameter) and its label shows as plain text.
+#include <string>
 #include <string_view>
 
 #include "Main/Config/GameConfig.h"
+#include "Main/Config/GameParam.h"
 #include "Main/Core/Inject.h"
 #include "Main/Core/Module.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
@@ -32,6 +37,9 @@ class AgreementPopupModule : public Module<> {
   LocalizationManager* _localizationManager = nullptr;
 
  private:
+  // The link markup of the parameter's address with the localised label;
+  // an address unfit for a link gives the plain label (logged).
+  std::string Link(GameParam param, std::string_view labelKey) const;
   void DialogDismiss(bool submitted);
 };
 

@@ -157,6 +157,15 @@ bool AdsManager::IsAdsAvailable(const std::string& name) {
   return true;
 }
 
+bool AdsManager::PeekAdsAvailable(const std::string& name) {
+  auto model = _model.AdsModelMap.find(Lookup(name));
+  if (model == _model.AdsModelMap.end()) return AdsManager::IsAdsAvailable(name);
+  const engine::DateTime stamp = model->second.CapTime;
+  const bool isAvailable = AdsManager::IsAdsAvailable(name);
+  model->second.CapTime = stamp;
+  return isAvailable;
+}
+
 BaseAdsProxy* AdsManager::ProxyOf(engine::AdFormat format) const {
   return format == engine::AdFormat::Rewarded ? _adsRewardedProxy.get() : _adsIntersititialProxy.get();
 }

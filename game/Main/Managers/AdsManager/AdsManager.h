@@ -83,6 +83,9 @@ class AdsManager : public Manager, public engine::IAdsListener {
 
   // May the placement be offered now; a true answer starts its cool-down.
   virtual bool IsAdsAvailable(const std::string& name);
+  // The same answer without starting the cool-down: for a feature that only
+  // wants to know whether an offer could come.
+  virtual bool PeekAdsAvailable(const std::string& name);
   // "interstitial": an interstitial is loaded; any other key: a rewarded ad.
   virtual bool IsVideoAvailable(const std::string& name);
   virtual void TryToShowIntersititial(const std::string& name);

@@ -1,16 +1,22 @@
 #pragma once
-// In-game notification banners. Not built yet: a stand-in whose every operation logs that it
-// is missing (PendingManager.h). Installed under IPlayerNotifications too.
+// In-game notices for the player (the social login's missing permissions
+// and failed reads): the game shows none of them. Installed under
+// IPlayerNotifications too.
 #include <string>
 
-#include "Main/Core/PendingManager.h"
+#include "Main/Core/Manager.h"
 #include "Main/Managers/FacebookManager/IPlayerNotifications.h"
 
 namespace game {
 
-class NotificationHintManager final : public PendingManager, public IPlayerNotifications {
+class NotificationHintManager : public Manager, public IPlayerNotifications {
  public:
-  void ShowNotification(const std::string&, const std::string&) override { LogPending("ShowNotification"); }
+  void Dispose() override {}
+  // Shows nothing.
+  void ShowNotification(const std::string& title, const std::string& msg) override {
+    (void)title;
+    (void)msg;
+  }
 };
 
 }  // namespace game

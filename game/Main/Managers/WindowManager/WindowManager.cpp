@@ -316,6 +316,11 @@ BaseWindowMediator<>* WindowManager::GetWindowMediatorByWindowType(WindowPopUp t
   return At(_windowsMap, type).get();
 }
 
+bool WindowManager::IsPopupPending(WindowPopUp type) const {
+  const MediatorPtr* mediator = Find(_popupsMap, type);
+  return mediator == nullptr || !*mediator || dynamic_cast<PendingWindowMediator*>(mediator->get()) != nullptr;
+}
+
 bool WindowManager::IsStacked(const BaseWindowMediator<>* mediator) const {
   return std::any_of(_queue.begin(), _queue.end(), [&](const MediatorPtr& m) { return m.get() == mediator; });
 }

@@ -135,6 +135,9 @@ class WindowManager : public IWindowInputState,
   // std::out_of_range when that map lacks the id.
   BaseWindowMediator<>* GetMediatorByWindowType(WindowPopUp type) const;
   BaseWindowMediator<>* GetWindowMediatorByWindowType(WindowPopUp type) const;
+  // Whether the popup has no presenter in the game yet (a pending entry,
+  // or none at all): opening it would show nothing.
+  bool IsPopupPending(WindowPopUp type) const;
 
   // Hides and releases the dimmer; open windows are left as they are. A
   // second call does nothing.

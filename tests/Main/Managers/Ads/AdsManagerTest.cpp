@@ -103,6 +103,18 @@ class AdsManagerTest : public economytest::EconomyFixture {
   std::shared_ptr<AdsManager> ads;
 };
 
+// A peek answers like the offer but starts no cool-down.
+TEST_F(AdsManagerTest, PeekStartsNoCoolDown) {
+  Launch(10);
+  EXPECT_TRUE(ads->PeekAdsAvailable("more_coins"));
+  EXPECT_TRUE(ads->PeekAdsAvailable("more_coins"));
+  EXPECT_TRUE(ads->IsAdsAvailable("more_coins"));
+  EXPECT_FALSE(ads->PeekAdsAvailable("more_coins"));
+  Tick(300 * 60 + 1);
+  EXPECT_TRUE(ads->PeekAdsAvailable("more_coins"));
+  EXPECT_FALSE(ads->PeekAdsAvailable("no_such_placement"));
+}
+
 // The shipped placements: "more_coins" daily 5, level 3, once a level, 300 min;
 // "double_coins" daily 10, level 2, once a level, no cool-down;
 // "interstitial" daily 10, level 4, once a level, day 1, 180 min.

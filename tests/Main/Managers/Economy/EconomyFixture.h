@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -112,6 +113,20 @@ class EconomyFixture : public profiletest::ProfileFixture {
       throw std::runtime_error("The edited configuration does not load");
     }
     return config;
+  }
+
+  // The shipped configuration with parameters of the Main sheet replaced
+  // (a parameter by its name: the value is in the row below the name).
+  static std::unique_ptr<game::GameConfig> WithMainParams(const std::map<std::string, std::string>& values) {
+    return Edited([&](const std::string& range, nlohmann::json& rows) {
+      if (range.rfind("Main!", 0) != 0) return;
+      for (size_t row = 0; row + 1 < rows.size(); ++row) {
+        for (size_t column = 0; column < rows[row].size(); ++column) {
+          auto it = values.find(rows[row][column].get<std::string>());
+          if (it != values.end()) rows[row + 1][column] = it->second;
+        }
+      }
+    });
   }
 
   // A start of the game over the profile in the folder: every service made,

@@ -86,15 +86,7 @@ class SocialRewardsTest : public economytest::EconomyFixture {
         {"FBLoginRewardPopupAutoOpenLevel", std::to_string(loginLevel)},
         {"FBLikeUsReward", std::to_string(likeLives)},
         {"FBLikeUsPopupAutoOpenLevel", std::to_string(likeLevel)}};
-    return Edited([&](const std::string& range, nlohmann::json& rows) {
-      if (range.rfind("Main!", 0) != 0) return;
-      for (size_t row = 0; row + 1 < rows.size(); ++row) {
-        for (size_t column = 0; column < rows[row].size(); ++column) {
-          auto it = values.find(rows[row][column].get<std::string>());
-          if (it != values.end()) rows[row + 1][column] = it->second;
-        }
-      }
-    });
+    return WithMainParams(values);
   }
 
   void BootRewards(game::GameConfig* config) {

@@ -32,6 +32,7 @@ class OpenGiftWindowAction : public ActionBase {
                        StorageManager* storageManager, const ICoinsConverter* coinsConverter,
                        std::shared_ptr<ActionBase> flyAction);
 
+  WindowPopUp Window() const { return _window; }
   // The shown (converted and journalled) list.
   const EntityList& Entities() const { return _entities; }
   const std::shared_ptr<ActionBase>& FlyAction() const { return _flyAction; }
