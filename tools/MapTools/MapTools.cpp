@@ -40,10 +40,10 @@ std::vector<std::string> PathBelow(const engine::Transform* root, const engine::
   return names;
 }
 
-nlohmann::json* NodeAt(nlohmann::json& root, const std::vector<std::string>& names) {
-  nlohmann::json* node = &root;
+nlohmann::ordered_json* NodeAt(nlohmann::ordered_json& root, const std::vector<std::string>& names) {
+  nlohmann::ordered_json* node = &root;
   for (const std::string& name : names) {
-    nlohmann::json* next = nullptr;
+    nlohmann::ordered_json* next = nullptr;
     if (node->contains("children")) {
       for (auto& child : (*node)["children"])
         if (child.value("name", "") == name) next = &child;
@@ -52,6 +52,16 @@ nlohmann::json* NodeAt(nlohmann::json& root, const std::vector<std::string>& nam
     node = next;
   }
   return node;
+}
+
+// The objects as the file has them shown or hidden: the map's views hide
+// parts of it while they have no level to show.
+void RestoreAuthoredActivity(const nlohmann::ordered_json& node, engine::Transform* object) {
+  object->GetGameObject()->SetActive(node.value("active", true));
+  if (!node.contains("children")) return;
+  for (const auto& child : node["children"]) {
+    if (engine::Transform* live = object->Find(child.value("name", ""))) RestoreAuthoredActivity(child, live);
+  }
 }
 
 }  // namespace
@@ -75,7 +85,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pd_map_tools: cannot read %s\n", file.c_str());
     return 1;
   }
-  nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+  nlohmann::ordered_json json = nlohmann::ordered_json::parse(*text, nullptr, false);
   if (!json.is_object() || !json.contains("root")) {
     std::fprintf(stderr, "pd_map_tools: %s is not a view template\n", file.c_str());
     return 1;
@@ -96,13 +106,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pd_map_tools: no object %s in %s\n", args[2].c_str(), file.c_str());
     return 1;
   }
+  nlohmann::ordered_json* targetNode = NodeAt(json["root"], PathBelow(root->GetTransform(), target));
+  if (targetNode != nullptr) RestoreAuthoredActivity(*targetNode, target);
   auto* numerator = target->GetGameObject()->AddComponent<game::DevTools::LevelDotsNumerator>();
   numerator->startNumber = start;
   numerator->DoNumeration();
   int written = 0;
   for (engine::WorldText* label : target->GetGameObject()->GetComponentsInChildren<engine::WorldText>()) {
     if (!label->IsActiveAndEnabled()) continue;
-    nlohmann::json* node = NodeAt(json["root"], PathBelow(root->GetTransform(), label->GetTransform()));
+    nlohmann::ordered_json* node = NodeAt(json["root"], PathBelow(root->GetTransform(), label->GetTransform()));
     if (node == nullptr || !node->contains("components")) continue;
     for (auto& component : (*node)["components"]) {
       if (component.contains("text")) {
