@@ -44,6 +44,7 @@ void ConsoleLogCapture::OnLog(const std::string& message, const std::string& sta
   const bool last = type == engine::LogType::Error || type == engine::LogType::Assert ||
                     type == engine::LogType::Exception;
   std::function<void()> onStop;
+  const engine::DateTime stamp = engine::Clock::LocalNow();
   {
     std::lock_guard lock(_mutex);
     if (!_capturing) return;
@@ -53,11 +54,21 @@ void ConsoleLogCapture::OnLog(const std::string& message, const std::string& sta
       _text.clear();
       _lines = 0;
     }
-    _text += "[" + ConsoleTimeFormat::LogStamp(engine::Clock::LocalNow()) + "] ";
+    // Appended piece by piece: no temporary text per entry.
+    _text += '[';
+    ConsoleTimeFormat::AppendLogStamp(_text, stamp);
+    _text += "] ";
     if (type == engine::LogType::Log || message.find("not implemented") != std::string::npos) {
-      _text += message + "\n";
+      _text += message;
+      _text += '\n';
     } else {
-      _text += "\n" + engine::EnumName(type) + ":\n" + message + "\n" + stackTrace + "\n";
+      _text += '\n';
+      _text += engine::EnumName(type);
+      _text += ":\n";
+      _text += message;
+      _text += '\n';
+      _text += stackTrace;
+      _text += '\n';
     }
     if (last) {
       _capturing = false;

@@ -17,13 +17,23 @@ int Hour12(int hour) {
 }  // namespace
 
 std::string ConsoleTimeFormat::LogStamp(const engine::DateTime& time) {
-  std::string text = Two(time.Hour()) + ":" + Two(time.Minute()) + ":" + Two(time.Second());
-  char fraction[8];
-  std::snprintf(fraction, sizeof(fraction), "%03d", time.Millisecond());
-  std::string digits = fraction;
-  while (!digits.empty() && digits.back() == '0') digits.pop_back();
-  if (!digits.empty()) text += "." + digits;
+  std::string text;
+  AppendLogStamp(text, time);
   return text;
+}
+
+void ConsoleTimeFormat::AppendLogStamp(std::string& out, const engine::DateTime& time) {
+  const int ms = time.Millisecond();
+  char text[16] = {static_cast<char>('0' + time.Hour() / 10), static_cast<char>('0' + time.Hour() % 10), ':',
+                   static_cast<char>('0' + time.Minute() / 10), static_cast<char>('0' + time.Minute() % 10), ':',
+                   static_cast<char>('0' + time.Second() / 10), static_cast<char>('0' + time.Second() % 10), '.',
+                   static_cast<char>('0' + ms / 100), static_cast<char>('0' + ms / 10 % 10),
+                   static_cast<char>('0' + ms % 10)};
+  // "FFF": the fraction's trailing zeros go, and the point with them when none is left.
+  size_t length = 12;
+  while (length > 9 && text[length - 1] == '0') --length;
+  if (length == 9) length = 8;
+  out.append(text, length);
 }
 
 std::string ConsoleTimeFormat::FileName(const engine::DateTime& time) {

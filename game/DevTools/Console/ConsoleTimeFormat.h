@@ -13,6 +13,8 @@ namespace game::DevTools {
 class ConsoleTimeFormat {
  public:
   static std::string LogStamp(const engine::DateTime& time);
+  // The same appended to a text (the log capture's hot path).
+  static void AppendLogStamp(std::string& out, const engine::DateTime& time);
   static std::string FileName(const engine::DateTime& time);
   static std::string FileHeader(const engine::DateTime& time);
   static std::string Clock12(const engine::DateTime& time);

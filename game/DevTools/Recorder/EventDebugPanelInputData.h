@@ -9,7 +9,7 @@ class EventDebugPanelInputData : public InputData {
   explicit EventDebugPanelInputData(float time = 0, std::string message = {})
       : InputData(InputType::EventDebugPanel, time), Message(std::move(message)) {}
 
-  void Parse(RecordingText& reader) override { Message = reader.ReadLine(); }
+  void Parse(RecordingText& reader) override { Message = std::string(reader.ReadLine()); }
 
   std::string Message;
 

@@ -270,8 +270,8 @@ bool ExtendedInput::ReplayFromJson(const std::string& text) {
     const int entries = reader.ReadInt("the slot count");
     if (entries < 0) throw RecordingTextError("the slot count is below 0");
     for (int i = 0; i < entries; ++i) {
-      std::string key = reader.ReadLine();
-      std::string json = reader.ReadLine();
+      std::string key(reader.ReadLine());
+      std::string json(reader.ReadLine());
       jsons.emplace_back(std::move(key), std::move(json));
     }
   } catch (const RecordingTextError& e) {

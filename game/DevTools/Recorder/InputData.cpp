@@ -14,7 +14,7 @@ void InputData::ConvertToJson(std::string& out) const {
   WriteOwnLines(out);
 }
 
-std::unique_ptr<InputData> InputData::Create(const std::string& typeName) {
+std::unique_ptr<InputData> InputData::Create(std::string_view typeName) {
   const InputType type = engine::EnumParseName<InputType>(typeName).value_or(InputType::ButtonDown);
   switch (type) {
     case InputType::EventPause:

@@ -4,6 +4,7 @@
 // the recording text after the type and time lines.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "DevTools/Recorder/InputType.h"
 #include "DevTools/Recorder/RecordingText.h"
@@ -22,7 +23,7 @@ class InputData {
 
   // A new event of the kind named by the type line (an unknown name is a
   // ButtonDown), its own lines not read yet.
-  static std::unique_ptr<InputData> Create(const std::string& typeName);
+  static std::unique_ptr<InputData> Create(std::string_view typeName);
 
   InputType Type;
   float Time;

@@ -5,19 +5,20 @@
 
 namespace game::DevTools {
 
-RecordingText::RecordingText(std::string_view text) {
+RecordingText::RecordingText(std::string_view text) : _text(text) {
+  const std::string_view all(_text);
   size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string line(text.substr(start, end - start));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    _lines.push_back(std::move(line));
+  while (start <= all.size()) {
+    size_t end = all.find('\n', start);
+    if (end == std::string_view::npos) end = all.size();
+    std::string_view line = all.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    _lines.push_back(line);
     start = end + 1;
   }
 }
 
-const std::string& RecordingText::ReadLine() {
+std::string_view RecordingText::ReadLine() {
   if (AtEnd()) throw RecordingTextError("the recording ends too early");
   return _lines[_next++];
 }
@@ -33,15 +34,15 @@ void RecordingText::SkipPast(std::string_view marker) {
 }
 
 int RecordingText::ReadInt(const char* what) {
-  const std::string& line = ReadLine();
+  const std::string_view line = ReadLine();
   if (std::optional<int> value = ParseInt(line)) return *value;
-  throw RecordingTextError(std::string(what) + " is not a number: \"" + line + "\"");
+  throw RecordingTextError(std::string(what) + " is not a number: \"" + std::string(line) + "\"");
 }
 
 float RecordingText::ReadFloat(const char* what) {
-  const std::string& line = ReadLine();
+  const std::string_view line = ReadLine();
   if (std::optional<float> value = ParseFloat(line)) return *value;
-  throw RecordingTextError(std::string(what) + " is not a number: \"" + line + "\"");
+  throw RecordingTextError(std::string(what) + " is not a number: \"" + std::string(line) + "\"");
 }
 
 std::string RecordingText::Number(float value) {

@@ -22,8 +22,9 @@ class RecordingText {
   explicit RecordingText(std::string_view text);
 
   bool AtEnd() const { return _next >= _lines.size(); }
-  // The next line (carriage return dropped); raises at the end.
-  const std::string& ReadLine();
+  // The next line (carriage return dropped; valid while the reader lives);
+  // raises at the end.
+  std::string_view ReadLine();
   // Skips lines up to and including the first equal to marker (none: back
   // to the start), then the empty lines after it.
   void SkipPast(std::string_view marker);
@@ -35,7 +36,8 @@ class RecordingText {
   static std::optional<int> ParseInt(std::string_view text);
 
  private:
-  std::vector<std::string> _lines;
+  std::string _text;
+  std::vector<std::string_view> _lines;
   size_t _next = 0;
 };
 

@@ -6,8 +6,12 @@
 namespace game::DevTools {
 
 void TouchInputData::Parse(RecordingText& reader) {
-  std::string line = reader.ReadLine();
-  std::erase_if(line, [](char c) { return c == '\r' || c == '\n' || c == '{' || c == '}' || c == '"'; });
+  std::string_view raw = reader.ReadLine();
+  // Line ends, braces and quotes go.
+  std::string line;
+  line.reserve(raw.size());
+  for (char c : raw)
+    if (c != '\r' && c != '\n' && c != '{' && c != '}' && c != '"') line += c;
   // x, y, z as far as they are numbers; the rest stays 0.
   float values[3] = {0, 0, 0};
   size_t start = 0;
