@@ -165,3 +165,43 @@ TEST_F(DevToolsGameTest, TheMainPageOverTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DevToolsGameTest, TheOfflinePopupInEnglishThenGermanAfterALanguageButton) {
+  engine::Screen::SetResolution(1280, 720, false);
+  engine::RenderSystem renderer(nullptr);
+  renderer.Attach(loop);
+  StartGame();
+  ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find("CanvasUI/WindowLayer/OfflineMode(Clone)") != nullptr; }));
+  Frames(60);
+  auto* localization = Get<game::LocalizationManager>();
+  // The helper on the console's object, with a button per language.
+  engine::GameObject* console = engine::GameObject::Find("/Console");
+  console->SetActive(false);
+  auto* view = console->AddComponent<game::DevTools::LocalizationHelperView>();
+  for (int i = 0; i < localization->CountLanguages(); ++i)
+    view->_buttons.push_back(engine::GameObject::CreateWithRect("Language", console->GetTransform())->AddComponent<engine::Button>());
+  console->SetActive(true);
+  auto shows = [](const std::string& word) {
+    engine::GameObject* popup = engine::GameObject::Find("CanvasUI/WindowLayer/OfflineMode(Clone)");
+    for (engine::Text* text : popup->GetComponentsInChildren<engine::Text>())
+      if (text->GetText() == word) return true;
+    return false;
+  };
+  const std::string folder = std::string(PD_TEST_DATA_DIR) + "/../";
+  EXPECT_TRUE(renderer.SaveScreenshot(folder + "devtools-language-before.png"));
+  EXPECT_TRUE(shows("Continue"));
+  int german = 0;
+  for (int i = 0; i < localization->CountLanguages(); ++i)
+    if (localization->GetInfo(i).Language == "German") german = i;
+  view->_buttons[german]->Press();
+  Frames(2);
+  EXPECT_TRUE(renderer.SaveScreenshot(folder + "devtools-language-after.png"));
+  EXPECT_TRUE(shows("Weiter"));
+  EXPECT_FALSE(shows("Continue"));
+  EXPECT_EQ(localization->CurrentLanguage(), german);
+  engine::Screen::Reset();
+}
+
+}  // namespace
