@@ -1,19 +1,22 @@
 # A recorded run replays bit for bit (development builds):
 #   -DAPP=<pantrydash binary> -DDATA=<data folder> -DWORK=<scratch folder>
 # Run 1 starts headless at a fixed UTC time on a fresh folder, taps the
-# offline popup away and taps the first level's kitchen by finger taps
-# (--tap), and writes its recording at quit (--record). Run 2 starts the same
+# offline popup away and plays the first level by finger taps (--tap) on its
+# juice glasses, serving its three orders to the win, and writes its
+# recording at quit (--record). Run 2 starts the same
 # way on another fresh folder with no input and replays the recording
 # (--replay). Both must log the same "Play seed ", the same lines from there
 # on (leaving out the lines only one run writes: the tap driver's, the replay's
 # own and its warnings, the screenshot's), end on a byte-identical
-# screenshot, and the replay must reach "Finish replay".
+# screenshot (the win popup), and the replay must reach "Finish replay".
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-set(start --headless --data ${DATA} --start-time 2026-02-01T10:00:00Z --frames 1500)
+set(start --headless --data ${DATA} --start-time 2026-02-01T10:00:00Z --frames 3000)
 set(taps --tap "CanvasUI/WindowLayer/OfflineMode(Clone)/Content/Close_button@8")
-foreach(at 16 17 18 19 20 21)
-  list(APPEND taps --tap "Level/Table/Salad@${at}" --tap "Level/Table/Tomatoes@${at}.5")
+set(glasses Level/Table/DrinkMakerModule/GlassSupport)
+foreach(at 18 24 30 36 42)
+  math(EXPR next "${at} + 3")
+  list(APPEND taps --tap "${glasses}_1/Glass1@${at}" --tap "${glasses}_2/Glass2@${next}")
 endforeach()
 foreach(run 1 2)
   if(run EQUAL 1)
@@ -27,6 +30,11 @@ foreach(run 1 2)
                   RESULT_VARIABLE code OUTPUT_VARIABLE out${run} ERROR_VARIABLE out${run})
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "run ${run}: exit ${code}\n${out${run}}")
+  endif()
+endforeach()
+foreach(run 1 2)
+  if(NOT out${run} MATCHES "Game end Win.*Open LevelWinPopUp")
+    message(FATAL_ERROR "run ${run} did not win the first level\n${out${run}}")
   endif()
 endforeach()
 if(NOT EXISTS ${WORK}/recording.txt)
