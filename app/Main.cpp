@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BotOptions.h"
+#include "DevOptions.h"
 
 #include "Main/Start/ExplicitFullyDrawnCall.h"
 #include "Main/Start/StartComponents.h"
@@ -23,8 +24,13 @@
 #include "Restaurant/Bot/BotModes.h"
 #include "Restaurant/Bot/IBotRun.h"
 #include "Restaurant/Managers/RestaurantInitializationManager.h"
+#if defined(PD_DEVELOPMENT_BUILD)
+#include "DevTools/Console/ConsoleActivator.h"
+#include "DevTools/DevToolsModule.h"
+#endif
 #include "engine/Core/Clock.h"
 #include "engine/Core/Console.h"
+#include "engine/Core/Files.h"
 #include "engine/Core/Paths.h"
 #include "engine/Device/Device.h"
 #include "engine/Input/TapScript.h"
@@ -71,11 +77,20 @@ int main(int argc, char** argv) {
   app::BotOptions bot;
   std::string botError;
   engine::AppArgs args;
-  const std::string usage = engine::AppArgs::Usage("pantrydash") + app::BotOptions::Usage();
+  std::string usage = engine::AppArgs::Usage("pantrydash") + app::BotOptions::Usage();
   if (!bot.Extract(commandLine, botError)) {
     std::fprintf(stderr, "pantrydash: %s\n%s", botError.c_str(), usage.c_str());
     return 2;
   }
+#if defined(PD_DEVELOPMENT_BUILD)
+  // The developer switches (--record, --replay, --start-time).
+  app::DevOptions dev;
+  usage += app::DevOptions::Usage();
+  if (!dev.Extract(commandLine, botError)) {
+    std::fprintf(stderr, "pantrydash: %s\n%s", botError.c_str(), usage.c_str());
+    return 2;
+  }
+#endif
   if (!args.Parse(commandLine)) {
     std::fprintf(stderr, "pantrydash: %s\n%s", args.Error().c_str(), usage.c_str());
     return 2;
@@ -97,6 +112,10 @@ int main(int argc, char** argv) {
       // Headless, a bot run starts on a fixed day: two runs play alike.
       if (args.Headless()) engine::Clock::UseVirtual(kBotStartDate, engine::TimeSpan::Zero());
     }
+#if defined(PD_DEVELOPMENT_BUILD)
+    // --start-time: a headless run starts on that moment (UTC, no local offset).
+    if (dev.startTime && args.Headless()) engine::Clock::UseVirtual(*dev.startTime, engine::TimeSpan::Zero());
+#endif
     // The platform, the frame loop and every engine system: rendering,
     // input, tweens, audio.
     engine::AppHost host(args);
@@ -117,6 +136,20 @@ int main(int argc, char** argv) {
     // restaurant's manager, which attaches a level to every play state.
     game::RegisterRestaurantComponents();
     game::RestaurantInitializationManager::TryAddToModule();
+#if defined(PD_DEVELOPMENT_BUILD)
+    // The developer tools (nothing when the development flag is off): the
+    // log's start, the recording to replay, the console on "Main".
+    game::DevTools::ConsoleActivator::SetStartTime(engine::Clock::LocalNow());
+    if (dev.replay) {
+      std::optional<std::string> recording = engine::Files::ReadText(*dev.replay);
+      if (!recording) {
+        std::fprintf(stderr, "pantrydash: cannot read the recording %s\n", dev.replay->c_str());
+        return 2;
+      }
+      game::DevTools::ConsoleActivator::SetPendingReplay(*recording);
+    }
+    game::DevTools::DevToolsModule::Load();
+#endif
 
     // --tap: scene objects tapped at given times, as a finger would.
     engine::TapScript taps(host.GetLoop(), args.Taps());
@@ -140,6 +173,9 @@ int main(int argc, char** argv) {
       botRun->EndNow();
       if (exitCode == 0) exitCode = botRun->ExitCode();
     }
+#if defined(PD_DEVELOPMENT_BUILD)
+    if (dev.record && !game::DevTools::DevToolsModule::SaveAllLogs(*dev.record) && exitCode == 0) exitCode = 1;
+#endif
     engine::SceneLoader::UnloadAll();  // the scenes close first: OnDisable / OnDestroy of every object
     botScene.reset();
     return exitCode;

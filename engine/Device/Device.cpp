@@ -36,6 +36,7 @@ struct State {
   std::optional<int> graphicsMemory;
   std::optional<NetworkReachability> reachability;
   std::string lastUrl;
+  DeviceDiagnostics diagnostics;
   std::function<void(const std::string&)> opener;
 };
 State& S() {
@@ -145,6 +146,13 @@ std::string Device::DeviceName() {
 
 void Device::SetDeviceName(std::string name) {
   S().deviceName = std::move(name);
+}
+
+const DeviceDiagnostics& Device::Diagnostics() {
+  return S().diagnostics;
+}
+void Device::SetDiagnostics(DeviceDiagnostics diagnostics) {
+  S().diagnostics = std::move(diagnostics);
 }
 
 int Device::SystemMemorySize() {

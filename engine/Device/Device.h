@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Device/DeviceDiagnostics.h"
 #include "engine/Device/NetworkReachability.h"
 #include "engine/Device/TextureFormat.h"
 
@@ -39,6 +40,11 @@ class Device {
   // name, "Unknown device" when the system gives none. Tests may set it.
   static std::string DeviceName();
   static void SetDeviceName(std::string name);
+
+  // The model, kind and graphics values of a tester's log (stand-ins on a
+  // desktop; tests set them).
+  static const DeviceDiagnostics& Diagnostics();
+  static void SetDiagnostics(DeviceDiagnostics diagnostics);
 
   // Megabytes.
   static int SystemMemorySize();

@@ -16,6 +16,19 @@ std::vector<std::unique_ptr<Scene>>& Owned() {
   return scenes;
 }
 
+struct Listener {
+  int id;
+  SceneLoader::LoadedListener callback;
+};
+std::vector<Listener>& Listeners() {
+  static std::vector<Listener> listeners;
+  return listeners;
+}
+int& NextListenerId() {
+  static int next = 1;
+  return next;
+}
+
 std::string BaseName(std::string name) {
   const std::string ext = Template::kSceneExtension;
   if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0)
@@ -62,6 +75,13 @@ Scene* SceneLoader::Load(const std::string& name, bool additive) {
   Scene* scene = Owned().back().get();
   scene->SetActive();
   tmpl->InstantiateAll();
+  // A copy: a listener may remove itself (or another) while it runs.
+  std::vector<Listener> listeners = Listeners();
+  for (const Listener& listener : listeners) {
+    const auto& live = Listeners();
+    bool still = std::any_of(live.begin(), live.end(), [&](const Listener& l) { return l.id == listener.id; });
+    if (still) listener.callback(scene);
+  }
   return scene;
 }
 
@@ -80,6 +100,16 @@ void SceneLoader::UnloadAll() {
   // In load order; a scene that a teardown unloads meanwhile is no longer
   // listed, so nothing is torn down twice.
   while (!Owned().empty()) Unload(Owned().front().get());
+}
+
+int SceneLoader::AddLoadedListener(LoadedListener listener) {
+  const int id = NextListenerId()++;
+  Listeners().push_back({id, std::move(listener)});
+  return id;
+}
+
+void SceneLoader::RemoveLoadedListener(int id) {
+  std::erase_if(Listeners(), [id](const Listener& l) { return l.id == id; });
 }
 
 std::vector<Scene*> SceneLoader::LoadedScenes() {

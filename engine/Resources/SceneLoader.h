@@ -3,6 +3,7 @@
 // (".scene.json") anywhere under the data folder, named by file name
 // ("Main" for data/Scenes/Main.scene.json). Loading in place replaces the
 // scenes this loader loaded before; loading additively keeps them.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,14 @@ class SceneLoader {
   static void Unload(Scene* scene);
   static void UnloadAll();
   static std::vector<Scene*> LoadedScenes();
+
+  // Called with each scene that Load has just put in (its objects are in and
+  // awake, none has started yet), in the order the listeners were added. A
+  // listener may add or remove listeners while it runs. Returns an id for
+  // RemoveLoadedListener.
+  using LoadedListener = std::function<void(Scene* scene)>;
+  static int AddLoadedListener(LoadedListener listener);
+  static void RemoveLoadedListener(int id);
 };
 
 }  // namespace engine

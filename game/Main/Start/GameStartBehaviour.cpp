@@ -97,6 +97,7 @@
 #include "Main/Managers/WindowManager/WindowManager.h"
 #include "Main/States/GameAgreementState.h"
 #include "Main/UI/GameView.h"
+#include "engine/Scene/MessageReceiver.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/Runtime/Application.h"
@@ -110,6 +111,12 @@ GameStartBehaviour::~GameStartBehaviour() = default;
 std::vector<std::shared_ptr<Manager>>& GameStartBehaviour::InitializedManagers() {
   static std::vector<std::shared_ptr<Manager>> managers;
   return managers;
+}
+
+void GameStartBehaviour::Awake() {
+  _pauseMessage = engine::MessageReceiver::Register(
+      *GetGameObject(), "OnApplicationPause",
+      [this](const std::vector<std::string>& args) { OnApplicationPause(!args.empty() && args[0] == "True"); });
 }
 
 void GameStartBehaviour::OnStart() {
@@ -282,6 +289,7 @@ void GameStartBehaviour::ReleaseRetired() {
 }
 
 void GameStartBehaviour::OnComponentDestroyed() {
+  engine::MessageReceiver::Unregister(*GetGameObject(), _pauseMessage);
   Retire();
   ReleaseRetired();
   BehaviourComponent::OnComponentDestroyed();

@@ -55,6 +55,9 @@ class GameStartBehaviour : public BehaviourComponent, public ApplicationEvents {
   void InstallPurchaseDealManager();
 
  protected:
+  // Answers the message "OnApplicationPause" (argument "True" or "False"), as
+  // a replayed recording sends it.
+  void Awake() override;
   void OnStart() override;
   void OnComponentDestroyed() override;
   void Update() override;
@@ -78,6 +81,7 @@ class GameStartBehaviour : public BehaviourComponent, public ApplicationEvents {
   std::shared_ptr<CloudClients> _cloud;
   std::unique_ptr<engine::PerformanceTuner> _tuner;
   int _telemetryListener = 0;
+  int _pauseMessage = 0;
   std::vector<std::shared_ptr<Context>> _retiredContexts;
   std::vector<std::shared_ptr<Timer>> _retiredTimers;
 };

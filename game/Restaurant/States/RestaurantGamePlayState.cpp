@@ -15,6 +15,7 @@
 #include "Main/Managers/AudioManager/AudioManager.h"
 #include "Main/Managers/BoosterManager/ISelectedBoosterModel.h"
 #include "Main/Managers/DDA/DDAManager.h"
+#include "Main/Managers/DataManager/InputRecorderHook.h"
 #include "Main/Managers/DateTimeManager/DateTimeManager.h"
 #include "Main/Managers/EffectManager/EffectManager.h"
 #include "Main/Managers/EffectManager/Effects/CustomCurrencyFlyToHudAction.h"
@@ -189,8 +190,8 @@ void RestaurantGamePlayState::AddViewModule(const engine::Component* on) {
 }
 
 void RestaurantGamePlayState::Initialize() {
-  // The level's random numbers.
-  const int seed = _dateTimeManager->Now().Millisecond();
+  // The level's random numbers (a replay hands back the recorded seed).
+  const int seed = InputRecorderHook::Current().TrackSeedEvent(_dateTimeManager->Now().Millisecond());
   Log::Info(Channel::Start, "Play seed " + std::to_string(seed));
   engine::Random::InitState(seed);
   MathUtil::InitSeed(seed);

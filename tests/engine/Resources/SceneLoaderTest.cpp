@@ -8,6 +8,9 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(SceneLoading, LoadsInPlaceOrAdditively) {
@@ -29,6 +32,30 @@ TEST(SceneLoading, LoadsInPlaceOrAdditively) {
   EXPECT_EQ(engine::SceneLoader::Load("NoSuchScene"), nullptr);
   engine::SceneLoader::UnloadAll();
   EXPECT_TRUE(engine::SceneLoader::LoadedScenes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneLoading, ListenersHearEachLoadedSceneUntilRemoved) {
+  engine::Paths::SetDataFolder(PD_TEST_DATA_DIR);
+  engine::Loop loop(engine::LoopClock::Virtual);
+  std::vector<std::string> heard;
+  bool chefAwake = false;
+  int second = 0;
+  const int first = engine::SceneLoader::AddLoadedListener([&](engine::Scene* scene) {
+    heard.push_back(scene->Name());
+    chefAwake = scene->Find("Chef") != nullptr;
+    engine::SceneLoader::RemoveLoadedListener(second);  // a listener may remove another
+  });
+  second = engine::SceneLoader::AddLoadedListener([&](engine::Scene*) { heard.push_back("second"); });
+  engine::SceneLoader::Load("SampleScene");
+  engine::SceneLoader::RemoveLoadedListener(first);
+  engine::SceneLoader::Load("SampleScene");
+  EXPECT_EQ(heard, (std::vector<std::string>{"SampleScene"}));
+  EXPECT_TRUE(chefAwake);
+  engine::SceneLoader::UnloadAll();
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ void InputRecorderHook::TrackLoadedEvent() {}
 
 void InputRecorderHook::TrackPauseEvent(bool) {}
 
+int InputRecorderHook::TrackSeedEvent(int seed) {
+  return seed;
+}
+
 InputRecorderHook& InputRecorderHook::Current() {
   return *Installed();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The input recorder's hooks on slot reads, on the end of each loading
-// screen and on the app's pause. The developer tools install a recorder that
+// screen, on the app's pause and on each level's random seed. The developer tools install a recorder that
 // remembers the first text read for each slot and hands the recorded texts
 // back during a replay, lines up its recorded input with the loading
 // screens and records the pauses among its input events; without one (the
@@ -31,6 +31,9 @@ class InputRecorderHook {
   virtual void TrackLoadedEvent();
   // The app went to the background (true) or came back (false).
   virtual void TrackPauseEvent(bool isPaused);
+  // A level's random seed, before the level uses it: returns the seed to use
+  // (a replay hands back the recorded one).
+  virtual int TrackSeedEvent(int seed);
 
   static InputRecorderHook& Current();
   static void Install(std::shared_ptr<InputRecorderHook> hook);

@@ -130,6 +130,17 @@ void ShopManager::UpgradeItem(ShopItemModel& model) {
   TOOLS_UPGRADED.Invoke();
 }
 
+void ShopManager::UpgradeAllToTop() {
+  if (_gameConfig == nullptr) return;
+  _shopUpgradeItems.clear();
+  const std::vector<ShopUpgradeInfo>& items = _gameConfig->ShopUpgrades();
+  for (size_t id = 0; id < items.size(); ++id)
+    _shopUpgradeItems.push_back(ShopUpgradeItem{static_cast<int32_t>(id), kItemLevelMax});
+  SaveModel();
+  SHOP_CHANGED.Invoke();
+  TOOLS_UPGRADED.Invoke();
+}
+
 void ShopManager::SaveModel() {
   _dataManager->Save(DataType::Shop, _shopUpgradeItems);
 }

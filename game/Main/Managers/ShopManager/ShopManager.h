@@ -82,6 +82,9 @@ class ShopManager : public Manager {
   // then TOOLS_UPGRADED. A locked item or one at the top level is left as it
   // is, with a warning.
   void UpgradeItem(ShopItemModel& model);
+  // Developer tools: every configured item at its top level, saved;
+  // SHOP_CHANGED, then TOOLS_UPGRADED.
+  void UpgradeAllToTop();
 
   const std::vector<ShopUpgradeItem>& ShopUpgradeItems() const { return _shopUpgradeItems; }
   void SaveModel();
