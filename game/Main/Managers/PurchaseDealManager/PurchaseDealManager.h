@@ -2,7 +2,11 @@
 // The timed purchase deals. Not built yet: a stand-in whose every operation logs that it
 // is missing (PendingManager.h).
 // Its queries are virtual so tests can stand a running deal in.
+#include <memory>
+
+#include "Main/Config/PurchaseDealPackInfo.h"
 #include "Main/Core/PendingManager.h"
+#include "engine/Core/TimeSpan.h"
 
 namespace game {
 
@@ -12,6 +16,18 @@ class PurchaseDealManager : public PendingManager {
     LogPending("IsPurchaseDealAvailable");
     return false;
   }
+  // The running deal's row (null without one).
+  virtual std::shared_ptr<const PurchaseDealPackInfo> CurrentPurchaseDealPackInfo() const {
+    LogPending("CurrentPurchaseDealPackInfo");
+    return nullptr;
+  }
+  // The time left until the running deal ends (zero after its end).
+  virtual engine::TimeSpan TimeToEndPurchaseDeal() const {
+    LogPending("TimeToEndPurchaseDeal");
+    return engine::TimeSpan::Zero();
+  }
+  // The running deal was bought.
+  virtual void BuyPurchaseDeal() { LogPending("BuyPurchaseDeal"); }
 };
 
 }  // namespace game
