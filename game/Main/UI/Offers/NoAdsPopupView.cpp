@@ -3,22 +3,12 @@
 #include "Main/UI/ComponentPoolFactory.h"
 #include "Main/UI/Offers/OfferRewardIcons.h"
 #include "Main/UI/TextOverride.h"
+#include "Main/UI/ViewWrites.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
 
 namespace game {
-
-namespace {
-
-void Write(TextOverride* label, const std::string& text) {
-  if (engine::Object::IsAlive(label)) label->SetText(text);
-}
-void Show(engine::GameObject* object, bool shown) {
-  if (engine::Object::IsAlive(object)) object->SetActive(shown);
-}
-
-}  // namespace
 
 void NoAdsPopupView::DeclareFields(engine::FieldList& f) {
   BaseWindowViewWithModel::DeclareFields(f);
@@ -46,19 +36,19 @@ void NoAdsPopupView::OnComponentEnabled() {
 }
 
 void NoAdsPopupView::OnModelChanged(NoAdsPopupModel* model) {
-  Write(_txtTitle, model->LocalizationTitle);
-  Write(_txtNotification, model->LocalizationGeneralNotification);
-  Write(_txtPurchaseNotification, model->LocalizationPurchaseNoAdsNotification);
-  Write(_txtGems, std::to_string(model->PurchasedGemsCount));
-  Show(_unlimitedLives, model->UnlimitedLivesCount > 0);
-  Write(_txtLives, OfferRewardIcons::LivesTime(model->UnlimitedLivesCount));
-  Write(_txtNoAdsPrice, model->NoAdsPrice);
-  Write(_txtPrice, model->PurchasePrice);
-  Show(_oldPrice, model->HasDiscount);
-  Show(_discountLabel, model->HasDiscount);
+  ViewWrites::Text(_txtTitle, model->LocalizationTitle);
+  ViewWrites::Text(_txtNotification, model->LocalizationGeneralNotification);
+  ViewWrites::Text(_txtPurchaseNotification, model->LocalizationPurchaseNoAdsNotification);
+  ViewWrites::Text(_txtGems, std::to_string(model->PurchasedGemsCount));
+  ViewWrites::Show(_unlimitedLives, model->UnlimitedLivesCount > 0);
+  ViewWrites::Text(_txtLives, OfferRewardIcons::LivesTime(model->UnlimitedLivesCount));
+  ViewWrites::Text(_txtNoAdsPrice, model->NoAdsPrice);
+  ViewWrites::Text(_txtPrice, model->PurchasePrice);
+  ViewWrites::Show(_oldPrice, model->HasDiscount);
+  ViewWrites::Show(_discountLabel, model->HasDiscount);
   if (model->HasDiscount) {
-    Write(_txtOldPrice, model->PurchasePriceWithDiscount);
-    Write(_txtDiscount, OfferRewardIcons::DiscountText(model->DiscountPercentage));
+    ViewWrites::Text(_txtOldPrice, model->PurchasePriceWithDiscount);
+    ViewWrites::Text(_txtDiscount, OfferRewardIcons::DiscountText(model->DiscountPercentage));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "Main/UI/ImageOverride.h"
 #include "Main/UI/Offers/OfferRewardIcons.h"
 #include "Main/UI/TextOverride.h"
+#include "Main/UI/ViewWrites.h"
 #include "Main/Utils/DateUtils.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/Scene/GameObject.h"
@@ -11,17 +12,6 @@
 #include "engine/UI/HorizontalLayoutGroup.h"
 
 namespace game {
-
-namespace {
-
-void Write(TextOverride* label, const std::string& text) {
-  if (engine::Object::IsAlive(label)) label->SetText(text);
-}
-void Show(engine::GameObject* object, bool shown) {
-  if (engine::Object::IsAlive(object)) object->SetActive(shown);
-}
-
-}  // namespace
 
 void PurchaseDealPopupView::DeclareFields(engine::FieldList& f) {
   BaseWindowViewWithModel::DeclareFields(f);
@@ -48,20 +38,20 @@ void PurchaseDealPopupView::OnComponentEnabled() {
 }
 
 void PurchaseDealPopupView::OnModelChanged(PurchaseDealPopupModel* model) {
-  Write(_txtTitle, model->LocalizedTitle);
+  ViewWrites::Text(_txtTitle, model->LocalizedTitle);
   if (engine::Object::IsAlive(_background)) _background->SetAsyncSprite(model->BackgroundImage);
-  Write(_txtGems, std::to_string(model->GemsToPurchase));
-  Show(_unlimitedLives, model->LivesTimeMinutesToPurchase > 0);
-  Write(_txtLives, OfferRewardIcons::LivesTime(model->LivesTimeMinutesToPurchase));
-  Write(_txtTimer, DateUtils::DateToTotalHHMMSS(model->Timer));
-  Show(_oldPrice, model->HasDiscount);
-  Show(_discountLabel, model->HasDiscount);
+  ViewWrites::Text(_txtGems, std::to_string(model->GemsToPurchase));
+  ViewWrites::Show(_unlimitedLives, model->LivesTimeMinutesToPurchase > 0);
+  ViewWrites::Text(_txtLives, OfferRewardIcons::LivesTime(model->LivesTimeMinutesToPurchase));
+  ViewWrites::Text(_txtTimer, DateUtils::DateToTotalHHMMSS(model->Timer));
+  ViewWrites::Show(_oldPrice, model->HasDiscount);
+  ViewWrites::Show(_discountLabel, model->HasDiscount);
   if (model->HasDiscount) {
-    Write(_txtPrice, model->PriceWithDiscount);
-    Write(_txtOldPrice, model->Price);
-    Write(_txtDiscount, OfferRewardIcons::DiscountText(model->DiscountPercentage));
+    ViewWrites::Text(_txtPrice, model->PriceWithDiscount);
+    ViewWrites::Text(_txtOldPrice, model->Price);
+    ViewWrites::Text(_txtDiscount, OfferRewardIcons::DiscountText(model->DiscountPercentage));
   } else {
-    Write(_txtPrice, model->Price);
+    ViewWrites::Text(_txtPrice, model->Price);
   }
 }
 

@@ -4,18 +4,11 @@
 
 #include "Main/UI/ImageOverride.h"
 #include "Main/UI/TextOverride.h"
+#include "Main/UI/ViewWrites.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/UI/Button.h"
 
 namespace game {
-
-namespace {
-
-void Write(TextOverride* label, const std::string& text) {
-  if (engine::Object::IsAlive(label)) label->SetText(text);
-}
-
-}  // namespace
 
 void BuyBoosterPopupView::DeclareFields(engine::FieldList& f) {
   BaseWindowViewWithModel::DeclareFields(f);
@@ -37,11 +30,11 @@ void BuyBoosterPopupView::OnComponentEnabled() {
 }
 
 void BuyBoosterPopupView::OnModelChanged(BuyBoosterModel* model) {
-  Write(_txtTitle, model->TitleName);
-  Write(_txtDescription, model->Description);
-  Write(_txtCount, "X" + std::to_string(model->Count));
-  Write(_txtPrice, std::to_string(model->Price));
-  Write(_txtGems, std::to_string(model->CountGems));
+  ViewWrites::Text(_txtTitle, model->TitleName);
+  ViewWrites::Text(_txtDescription, model->Description);
+  ViewWrites::Text(_txtCount, "X" + std::to_string(model->Count));
+  ViewWrites::Text(_txtPrice, std::to_string(model->Price));
+  ViewWrites::Text(_txtGems, std::to_string(model->CountGems));
   if (engine::Object::IsAlive(_image)) _image->SetAsyncSprite(model->Sprite);
 }
 

@@ -4,18 +4,11 @@
 
 #include "Main/UI/ImageOverride.h"
 #include "Main/UI/TextOverride.h"
+#include "Main/UI/ViewWrites.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/UI/Button.h"
 
 namespace game {
-
-namespace {
-
-void Write(TextOverride* label, const std::string& text) {
-  if (engine::Object::IsAlive(label)) label->SetText(text);
-}
-
-}  // namespace
 
 void NotEnoughCoinsPopupView::DeclareFields(engine::FieldList& f) {
   BaseWindowViewWithModel::DeclareFields(f);
@@ -34,11 +27,11 @@ void NotEnoughCoinsPopupView::OnComponentEnabled() {
 }
 
 void NotEnoughCoinsPopupView::OnModelChanged(NotEnoughCoinsModel* model) {
-  Write(_txtCoins, std::to_string(model->Coins));
-  Write(_txtGems, std::to_string(model->NeedGems));
-  Write(_txtTitle, model->LocalizationTitle);
-  Write(_txtDescription, model->LocalizationDescription);
-  Write(_txtButton, model->LocalizationUpgradeButton);
+  ViewWrites::Text(_txtCoins, std::to_string(model->Coins));
+  ViewWrites::Text(_txtGems, std::to_string(model->NeedGems));
+  ViewWrites::Text(_txtTitle, model->LocalizationTitle);
+  ViewWrites::Text(_txtDescription, model->LocalizationDescription);
+  ViewWrites::Text(_txtButton, model->LocalizationUpgradeButton);
   if (engine::Object::IsAlive(_coinsImage)) _coinsImage->SetAsyncSprite(model->CoinsIcon);
 }
 
