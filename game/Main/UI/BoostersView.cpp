@@ -43,7 +43,13 @@ void BoostersView::OnApplyModel(BoosterModel* model) {
 
 void BoostersView::OnModelChanged(BoosterModel* model) {
   if (Type == EntityType::None) {
+    // Only the coming-soon text: no icon, count, buttons or lock decoration.
     SetText(_name, model->LocalizationComingSoon);
+    SetActive(_icon, false);
+    SetActive(_count, false);
+    SetActive(InfoButton, false);
+    SetActive(_goUnlocked, false);
+    SetActive(_goLocked, false);
     return;
   }
   SetText(_price, std::to_string(model->Price));

@@ -40,12 +40,17 @@
 #include "Main/UI/Bank/BankGemsTabView.h"
 #include "Main/UI/Bank/BankPackView.h"
 #include "Main/UI/Bank/BankPopupView.h"
+#include "Main/UI/Bank/FameBucksBankPopupView.h"
 #include "Main/UI/Bank/RewardEntityView.h"
 #include "Main/UI/Popups/AdsLoading/AdsLoadingPopupView.h"
 #include "Main/UI/Popup/LobbyMap/FindJobPopupView.h"
 #include "Main/UI/Popup/LobbyMap/GameEndPopupView.h"
 #include "Main/UI/Popup/LobbyMap/UnlockChestOnMapPopupView.h"
 #include "Main/UI/Popup/MoreLives/MoreLivesPopupView.h"
+#include "Main/UI/Popups/NotEnoughCoins/NotEnoughCoinsPopupView.h"
+#include "Main/UI/Popups/BuyBooster/BuyBoosterPopupView.h"
+#include "Main/UI/Offers/NoAdsPopupView.h"
+#include "Main/UI/Offers/PurchaseDealPopupView.h"
 #include "Main/UI/Popups/WantMore/WantMoreCoinsPopupView.h"
 #include "Main/UI/Popups/WantMore/WantMoreDiamondsPopupView.h"
 #include "Main/UI/Popups/OfflineMode/OfflineModePopupView.h"
@@ -131,7 +136,12 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<BankGemsTabView>("BankGemsTabView");
   engine::ComponentRegistry::Register<BankBoostersTabView>("BankBoostersTabView");
   engine::ComponentRegistry::Register<BankPopupView>("BankPopupView");
+  engine::ComponentRegistry::Register<FameBucksBankPopupView>("FameBucksBankPopupView");
   engine::ComponentRegistry::Register<WantMoreCoinsPopupView>("WantMoreCoinsPopupView");
+  engine::ComponentRegistry::Register<NotEnoughCoinsPopupView>("NotEnoughCoinsPopupView");
+  engine::ComponentRegistry::Register<BuyBoosterPopupView>("BuyBoosterPopupView");
+  engine::ComponentRegistry::Register<NoAdsPopupView>("NoAdsPopupView");
+  engine::ComponentRegistry::Register<PurchaseDealPopupView>("PurchaseDealPopupView");
   engine::ComponentRegistry::Register<WantMoreDiamondsPopupView>("WantMoreDiamondsPopupView");
   engine::ComponentRegistry::Register<ShopWindowView>("ShopWindowView");
   engine::ComponentRegistry::Register<ShopToolsView>("ShopToolsView");

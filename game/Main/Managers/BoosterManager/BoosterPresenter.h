@@ -13,6 +13,10 @@
 
 namespace game {
 
+class GameConfig;
+class StorageManager;
+class WindowManager;
+
 class BoosterPresenter : public virtual IInjectable, public IBoosterPresenter {
  public:
   void ToggleLevelStartHint(const std::string& text, const engine::Vector3& position) override;
@@ -21,12 +25,14 @@ class BoosterPresenter : public virtual IInjectable, public IBoosterPresenter {
   void OpenBuyBooster(EntityType booster, const LevelInfo& level, BuyType buyType) override;
 
  protected:
-  PD_INJECT(IInjectable, &BoosterPresenter::_hintManager, &BoosterPresenter::_audioManager,
-            &BoosterPresenter::_effectManager)
+  void CollectInjectFields(Inject& inject) const override;
 
   HintManager* _hintManager = nullptr;
   AudioManager* _audioManager = nullptr;
   EffectManager* _effectManager = nullptr;
+  WindowManager* _windowManager = nullptr;
+  GameConfig* _gameConfig = nullptr;
+  StorageManager* _storageManager = nullptr;
 };
 
 }  // namespace game

@@ -28,7 +28,12 @@
 #include "Main/UI/Popup/LobbyMap/GameEndPopupMediator.h"
 #include "Main/UI/Popup/LobbyMap/UnlockChestOnMapPopupMediator.h"
 #include "Main/UI/Popup/MoreLives/MoreLivesPopupMediator.h"
+#include "Main/UI/Popups/NotEnoughCoins/NotEnoughCoinsPopupMediator.h"
+#include "Main/UI/Popups/BuyBooster/BuyBoosterPopupMediator.h"
+#include "Main/UI/Offers/NoAdsPopupMediator.h"
+#include "Main/UI/Offers/PurchaseDealPopupMediator.h"
 #include "Main/UI/Bank/BankPopupMediator.h"
+#include "Main/UI/Bank/FameBucksBaseBankPopupMediator.h"
 #include "Main/UI/Popups/WantMore/WantMoreCoinsPopupMediator.h"
 #include "Main/UI/Popups/WantMore/WantMoreDiamondsPopupMediator.h"
 #include "engine/Runtime/Time.h"
@@ -67,8 +72,8 @@ WindowManager::WindowManager() {
   RegisterWindow(WindowPopUp::CoverWindow, std::make_shared<CoverWindowMediator>());
 
   RegisterPopup(WindowPopUp::ShopUpgradePopup, std::make_shared<ShopUpgradePopupMediator>());
-  RegisterPending(WindowPopUp::NotEnoughCoins, "NotEnoughCoinsPopupView");
-  RegisterPending(WindowPopUp::BuyBooster, "BuyBoosterPopupView");
+  RegisterPopup(WindowPopUp::NotEnoughCoins, std::make_shared<NotEnoughCoinsPopupMediator>());
+  RegisterPopup(WindowPopUp::BuyBooster, std::make_shared<BuyBoosterPopupMediator>());
   RegisterPopup(WindowPopUp::MoreLives, std::make_shared<MoreLivesPopupMediator>());
   RegisterPopup(WindowPopUp::AchievementsPopUp, std::make_shared<AchievementsPopupMediator>());
   RegisterPending(WindowPopUp::SettingsPopUp, "SettingsPopupView");
@@ -82,7 +87,7 @@ WindowManager::WindowManager() {
   RegisterPending(WindowPopUp::RateUsPopup, "RateUsPopupView");
   RegisterPending(WindowPopUp::RateUsFeedbackPopup, "RateUsFeedbackPopupView");
   RegisterPending(WindowPopUp::CustomersInfoPopUp, "CustomersInfoPopupView");
-  RegisterPending(WindowPopUp::FameBucksBankPopup, "FameBucksBankPopupView");
+  RegisterPopup(WindowPopUp::FameBucksBankPopup, std::make_shared<FameBucksBaseBankPopupMediator>());
   RegisterPending(WindowPopUp::DailyBonus, "DailyBonusPopupView");
   RegisterPending(WindowPopUp::DataPolicyPopup, "DataPrivacyPopupView");
   RegisterPending(WindowPopUp::LanguagePopup, "LanguagePopupView");
@@ -94,8 +99,8 @@ WindowManager::WindowManager() {
   RegisterPending(WindowPopUp::AppleSkipCooldownPopup, "AppleSkipCooldownView");
   RegisterPending(WindowPopUp::UpdateGamePopup, "UpdateGamePopupView");
   RegisterPopup(WindowPopUp::NewRestaurantOpened, std::make_shared<NewRestaurantOpenedPopupMediator>());
-  RegisterPending(WindowPopUp::PurchaseDealPopup, "PurchaseDealPopupView");
-  RegisterPending(WindowPopUp::NoAdsPopup, "NoAdsPopupView");
+  RegisterPopup(WindowPopUp::PurchaseDealPopup, std::make_shared<PurchaseDealPopupMediator>());
+  RegisterPopup(WindowPopUp::NoAdsPopup, std::make_shared<NoAdsPopupMediator>());
   RegisterPending(WindowPopUp::ChooseProgressSourcePopup, "ChooseProgressSourcePopupView");
   RegisterPopup(WindowPopUp::WantMoreCoinsPopup, std::make_shared<WantMoreCoinsPopupMediator>());
   RegisterPopup(WindowPopUp::WantMoreDiamondsPopup, std::make_shared<WantMoreDiamondsPopupMediator>());

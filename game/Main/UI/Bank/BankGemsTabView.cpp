@@ -17,18 +17,11 @@ void BankGemsTabView::DeclareFields(engine::FieldList& f) {
 }
 
 engine::Transform* BankGemsTabView::GetContentTransform(bool isShowMore) const {
-  engine::Transform* first = _bankContent;
-  engine::Transform* more = _bankMoreContent;
-  // One holder shows at a time: the first page's or the later pages'.
-  if (first != nullptr) first->GetGameObject()->SetActive(!isShowMore);
-  if (more != nullptr) more->GetGameObject()->SetActive(isShowMore);
-  return isShowMore ? more : first;
+  return ShowHolder(_bankContent, _bankMoreContent, isShowMore);
 }
 
 void BankGemsTabView::SetBankMoreViews(float width) {
-  if (_bankMoreContent == nullptr) return;
-  if (engine::RectTransform* rect = _bankMoreContent->GetGameObject()->GetRectTransform())
-    rect->SetSizeDelta(engine::Vector2(width, 0));
+  SetHolderWidth(_bankMoreContent, width);
 }
 
 }  // namespace game

@@ -9,7 +9,9 @@
 #include "Main/Managers/PaymentManager/PaymentManager.h"
 #include "Main/Managers/PrefabManager/PrefabManager.h"
 #include "Main/Managers/PrefabManager/PrefabResult.h"
+#include "Main/Managers/PurchaseDealManager/PurchaseDealManager.h"
 #include "Main/Managers/SpriteManager/SpriteManager.h"
+#include "Main/Managers/StorageManager/StorageManager.h"
 #include "Main/UI/Bank/BankPackView.h"
 #include "Main/UI/Bank/IBankView.h"
 #include "Main/UI/Bank/RewardEntityView.h"
@@ -73,11 +75,31 @@ bool BankPackPages::IsPlainName(const std::string& name) {
   });
 }
 
-std::shared_ptr<PrefabResult> BankPackPages::LoadTemplate(const Services& services, const PacksInfo& row) const {
+bool BankPackPages::BuyOrTurnPage(const Services& services, const PacksInfo& pack) {
+  if (HasMoreOffer(pack)) return true;
+  if (services.payments != nullptr) services.payments->BuyProductID(pack.StoreId);
+  return false;
+}
+
+void BankPackPages::GrantPurchase(const Services& services, const PaymentResult& result,
+                                  const std::function<void()>& relayout) {
+  if (result.IsCommitted) return;  // another open popup granted it
+  const EntityList entities = result.Entities;
+  if (result.PackId == PackId::PurchaseDeal) {
+    if (services.purchaseDeals != nullptr) services.purchaseDeals->BuyPurchaseDeal();
+    if (relayout) relayout();
+  }
+  if (services.storage != nullptr) services.storage->ShowEntities(entities, nullptr, true);
+  result.Commit();
+}
+
+std::shared_ptr<PrefabResult> BankPackPages::LoadTemplate(const Services& services,
+                                                          const PacksInfo& row) const {
   // The view type comes with the downloaded configuration: only a plain name of a shipped template.
   if (!IsPlainName(row.PackViewType) || services.prefabs == nullptr) {
     Log::Error(Channel::Window, "The pack " + engine::EnumName(row.PackId) + " (" + row.StoreId +
-                                    ") names no bank template: \"" + row.PackViewType + "\"; it is not shown");
+                                    ") names no bank template: \"" + row.PackViewType +
+                                    "\"; it is not shown");
     return nullptr;
   }
   std::string path = kBankPath;
@@ -98,7 +120,7 @@ std::shared_ptr<BankPackModel> BankPackPages::MakeModel(const Services& services
   model->PackId = row->PackId;
   const std::string packName = engine::EnumName(row->PackId);
   if (row->PackViewType != PacksInfo::kNullViewType && services.sprites != nullptr)
-    model->Icon = services.sprites->GetSprite("Sprites/PackIcon/" + packName, "Sprites/PackIcon/Null");
+    model->Icon = services.sprites->GetSprite("PackIcon/" + packName, "PackIcon/Null");
   auto text = [&](const std::string& key) {
     return services.localization != nullptr ? services.localization->Get(key) : key;
   };
@@ -113,7 +135,8 @@ std::shared_ptr<BankPackModel> BankPackPages::MakeModel(const Services& services
   }
   model->HasDiscount = validDiscount && row->Discount > 0.0f;
   if (model->HasDiscount && payments != nullptr) {
-    const float before = PaymentManager::GetDiscountPrice(payments->GetPriceById(row->StoreId), row->Discount);
+    const float before =
+        PaymentManager::GetDiscountPrice(payments->GetPriceById(row->StoreId), row->Discount);
     model->Price = payments->GetPriceStringById(row->StoreId, PaymentManager::FormatPrice(before));
     model->PriceWithDiscount = storePrice;
   } else {
@@ -165,7 +188,8 @@ void BankPackPages::Place(engine::Transform* transform, const PacksInfo& row, fl
   if (advance) _xPosition += offset + size.x;
 }
 
-float BankPackPages::PageWidth(const Services& services, const std::vector<std::shared_ptr<const PacksInfo>>& rows,
+float BankPackPages::PageWidth(const Services& services,
+                               const std::vector<std::shared_ptr<const PacksInfo>>& rows,
                                float offset) const {
   float width = 0.0f;
   int vertical = 1;
@@ -187,8 +211,8 @@ float BankPackPages::PageWidth(const Services& services, const std::vector<std::
 }
 
 void BankPackPages::SetBankPacks(IBankView& view, const Services& services,
-                                 const std::vector<std::shared_ptr<const PacksInfo>>& rows, int page, float offset,
-                                 const Callback<std::shared_ptr<const PacksInfo>>& onClick) {
+                                 const std::vector<std::shared_ptr<const PacksInfo>>& rows, int page,
+                                 float offset, const Callback<std::shared_ptr<const PacksInfo>>& onClick) {
   engine::Transform* anchor = page == 0 ? view.GetStartPosition() : view.GetStartMorePosition();
   _xPosition = anchor != nullptr ? anchor->LocalPosition().x : 0.0f;
   const float y = anchor != nullptr ? anchor->LocalPosition().y : 0.0f;

@@ -3,7 +3,8 @@
 // more-offers marker (a row holding a MoreOffer entity ends its page), one
 // view per row from the template "Bank/{PackViewType}", laid out in columns
 // (small packs in pairs, one above the other), each view's taps handed to
-// the bank. Only rows sold in the bank are shown, never the best-deal pack. A PackViewType that is no plain template name
+// the bank. Only rows sold in the bank are shown, never the best-deal pack. A PackViewType that is no plain
+// template name
 // ([A-Za-z0-9_]+) or names no shipped template is logged and its row
 // skipped.
 //
@@ -31,7 +32,9 @@ class LocalizationManager;
 class PaymentManager;
 class PrefabManager;
 class PrefabResult;
+class PurchaseDealManager;
 class SpriteManager;
+struct PaymentResult;
 class StorageManager;
 class IBankView;
 
@@ -54,7 +57,18 @@ class BankPackPages {
     LocalizationManager* localization = nullptr;
     SpriteManager* sprites = nullptr;
     StorageManager* storage = nullptr;
+    PurchaseDealManager* purchaseDeals = nullptr;
   };
+
+  // A tap on a pack: true for a more-offers pack (the caller turns the
+  // page), else its purchase starts.
+  static bool BuyOrTurnPage(const Services& services, const PacksInfo& pack);
+  // A purchase completed while the bank shows: a bought deal is marked and
+  // `relayout` lays the page out again, then the entities go to the rewards
+  // popup (shown at once) and the result is committed. One that another
+  // open popup committed already is left alone.
+  static void GrantPurchase(const Services& services, const PaymentResult& result,
+                            const std::function<void()>& relayout);
 
   // Lays page `page` out (the views of the page before are released first).
   void SetBankPacks(IBankView& view, const Services& services,
@@ -72,7 +86,8 @@ class BankPackPages {
 
  private:
   std::shared_ptr<PrefabResult> LoadTemplate(const Services& services, const PacksInfo& row) const;
-  std::shared_ptr<BankPackModel> MakeModel(const Services& services, const std::shared_ptr<const PacksInfo>& row);
+  std::shared_ptr<BankPackModel> MakeModel(const Services& services,
+                                           const std::shared_ptr<const PacksInfo>& row);
   void SetRewardEntityModel(IBankView& view, const Services& services, BankPackView& packView,
                             BankPackModel& model);
   void Place(engine::Transform* transform, const PacksInfo& row, float y, float offset);

@@ -37,9 +37,11 @@ void BankPopupMediator::Show() {
   };
   view->SetTexts(text("gems"), text("boosters"), text("bank_remove_ads"));
   SwitchToTab(_starTab);
+  view->PlayOpening(CurrentTab());
 }
 
 void BankPopupMediator::Hide() {
+  if (BankPopupView* view = View()) view->PlayClosing();
   BaseWindowMediatorWithTabs::Hide();
   if (BankPopupView* view = View(); view != nullptr && view->CurrencyView() != nullptr)
     view->CurrencyView()->SetModel(nullptr);
@@ -68,6 +70,7 @@ std::shared_ptr<Mediator<>> BankPopupMediator::CreateMediator(BankTab tab) {
 
 void BankPopupMediator::ChangeTabs(BankTab previousTab, BankTab newTab) {
   BaseWindowMediatorWithTabs::ChangeTabs(previousTab, newTab);
+  if (BankPopupView* view = View()) view->SetActiveButton(newTab);
   if (_hintManager != nullptr) _hintManager->Close();
 }
 

@@ -5,6 +5,7 @@
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
 #include "Main/Managers/PaymentManager/PaymentManager.h"
 #include "Main/Managers/PrefabManager/PrefabManager.h"
+#include "Main/Managers/PurchaseDealManager/PurchaseDealManager.h"
 #include "Main/Managers/SpriteManager/SpriteManager.h"
 #include "Main/Managers/StorageManager/StorageManager.h"
 #include "Main/UI/Bank/BankPackView.h"
@@ -26,7 +27,7 @@ void BaseBankGemsTabMediator::CollectInjectFields(Inject& inject) const {
   inject.Fields(&BaseBankGemsTabMediator::_prefabManager, &BaseBankGemsTabMediator::_paymentManager,
                 &BaseBankGemsTabMediator::_localizationManager, &BaseBankGemsTabMediator::_spriteManager,
                 &BaseBankGemsTabMediator::_storageManager, &BaseBankGemsTabMediator::_gameConfig,
-                &BaseBankGemsTabMediator::_timer);
+                &BaseBankGemsTabMediator::_timer, &BaseBankGemsTabMediator::_purchaseDealManager);
 }
 
 Mediator<>* BaseBankGemsTabMediator::CurrentMediator() {
@@ -38,13 +39,15 @@ const std::vector<std::shared_ptr<const PacksInfo>>& BaseBankGemsTabMediator::Cu
 }
 
 BankPackPages::Services BaseBankGemsTabMediator::Services() const {
-  return {_prefabManager, _paymentManager, _localizationManager, _spriteManager, _storageManager};
+  return {_prefabManager, _paymentManager, _localizationManager,
+          _spriteManager, _storageManager, _purchaseDealManager};
 }
 
 void BaseBankGemsTabMediator::Show() {
   _pageIndex = 0;
   SetBankPacks();
-  if (_paymentManager != nullptr) _paymentManager->PAYMENT_SUCCEEDED.Add({this, &BaseBankGemsTabMediator::OnPaymentSucceeded});
+  if (_paymentManager != nullptr)
+    _paymentManager->PAYMENT_SUCCEEDED.Add({this, &BaseBankGemsTabMediator::OnPaymentSucceeded});
   if (_timer != nullptr && !_subscribed) {
     _timer->ONE_SECOND_TICK.Add({this, &BaseBankGemsTabMediator::OnOneSecondTick});
     _subscribed = true;
@@ -55,7 +58,8 @@ void BaseBankGemsTabMediator::Hide() {
   if (BankGemsTabView* view = View()) _pages.ReleasePackViews(*view);
   if (_paymentManager != nullptr)
     _paymentManager->PAYMENT_SUCCEEDED.Remove({this, &BaseBankGemsTabMediator::OnPaymentSucceeded});
-  if (_subscribed && _timer != nullptr) _timer->ONE_SECOND_TICK.Remove({this, &BaseBankGemsTabMediator::OnOneSecondTick});
+  if (_subscribed && _timer != nullptr)
+    _timer->ONE_SECOND_TICK.Remove({this, &BaseBankGemsTabMediator::OnOneSecondTick});
   _subscribed = false;
 }
 
@@ -73,21 +77,13 @@ void BaseBankGemsTabMediator::OnOneSecondTick() {
 }
 
 void BaseBankGemsTabMediator::OnButtonClick(std::shared_ptr<const PacksInfo> pack) {
-  if (!pack) return;
-  if (BankPackPages::HasMoreOffer(*pack)) {
-    ++_pageIndex;
-    SetBankPacks();
-    return;
-  }
-  if (_paymentManager != nullptr) _paymentManager->BuyProductID(pack->StoreId);
+  if (!pack || !BankPackPages::BuyOrTurnPage(Services(), *pack)) return;
+  ++_pageIndex;
+  SetBankPacks();
 }
 
 void BaseBankGemsTabMediator::OnPaymentSucceeded(const PaymentResult& result) {
-  if (result.IsCommitted) return;  // another open popup granted it
-  std::vector<std::shared_ptr<Entity>> entities = result.Entities;
-  if (result.PackId == PackId::PurchaseDeal) SetBankPacks();
-  if (_storageManager != nullptr) _storageManager->ShowEntities(entities, nullptr, true);
-  result.Commit();
+  BankPackPages::GrantPurchase(Services(), result, [this] { SetBankPacks(); });
 }
 
 }  // namespace game

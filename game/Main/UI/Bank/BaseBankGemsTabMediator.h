@@ -5,7 +5,8 @@
 // that another open popup committed already is left alone).
 //
 // Injected: PrefabManager, PaymentManager, LocalizationManager,
-// SpriteManager, StorageManager, GameConfig, Timer. Main thread only.
+// SpriteManager, StorageManager, GameConfig, Timer, PurchaseDealManager.
+// Main thread only.
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,7 @@ class GameConfig;
 class LocalizationManager;
 class PaymentManager;
 class PrefabManager;
+class PurchaseDealManager;
 class SpriteManager;
 class StorageManager;
 class Timer;
@@ -65,6 +67,7 @@ class BaseBankGemsTabMediator : public Mediator<BankGemsTabView>, public IBankMe
   StorageManager* _storageManager = nullptr;
   GameConfig* _gameConfig = nullptr;
   Timer* _timer = nullptr;
+  PurchaseDealManager* _purchaseDealManager = nullptr;
   BankPackPages _pages;
   int _pageIndex = 0;
   bool _subscribed = false;

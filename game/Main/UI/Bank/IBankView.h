@@ -19,6 +19,11 @@ class IBankView {
   virtual void SetBankMoreViews(float width) = 0;
   virtual engine::Transform* GetStartPosition() const = 0;
   virtual engine::Transform* GetStartMorePosition() const = 0;
+
+ protected:
+  // One holder shows at a time: the first page's or the later pages'.
+  static engine::Transform* ShowHolder(engine::Transform* first, engine::Transform* more, bool isShowMore);
+  static void SetHolderWidth(engine::Transform* more, float width);
 };
 
 }  // namespace game

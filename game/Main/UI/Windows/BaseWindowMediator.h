@@ -19,9 +19,9 @@
 //                 animation runs on it); CLOSE_ANIMATION_COMPLETE(this) when
 //                 the animation ends
 //   Unmediate     scale reset to 1, HideEnd(), the view given back
-// InternalShow and InternalHide do nothing the second time. Every showing
-// window listens to the back key; only the top one acts, by letting its view
-// press the close button.
+// A Show that finds nothing to show calls CloseAfterShow(): the window closes
+// as soon as its InternalShow has ended. InternalShow and InternalHide do nothing the second time. Every
+// showing window listens to the back key; only the top one acts, by letting its view press the close button.
 //
 // Mediators never load their views: the manager loads the template named
 // after ViewType() with "WindowView" and "PopupView" removed, and opens it
@@ -86,6 +86,9 @@ class BaseWindowMediator<void> : public virtual Mediator<> {
 
   // WindowManager::Close(this).
   void CloseThis();
+  // From Show: close once the opening has ended (CloseThis inside Show would
+  // run before the back key is bound and the show animation starts).
+  void CloseAfterShow() { _closeAfterShow = true; }
   // WindowManager::IsLast(this).
   bool IsLastWindow() const;
   void SubscribeBackButton();
@@ -98,6 +101,7 @@ class BaseWindowMediator<void> : public virtual Mediator<> {
   // The hint bubbles a window opens over itself.
   HintManager* _hintManager = nullptr;
   bool _isShowed = false;
+  bool _closeAfterShow = false;
 
  private:
   void BackButtonClick() { OnBackButton(); }
@@ -146,6 +150,10 @@ class BaseWindowMediator : public BaseWindowMediator<void>, public Mediator<T> {
     SubscribeBackButton();
     if ((view = this->View()) != nullptr)
       view->DoScale(engine::Vector3::One() * kShowSize, engine::Vector3::One());
+    if (_closeAfterShow) {
+      _closeAfterShow = false;
+      CloseThis();
+    }
   }
 
   // The end of the hide animation is listened to before the animation

@@ -168,12 +168,10 @@ TEST_F(BoosterTest, ABoosterNotOwnedIsOfferedUnlessItIsChosen) {
   Tap(hand, BoosterType::None, true);
   EXPECT_EQ(presenter->purchases.size(), 1u);
 
-  // The game's presentation refuses the offer until the purchase popup exists.
+  // The game's presentation without its services says why nothing opens.
   game::BoosterPresenter game;
   game.OpenBuyBooster(EntityType::HelpingHand, user->LevelInfo(), BuyType::InGame);
-  EXPECT_TRUE(
-      Logged("[Window]</b>: The booster purchase popup is not available yet; HelpingHand is not offered "
-             "(InGame)"))
+  EXPECT_TRUE(Logged("[Core]</b>: No window, configuration or store service: HelpingHand is not offered"))
       << AllLogs();
 
   // Bought: the count reaches the slot, the next tap selects it.

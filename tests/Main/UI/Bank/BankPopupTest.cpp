@@ -3,21 +3,25 @@
 // and screenshots in English and German.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Main/Managers/PaymentManager/PaymentManager.h"
 #include "Main/Managers/SpriteManager/ImageOverrideSpinnerManager.h"
 #include "Main/Managers/SpriteManager/SpriteManager.h"
-#include "Main/Managers/PaymentManager/PaymentManager.h"
 #include "Main/Managers/StorageManager/ExtendedStorageManager.h"
 #include "Main/Managers/WindowManager/WindowTestSupport.h"
 #include "Main/UI/Bank/BankPackView.h"
 #include "Main/UI/Bank/BankPopupMediator.h"
 #include "Main/UI/Bank/BaseBankGemsTabMediator.h"
+#include "Main/UI/Bank/FameBucksBaseBankPopupMediator.h"
 #include "Main/UI/TextOverride.h"
 #include "engine/AppConfig/AppConfig.h"
 #include "engine/Store/Store.h"
+#include "engine/Tween/Tweens.h"
+#include "engine/UI/CanvasGroup.h"
 
 namespace bankpopuptest {
 
@@ -40,9 +44,11 @@ class BankPopupTest : public windowtest::WindowScene {
     context->InstallByType<game::StorageManager>(storage);
     context->InstallByType<game::GameConfig>(std::shared_ptr<game::GameConfig>(&shippedConfig, [](auto*) {}));
     context->ApplyInstall();
-    for (game::IInjectable* target : std::initializer_list<game::IInjectable*>{spinner.get(), sprites.get(), payments.get()})
+    for (game::IInjectable* target :
+         std::initializer_list<game::IInjectable*>{spinner.get(), sprites.get(), payments.get()})
       context->Get<game::Injector>()->Inject(target);
     context->Get<game::Injector>()->Inject(Bank());
+    context->Get<game::Injector>()->Inject(windows->GetMediatorByWindowType(WindowPopUp::FameBucksBankPopup));
     payments->Initialize(&shippedConfig);
     Frame(2);
   }
@@ -67,10 +73,17 @@ class BankPopupTest : public windowtest::WindowScene {
     return out;
   }
 
+  static float TabHeight(const std::string& tab) {
+    auto* button = engine::GameObject::Find("/CanvasUI/WindowLayer/Bank(Clone)/Content/Tabs/" + tab);
+    return button != nullptr ? button->GetTransform()->LocalPosition().y : -1e6f;
+  }
+
   std::shared_ptr<game::ImageOverrideSpinnerManager> spinner;
   std::shared_ptr<game::SpriteManager> sprites;
   std::shared_ptr<game::PaymentManager> payments;
   std::shared_ptr<game::ExtendedStorageManager> storage = std::make_shared<game::ExtendedStorageManager>();
+  // The tweens run as in the app (the tab buttons drop in).
+  std::array<engine::Loop::Subscription, 2> tweens = engine::Tweens::AttachToLoop(loop);
 };
 
 TEST_F(BankPopupTest, TheGemsTabPagesAndPricesInEnglishAndGerman) {
@@ -80,8 +93,8 @@ TEST_F(BankPopupTest, TheGemsTabPagesAndPricesInEnglishAndGerman) {
     windows->Open(WindowPopUp::BankPopUp);
     Frame(45);
     ASSERT_NE(Gems(), nullptr);
-    EXPECT_EQ(Layout(), (std::vector<std::string>{"StarterPack", "Gems100^", "Gems600v", "Gems1300^", "Gems3400v",
-                                                  "MorePack^"}));
+    EXPECT_EQ(Layout(), (std::vector<std::string>{"StarterPack", "Gems100^", "Gems600v", "Gems1300^",
+                                                  "Gems3400v", "MorePack^"}));
     const auto& models = Gems()->Pages().Models();
     EXPECT_EQ(models[0]->Price, "EUR 3.98");
     EXPECT_EQ(models[0]->PriceWithDiscount, "EUR 1.99");
@@ -98,11 +111,51 @@ TEST_F(BankPopupTest, TheGemsTabPagesAndPricesInEnglishAndGerman) {
                                                   "ChefHelperPack", "ApprenticePack"}));
     ASSERT_TRUE(renderer->SaveScreenshot(std::string(PD_TEST_DATA_DIR) + "/../bank_more_" +
                                          (language == 0 ? "en" : "de") + ".png"));
+    // The active tab's button rests at its height, the other stands raised.
+    EXPECT_NEAR(TabHeight("Gems"), 0.0f, 0.5f);
+    EXPECT_GT(TabHeight("Boosters"), 10.0f);
     Bank()->SwitchToTab(BankTab::Boosters);
     Frame(30);
+    EXPECT_NEAR(TabHeight("Boosters"), 0.0f, 0.5f);
+    EXPECT_GT(TabHeight("Gems"), 10.0f);
     ASSERT_TRUE(renderer->SaveScreenshot(std::string(PD_TEST_DATA_DIR) + "/../bank_boosters_" +
                                          (language == 0 ? "en" : "de") + ".png"));
     windows->CloseAll();
+    Frame(30);
+  }
+}
+
+TEST_F(BankPopupTest, TheFameBucksBankShowsItsPacksThenFadesItsComingSoonPanelInAfterThem) {
+  auto* bank = dynamic_cast<game::FameBucksBaseBankPopupMediator*>(
+      windows->GetMediatorByWindowType(WindowPopUp::FameBucksBankPopup));
+  ASSERT_NE(bank, nullptr);
+  EXPECT_FALSE(bank->IsAccessClose()) << "a tap on the dimmer leaves it open";
+  for (int language : {1, 0}) {
+    localization->SetLocalization(language, false);
+    windows->Open(WindowPopUp::FameBucksBankPopup);
+    Frame(2);
+    const auto& views = bank->Pages().Views();
+    ASSERT_EQ(views.size(), 3u);
+    EXPECT_EQ(views[0]->Model()->Price, "EUR 1.99");
+    EXPECT_FLOAT_EQ(bank->GetLastFadeTime(), 0.6f);
+    auto* panel = bank->View()->ComingSoon();
+    ASSERT_NE(panel, nullptr);
+    const float x = panel->GetTransform()->LocalPosition().x;
+    EXPECT_GT(x, views[2]->GetTransform()->LocalPosition().x + 200) << "the next column after the packs";
+    EXPECT_FLOAT_EQ(panel->GetTransform()->LocalPosition().y,
+                    views[2]->GetTransform()->LocalPosition().y + 70)
+        << "raised as a first small pack";
+    EXPECT_FLOAT_EQ(panel->Alpha(), 0.0f);
+    const float start = engine::Time::GameTime();
+    RunUntil(start, 0.55f);
+    EXPECT_FLOAT_EQ(panel->Alpha(), 0.0f) << "still waiting for the packs";
+    RunUntil(start, 0.9f);
+    EXPECT_FLOAT_EQ(panel->Alpha(), 1.0f);
+    EXPECT_EQ(bank->Model()->LocalizationTitle, language == 0 ? "VIP bank" : "VIP-Bank");
+    ASSERT_TRUE(renderer->SaveScreenshot(std::string(PD_TEST_DATA_DIR) + "/../fame_bucks_bank_" +
+                                         (language == 0 ? "en" : "de") + ".png"));
+    windows->CloseAll();
+    EXPECT_TRUE(bank->Pages().Views().empty());
     Frame(30);
   }
 }

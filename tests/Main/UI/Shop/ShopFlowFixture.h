@@ -101,7 +101,8 @@ class ShopFlow : public starttest::StartFixture {
     return FramesUntil([this] { return Shop() != nullptr && Shop()->IsReady(); }, 240);
   }
   game::ShopWindowMediator* Shop() const {
-    return dynamic_cast<game::ShopWindowMediator*>(Windows()->GetWindowMediatorByWindowType(WindowPopUp::ShopWindow));
+    return dynamic_cast<game::ShopWindowMediator*>(
+        Windows()->GetWindowMediatorByWindowType(WindowPopUp::ShopWindow));
   }
   game::ShopUpgradePopupMediator* Popup() const {
     return dynamic_cast<game::ShopUpgradePopupMediator*>(
@@ -112,7 +113,9 @@ class ShopFlow : public starttest::StartFixture {
     return object != nullptr ? object->GetComponent<game::ShopItemView>() : nullptr;
   }
   static std::string Text(game::TextOverride* text) { return text != nullptr ? text->GetText() : "<none>"; }
-  static bool Shown(const engine::GameObject* object) { return object != nullptr && object->ActiveInHierarchy(); }
+  static bool Shown(const engine::GameObject* object) {
+    return object != nullptr && object->ActiveInHierarchy();
+  }
   // "current>next" of a row of the popup, or "hidden".
   std::string Row(game::ShopParameters row) const {
     auto* view = Popup()->View()->Parameter(row);
@@ -128,13 +131,20 @@ class ShopFlow : public starttest::StartFixture {
   // each row (Restaurant, Item, Level, Time, Amount, Price, UpgradePrice,
   // UnlockLevel, RecommendedFromLevel, RecommendedFromSubLevel).
   void EditShopRows(const std::function<void(nlohmann::json& row)>& edit) {
+    EditGeneralRows("ShopUpgrades!", [&edit](nlohmann::json& row) {
+      if (row.size() > 1 && row[0] != "Restaurant") edit(row);
+    });
+  }
+  // Loads the shipped general part with every row of the sheet whose range
+  // starts with `sheet` ("Main!") handed to `edit`, headers included.
+  void EditGeneralRows(const std::string& sheet, const std::function<void(nlohmann::json& row)>& edit) {
     const std::string path = std::string(PD_TEST_DATA_DIR) + "/Config/" +
-                             std::string(game::ConfigRanges::AssetName(game::RemoteConfig::GeneralData)) + ".json";
+                             std::string(game::ConfigRanges::AssetName(game::RemoteConfig::GeneralData)) +
+                             ".json";
     auto doc = nlohmann::json::parse(engine::Files::ReadText(path).value_or("{}"));
     for (auto& range : doc["valueRanges"]) {
-      if (range["range"].get<std::string>().rfind("ShopUpgrades!", 0) != 0 || !range.contains("values")) continue;
-      for (auto& row : range["values"])
-        if (row.size() > 1 && row[0] != "Restaurant") edit(row);
+      if (range["range"].get<std::string>().rfind(sheet, 0) != 0 || !range.contains("values")) continue;
+      for (auto& row : range["values"]) edit(row);
     }
     ASSERT_TRUE(Get<game::GameConfig>()->LoadOnline(game::RemoteConfig::GeneralData, doc.dump()));
   }
