@@ -141,6 +141,10 @@ TEST(DatabaseServerConnections, LateHandshakesAndHeadersCloseTheConnection) {
   EXPECT_TRUE(trickleClosed);
   EXPECT_GE(took.count(), 600);
   EXPECT_TRUE(silent.ClosedByServer(milliseconds(2000)));
+  // The watcher counts a close just after it shuts the socket: give a loaded
+  // machine a moment to get there.
+  for (int i = 0; i < 100 && server.Server().Listener().LateConnectionsClosed() < 2u; ++i)
+    std::this_thread::sleep_for(milliseconds(20));
   EXPECT_EQ(server.Server().Listener().LateConnectionsClosed(), 2u);
   httplib::Result again = patient->Get("/db/Accounts_6/kim-01");
   ASSERT_TRUE(again);
