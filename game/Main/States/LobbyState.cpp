@@ -40,7 +40,22 @@
 #include "Main/Managers/StorageManager/StorageManager.h"
 #include "Main/Managers/UserManager/UserManager.h"
 #include "Main/Managers/WindowManager/WindowManager.h"
+#include "Main/Managers/LivesManager/LivesManager.h"
 #include "Main/Map/MapModule.h"
+#include "Main/UI/Hud/Lobby/AppleTreeHudMediator.h"
+#include "Main/UI/Hud/Lobby/AvatarChooseHudMediator.h"
+#include "Main/UI/Hud/Lobby/DailyBonusHudMediator.h"
+#include "Main/UI/Hud/Lobby/LeftBottomHolderHudMediator.h"
+#include "Main/UI/Hud/Lobby/LeftHolderHudMediator.h"
+#include "Main/UI/Hud/Lobby/LobbyBankHudMediator.h"
+#include "Main/UI/Hud/Lobby/LobbyButtonAchievementsHudMediator.h"
+#include "Main/UI/Hud/Lobby/LobbyButtonDailyAchievementsHudMediator.h"
+#include "Main/UI/Hud/Lobby/LobbyButtonLivesHudMediator.h"
+#include "Main/UI/Hud/Lobby/LobbyButtonTournamentHudMediator.h"
+#include "Main/UI/Hud/Lobby/LobbyCustomersButtonHudMediator.h"
+#include "Main/UI/Hud/Lobby/LobbyDropdownHudMediator.h"
+#include "Main/UI/Hud/Lobby/MoreDiamondsLobbyHudMediator.h"
+#include "Main/UI/Hud/Lobby/SettingsHudMediator.h"
 #include "Main/UI/GameView.h"
 #include "Main/Utils/ListUtils.h"
 #include "engine/Core/EnumNames.h"
@@ -57,8 +72,8 @@ namespace {
 constexpr const char* kPendingParts =
     "MoreCoinsModule, MoreDiamondsModule, TapEffectLobbyModule, NotificationLivesModule, "
     "NotificationDailyBonusModule, LobbyAudioBehaviour, "
-    "WelcomeBackGiftModule, ChefMapModule, RestaurantsMapModule, UpgradeButtonMapModule, the lobby HUD "
-    "buttons, "
+    "WelcomeBackGiftModule, ChefMapModule, RestaurantsMapModule, UpgradeButtonMapModule, "
+    "GlobalMapsHudMediator, LiveOpsManager.TryToShowLobbyHuds, "
     "and the lobby actions of the tournament, purchase deals, live-ops, welcome-back gift, social rewards, "
     "daily bonus, apple tree, rate-us and ads";
 
@@ -200,6 +215,7 @@ void LobbyState::OnPostTick() {
                                    "; the lobby opens without it");
     if (_timer != nullptr) _timer->POST_TICK.Remove({this, &LobbyState::OnPostTick});
     _isPostTickSubscribed = false;
+    ShowHuds();
     LogPendingParts();
     CompleteLoading();
     return;
@@ -215,8 +231,31 @@ void LobbyState::OnPostTick() {
     Log::Warning(Channel::State, "The lobby has no effects view: its effects are dropped");
   if (_dailyAchievementsManager != nullptr) AddModule<DailyAchievementsLobbyModule>();
   AddModule<MapModule>(_mapType, hasKey, _info);
+  ShowHuds();
   LogPendingParts();
   CompleteLoading();
+}
+
+void LobbyState::ShowHuds() {
+  if (_hudManager == nullptr) return;
+  std::shared_ptr<LobbyButtonLivesModel> livesModel;
+  if (_context != nullptr && _context->Contains<LivesManager>())
+    livesModel = _context->Get<LivesManager>()->SharedLivesHudModel();
+  _hudManager->ShowAdditional<LobbyButtonLivesHudMediator>();
+  _hudManager->ShowAdditional<LobbyButtonDailyAchievementsHudMediator>();
+  _hudManager->ShowAdditional<LobbyButtonAchievementsHudMediator>();
+  _hudManager->ShowAdditional<AvatarChooseHudMediator>();
+  _hudManager->ShowAdditional<SettingsHudMediator>();
+  _hudManager->ShowAdditional<LobbyBankHudMediator>();
+  _hudManager->ShowAdditional<LobbyCustomersButtonHudMediator>();
+  _hudManager->ShowAdditional<DailyBonusHudMediator>();
+  _hudManager->ShowAdditional<AppleTreeHudMediator>();
+  // The world map's button comes with the world map (named among the parts not built).
+  _hudManager->ShowAdditional<LobbyDropdownHudMediator>(livesModel);
+  _hudManager->ShowAdditional<LeftHolderHudMediator>();
+  _hudManager->ShowAdditional<LeftBottomHolderHudMediator>();
+  _hudManager->ShowAdditional<MoreDiamondsLobbyHudMediator>();
+  _hudManager->ShowAdditional<LobbyButtonTournamentHudMediator>();
 }
 
 void LobbyState::LogPendingParts() {

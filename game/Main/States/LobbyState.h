@@ -146,6 +146,8 @@ class LobbyState : public GameLoadingState {
   void AddLobbyActions();
   void GenerateLevelStart(ActionList& actions);
   void OnBackButtonClick();
+  // The lobby HUD buttons and the currency dropdown, in their fixed order.
+  void ShowHuds();
   void LogPendingParts();
   void RevertJournal();
 

@@ -1,11 +1,11 @@
 #pragma once
 // The daily bonus calendar. Not built yet: a stand-in whose every operation logs that it
-// is missing (PendingManager.h).
+// is missing (PendingManager.h). Not final: tests stand a built one in.
 #include "Main/Core/PendingManager.h"
 
 namespace game {
 
-class DailyBonusManager final : public PendingManager {};
+class DailyBonusManager : public PendingManager {};
 
 }  // namespace game
 
