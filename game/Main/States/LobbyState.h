@@ -74,6 +74,9 @@ class AdsManager;
 
 class LobbyState : public GameLoadingState {
  public:
+  // Shows the lobby HUD buttons and the currency dropdown, in their fixed
+  // order (done once the map is in).
+  void ShowHuds();
   using EntityList = std::vector<std::shared_ptr<Entity>>;
   using ActionList = std::vector<std::shared_ptr<ActionBase>>;
   // A source of lobby actions, named for the log.
@@ -146,8 +149,6 @@ class LobbyState : public GameLoadingState {
   void AddLobbyActions();
   void GenerateLevelStart(ActionList& actions);
   void OnBackButtonClick();
-  // The lobby HUD buttons and the currency dropdown, in their fixed order.
-  void ShowHuds();
   void LogPendingParts();
   void RevertJournal();
 

@@ -48,3 +48,25 @@ void RegisterLobbyHudComponents() {
 }
 
 }  // namespace game
+
+// Also known to the tools that link the module whole (the template checker).
+PD_COMPONENT(game::LobbyButtonLivesHudView, "LobbyButtonLivesHudView")
+PD_COMPONENT(game::LobbyBankHudView, "LobbyBankHudView")
+PD_COMPONENT(game::LobbyButtonDailyAchievementsHudView, "LobbyButtonDailyAchievementsHudView")
+PD_COMPONENT(game::LobbyButtonAchievementsHudView, "LobbyButtonAchievementsHudView")
+PD_COMPONENT(game::AvatarChooseHudView, "AvatarChooseHudView")
+PD_COMPONENT(game::SettingsHudView, "SettingsHudView")
+PD_COMPONENT(game::LobbyCustomersButtonHudView, "LobbyCustomersButtonHudView")
+PD_COMPONENT(game::DailyBonusHudView, "DailyBonusHudView")
+PD_COMPONENT(game::AppleTreeHudView, "AppleTreeHudView")
+PD_COMPONENT(game::DropdownHudView, "DropdownHudView")
+PD_COMPONENT(game::LeftHolderHudView, "LeftHolderHudView")
+PD_COMPONENT(game::LeftBottomHolderHudView, "LeftBottomHolderHudView")
+PD_COMPONENT(game::MoreDiamondsLobbyHudView, "MoreDiamondsLobbyHudView")
+PD_COMPONENT(game::LobbyButtonTournamentHudView, "LobbyButtonTournamentHudView")
+PD_COMPONENT(game::PurchaseDealHudView, "PurchaseDealHudView")
+PD_COMPONENT(game::NoAdsHudView, "NoAdsHudView")
+PD_COMPONENT(game::FacebookHudView, "FacebookHudView")
+PD_COMPONENT(game::WeekendDealIconHudView, "WeekendDealIconHudView")
+PD_COMPONENT(game::AvatarView, "AvatarView")
+PD_COMPONENT(game::AvatarFacebookView, "AvatarFacebookView")
