@@ -1,7 +1,8 @@
 // The lobby HUD in the running game: showing every lobby button and the
 // currency dropdown with their templates already loaded (a round should stay
 // under 5 ms), and an idle lobby frame, which should allocate nothing (the
-// frames that cross a whole second rewrite the timers and are not counted).
+// frames that cross a whole second rewrite the timers and are not counted),
+// beside the same lobby without its HUDs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -58,6 +59,8 @@ void BM_AnIdleLobbyFrame(benchmark::State& state) {
     state.SkipWithError("the game did not reach the lobby");
     return;
   }
+  // Argument 0: the same lobby without its HUDs, for comparison.
+  if (state.range(0) == 0) running.Context()->Get<game::HudManager>()->HideAllAdditionals();
   long long seconds = 0;
   game::Callback<> onSecond([&seconds] { ++seconds; });
   auto* timer = running.Context()->Get<game::Timer>();
@@ -77,7 +80,7 @@ void BM_AnIdleLobbyFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ShowTheLobbyHuds)->Unit(benchmark::kMillisecond)->Iterations(50);
-BENCHMARK(BM_AnIdleLobbyFrame)->Iterations(600);
+BENCHMARK(BM_AnIdleLobbyFrame)->Arg(1)->Arg(0)->Iterations(600);
 
 }  // namespace
 
