@@ -28,21 +28,25 @@ void BaseDropdownHudMediator::Show() {
   DropdownHudView* view = View();
   if (view == nullptr) return;
   auto model = std::make_shared<DropdownHudModel>();
-  model->CurrencyModel = _storageManager->SharedCurrencyModel();
-  model->Icon = _spriteManager->GetCurrentCoins();
+  if (_storageManager != nullptr) model->CurrencyModel = _storageManager->SharedCurrencyModel();
+  if (_spriteManager != nullptr) model->Icon = _spriteManager->GetCurrentCoins();
   view->SetModel(model);
-  _effectManager->DROP_DOWN_HUD_FLY.Add({this, &BaseDropdownHudMediator::OnDropDownHudFly});
-  if (engine::Transform* layer = _gameView->DropdownHudsLayer()) view->GetTransform()->SetParent(layer, false);
+  if (_effectManager != nullptr)
+    _effectManager->DROP_DOWN_HUD_FLY.Add({this, &BaseDropdownHudMediator::OnDropDownHudFly});
+  if (engine::Transform* layer = _gameView != nullptr ? _gameView->DropdownHudsLayer() : nullptr)
+    view->GetTransform()->SetParent(layer, false);
 }
 
 void BaseDropdownHudMediator::Hide() {
   DisposeLiveMediator();
   DropdownHudView* view = View();
   if (view != nullptr) {
-    if (engine::Transform* layer = _gameView->HudsLayer()) view->GetTransform()->SetParent(layer, false);
+    if (engine::Transform* layer = _gameView != nullptr ? _gameView->HudsLayer() : nullptr)
+      view->GetTransform()->SetParent(layer, false);
     view->SetModel(nullptr);
   }
-  _effectManager->DROP_DOWN_HUD_FLY.Remove({this, &BaseDropdownHudMediator::OnDropDownHudFly});
+  if (_effectManager != nullptr)
+    _effectManager->DROP_DOWN_HUD_FLY.Remove({this, &BaseDropdownHudMediator::OnDropDownHudFly});
   auto pool = std::move(_actionPool);
   _actionPool.clear();
   for (const auto& action : pool) {
