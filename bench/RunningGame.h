@@ -73,6 +73,7 @@ class RunningGame {
   // False when the Main scene did not load.
   bool Started() const { return _start != nullptr; }
   game::WindowManager* Windows() const { return _start->GetContext()->Get<game::WindowManager>(); }
+  game::Context* Context() const { return _start->GetContext(); }
   void Step() { _loop->StepFrame(1.0 / 60.0); }
 
  private:

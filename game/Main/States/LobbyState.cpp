@@ -51,7 +51,22 @@
 #include "Main/Managers/StorageManager/StorageManager.h"
 #include "Main/Managers/UserManager/UserManager.h"
 #include "Main/Managers/WindowManager/WindowManager.h"
+#include "Main/Managers/LivesManager/LivesManager.h"
 #include "Main/Map/MapModule.h"
+#include "Main/UI/Hud/Lobby/AppleTreeHudMediator.h"
+#include "Main/UI/Hud/Lobby/AvatarChooseHudMediator.h"
+#include "Main/UI/Hud/Lobby/DailyBonusHudMediator.h"
+#include "Main/UI/Hud/Lobby/LeftBottomHolderHudMediator.h"
+#include "Main/UI/Hud/Lobby/LeftHolderHudMediator.h"
+#include "Main/UI/Hud/Lobby/LobbyBankHudMediator.h"
+#include "Main/UI/Hud/Lobby/LobbyButtonAchievementsHudMediator.h"
+#include "Main/UI/Hud/Lobby/LobbyButtonDailyAchievementsHudMediator.h"
+#include "Main/UI/Hud/Lobby/LobbyButtonLivesHudMediator.h"
+#include "Main/UI/Hud/Lobby/LobbyButtonTournamentHudMediator.h"
+#include "Main/UI/Hud/Lobby/LobbyCustomersButtonHudMediator.h"
+#include "Main/UI/Hud/Lobby/LobbyDropdownHudMediator.h"
+#include "Main/UI/Hud/Lobby/MoreDiamondsLobbyHudMediator.h"
+#include "Main/UI/Hud/Lobby/SettingsHudMediator.h"
 #include "Main/UI/GameView.h"
 #include "Main/Utils/ListUtils.h"
 #include "engine/Core/EnumNames.h"
@@ -66,10 +81,11 @@ namespace {
 
 // The parts of a lobby visit that later work brings; named once a visit.
 constexpr const char* kPendingParts =
-    "LobbyAudioBehaviour, ChefMapModule, RestaurantsMapModule, UpgradeButtonMapModule, the lobby HUD "
-    "buttons, "
+    "LobbyAudioBehaviour, ChefMapModule, RestaurantsMapModule, UpgradeButtonMapModule, "
+    "GlobalMapsHudMediator, LiveOpsManager.TryToShowLobbyHuds, "
     "and the lobby actions of the tournament, purchase deals, live-ops, social rewards, "
     "apple tree and ads";
+
 
 // Every step of a feature's sequence, in order.
 void Append(LobbyState::ActionList& actions, ActionSequence steps) {
@@ -227,6 +243,7 @@ void LobbyState::OnPostTick() {
                                    "; the lobby opens without it");
     if (_timer != nullptr) _timer->POST_TICK.Remove({this, &LobbyState::OnPostTick});
     _isPostTickSubscribed = false;
+    ShowHuds();
     LogPendingParts();
     CompleteLoading();
     return;
@@ -243,8 +260,31 @@ void LobbyState::OnPostTick() {
   if (_dailyAchievementsManager != nullptr) AddModule<DailyAchievementsLobbyModule>();
   if (_welcomeBackGiftManager != nullptr) AddModule<WelcomeBackGiftModule>();
   AddModule<MapModule>(_mapType, hasKey, _info);
+  ShowHuds();
   LogPendingParts();
   CompleteLoading();
+}
+
+void LobbyState::ShowHuds() {
+  if (_hudManager == nullptr) return;
+  std::shared_ptr<LobbyButtonLivesModel> livesModel;
+  if (_context != nullptr && _context->Contains<LivesManager>())
+    livesModel = _context->Get<LivesManager>()->SharedLivesHudModel();
+  _hudManager->ShowAdditional<LobbyButtonLivesHudMediator>();
+  _hudManager->ShowAdditional<LobbyButtonDailyAchievementsHudMediator>();
+  _hudManager->ShowAdditional<LobbyButtonAchievementsHudMediator>();
+  _hudManager->ShowAdditional<AvatarChooseHudMediator>();
+  _hudManager->ShowAdditional<SettingsHudMediator>();
+  _hudManager->ShowAdditional<LobbyBankHudMediator>();
+  _hudManager->ShowAdditional<LobbyCustomersButtonHudMediator>();
+  _hudManager->ShowAdditional<DailyBonusHudMediator>();
+  _hudManager->ShowAdditional<AppleTreeHudMediator>();
+  // The world map's button comes with the world map (named among the parts not built).
+  _hudManager->ShowAdditional<LobbyDropdownHudMediator>(livesModel);
+  _hudManager->ShowAdditional<LeftHolderHudMediator>();
+  _hudManager->ShowAdditional<LeftBottomHolderHudMediator>();
+  _hudManager->ShowAdditional<MoreDiamondsLobbyHudMediator>();
+  _hudManager->ShowAdditional<LobbyButtonTournamentHudMediator>();
 }
 
 void LobbyState::LogPendingParts() {

@@ -77,6 +77,9 @@ class AdsManager;
 
 class LobbyState : public GameLoadingState {
  public:
+  // Shows the lobby HUD buttons and the currency dropdown, in their fixed
+  // order (done once the map is in).
+  void ShowHuds();
   using EntityList = std::vector<std::shared_ptr<Entity>>;
   using ActionList = std::vector<std::shared_ptr<ActionBase>>;
   // A source of lobby actions, named for the log.

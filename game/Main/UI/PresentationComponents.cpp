@@ -25,6 +25,7 @@
 #include "Main/UI/Hints/HintWithItemsView.h"
 #include "Main/UI/Hints/WheelHintView.h"
 #include "Main/UI/Huds/SampleHudView.h"
+#include "Main/UI/Hud/Lobby/LobbyHudComponents.h"
 #include "Main/UI/ImageOverride.h"
 #include "Main/UI/Loading/LoadingView.h"
 #include "Main/UI/MoveableBehaviour.h"
@@ -172,6 +173,7 @@ void RegisterPresentationComponents() {
   engine::ComponentRegistry::Register<CircleChestHintView>("CircleChestHintView");
   engine::ComponentRegistry::Register<WheelHintView>("WheelHintView");
   ChefAnimationsRefs::RegisterLoader();
+  RegisterLobbyHudComponents();
 }
 
 }  // namespace game

@@ -97,6 +97,7 @@
 #include "Restaurant/Level/UI/Huds/Level/LevelHudMediator.h"
 #include "Restaurant/Level/UI/Huds/ActiveBoosters/ActiveBoostersHudMediator.h"
 #include "Restaurant/Level/UI/Huds/Combo/ComboHudMediator.h"
+#include "Restaurant/Level/UI/Huds/GameDropdown/GameDropdownHudMediator.h"
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudMediator.h"
 #include "Restaurant/Managers/GameManager.h"
 #include "Restaurant/Managers/IGameManager.h"
@@ -408,7 +409,8 @@ void RestaurantGamePlayState::ResetSecondaryGoalModules(const LevelInfo& levelIn
 }
 
 void RestaurantGamePlayState::ShowHuds() {
-  Pending("GameDropdownHudMediator");
+  _hudManager->ShowAdditional<GameDropdownHudMediator>();
+  _moduleOrder.emplace_back("GameDropdownHudMediator");
   _levelHud = _hudManager->ShowAdditional<LevelHudMediator>();
   _moduleOrder.emplace_back("LevelHudMediator");
   _hudManager->ShowAdditional<ComboHudMediator>();

@@ -255,7 +255,9 @@ TEST_F(WonLevelLobby, AWinThatReachesAnAchievementStepOffersItAfterTheFlightAndI
   EXPECT_EQ(first->Model()->Info.AchievementsTaskType, game::AchievementsTaskType::CustomersMainGoalTask);
   EXPECT_EQ(first->ProgressText()->GetText(), "10/10");
   first->CollectButton()->OnClick().Invoke();
-  Frames(120);
+  // The gems fly into the dropdown over the list; its flight holds the touches.
+  Frames(30);
+  ASSERT_TRUE(FramesUntil([this] { return Get<game::InputManager>()->CountLocks() == 0; }, 400));
   EXPECT_EQ(Get<game::StorageManager>()->Gems(), gems + 5);
   EXPECT_EQ(first->LitStars(), 1);
   EXPECT_EQ(first->ProgressText()->GetText(), "0/50");
@@ -521,7 +523,10 @@ TEST_F(LobbySequence, ANegativeFlightEntryIsSkippedAndTheRestIsGrantedAndTheQueu
   Queue(std::make_shared<game::OpenWindowInSequenceAction>(game::WindowPopUp::ExitPopup));
   EXPECT_EQ(Store()->Gems(), gems + 3);
   EXPECT_TRUE(Logged("[Core]</b>: A reward flight skipped -5 ")) << "on a channel every build prints";
-  ASSERT_TRUE(WaitForWindow(game::WindowPopUp::ExitPopup)) << "the queue moved on";
+  // The gems fly to the bank first.
+  ASSERT_TRUE(FramesUntil([this] { return Get<game::WindowManager>()->IsOpen(game::WindowPopUp::ExitPopup); }, 400))
+      << "the queue moved on";
+  Frames(40);
   Get<game::WindowManager>()->CloseAll();
   ASSERT_TRUE(FramesUntil([this] { return !Lobby()->Lobby()->IsProcessStartActions(); }, 120));
   EXPECT_EQ(Input()->CountLocks(), 0);

@@ -24,6 +24,7 @@
 #include "Restaurant/Level/UI/Huds/Level/LevelHudMediator.h"
 #include "Restaurant/Level/UI/Huds/ActiveBoosters/ActiveBoostersHudMediator.h"
 #include "Restaurant/Level/UI/Huds/Combo/ComboHudMediator.h"
+#include "Restaurant/Level/UI/Huds/GameDropdown/GameDropdownHudMediator.h"
 #include "Restaurant/Level/UI/Huds/Pause/PauseHudMediator.h"
 #include "Restaurant/Level/UI/Popups/LevelStartBar/LevelStartBarPopupMediator.h"
 #include "Restaurant/Managers/ToolModuleLinks.h"
@@ -174,7 +175,7 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
   for (const std::string& name : order) {
     if (std::find(built.begin(), built.end(), name) != built.end() || name == "PauseHudMediator" ||
         name == "LevelHudMediator" || name == "ComboHudMediator" || name == "ActiveBoostersHudMediator" ||
-        name == "BoosterIconHudMediator")
+        name == "BoosterIconHudMediator" || name == "GameDropdownHudMediator")
       continue;
     pending += (pending.empty() ? "" : ", ") + name;
   }
@@ -185,6 +186,7 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
   EXPECT_TRUE(huds->IsShowed<ComboHudMediator>());
   EXPECT_TRUE(huds->IsShowed<ActiveBoostersHudMediator>());
   EXPECT_TRUE(huds->IsShowed<BoosterIconHudMediator>());
+  EXPECT_TRUE(huds->IsShowed<GameDropdownHudMediator>());
   EXPECT_TRUE(Hub()->IsPaused());
 }
 

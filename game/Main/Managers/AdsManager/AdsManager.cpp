@@ -134,36 +134,37 @@ void AdsManager::Dispose() {
 }
 
 bool AdsManager::IsAdsAvailable(const std::string& name) {
+  ADSModel* model = Offerable(name);
+  if (model == nullptr) return false;
+  model->CapTime = Now();
+  return true;
+}
+
+bool AdsManager::PeekAdsAvailable(const std::string& name) {
+  return Offerable(name) != nullptr;
+}
+
+ADSModel* AdsManager::Offerable(const std::string& name) {
   const std::string key = Lookup(name);
   auto info = _adsInfoMap.find(key);
   auto model = _model.AdsModelMap.find(key);
   if (info == _adsInfoMap.end() || model == _model.AdsModelMap.end()) {
     Log::Warning(Channel::Ads, "The ad placement " + name + " is not registered: not available");
-    return false;
+    return nullptr;
   }
   const ADSInfo& r = info->second;
   ADSModel& m = model->second;
   const engine::DateTime now = Now();
-  if (m.CapTime != engine::DateTime::MinValue() && m.CapTime.AddMinutes(r.TimeCap) > now) return false;
-  if ((r.Name == kIntersititial || r.Name == kFailedCustomers) && !AdsEnabled()) return false;
-  if (_userManager != nullptr && _userManager->LastMaxCompletedLevelNumber() < r.ActivationLevel) return false;
-  if (r.LimitPerLevel > 0 && m.CountPerLevel >= r.LimitPerLevel) return false;
+  if (m.CapTime != engine::DateTime::MinValue() && m.CapTime.AddMinutes(r.TimeCap) > now) return nullptr;
+  if ((r.Name == kIntersititial || r.Name == kFailedCustomers) && !AdsEnabled()) return nullptr;
+  if (_userManager != nullptr && _userManager->LastMaxCompletedLevelNumber() < r.ActivationLevel) return nullptr;
+  if (r.LimitPerLevel > 0 && m.CountPerLevel >= r.LimitPerLevel) return nullptr;
   if (r.DayActivation > 0) {
     const engine::DateTime first = _sessionManager != nullptr ? _sessionManager->FirstEnterGame() : _model.FirstStart;
-    if ((now - first).TotalDays() < r.DayActivation) return false;
+    if ((now - first).TotalDays() < r.DayActivation) return nullptr;
   }
-  if (m.CountPerDay >= r.DailyLimit) return false;
-  m.CapTime = now;
-  return true;
-}
-
-bool AdsManager::PeekAdsAvailable(const std::string& name) {
-  auto model = _model.AdsModelMap.find(Lookup(name));
-  if (model == _model.AdsModelMap.end()) return AdsManager::IsAdsAvailable(name);
-  const engine::DateTime stamp = model->second.CapTime;
-  const bool isAvailable = AdsManager::IsAdsAvailable(name);
-  model->second.CapTime = stamp;
-  return isAvailable;
+  if (m.CountPerDay >= r.DailyLimit) return nullptr;
+  return &m;
 }
 
 BaseAdsProxy* AdsManager::ProxyOf(engine::AdFormat format) const {

@@ -4,7 +4,7 @@
 // configuration (cool-down after an offer, activation level, per level, per
 // day, days since the first start) and counters in the profile (slot
 // AdsSettings). A feature asks IsAdsAvailable (a true answer starts the
-// cool-down), shows with TryToShowRewarded, grants on REWARDED_ADS_WATCHED
+// cool-down; PeekAdsAvailable answers alike without it), shows with TryToShowRewarded, grants on REWARDED_ADS_WATCHED
 // for its own key and records the watch with SetCap. "10_seconds_ad" counts
 // on "1_customer_ad"; that one and "interstitial" are offered only to players
 // who never bought anything. A key that is not registered is unavailable.
@@ -83,8 +83,8 @@ class AdsManager : public Manager, public engine::IAdsListener {
 
   // May the placement be offered now; a true answer starts its cool-down.
   virtual bool IsAdsAvailable(const std::string& name);
-  // The same answer without starting the cool-down: for a feature that only
-  // wants to know whether an offer could come.
+  // The same answer without starting the cool-down: for buttons and offers
+  // that only decide whether to show themselves.
   virtual bool PeekAdsAvailable(const std::string& name);
   // "interstitial": an interstitial is loaded; any other key: a rewarded ad.
   virtual bool IsVideoAvailable(const std::string& name);
@@ -122,6 +122,8 @@ class AdsManager : public Manager, public engine::IAdsListener {
 
  private:
   static std::string Lookup(const std::string& name);
+  // The placement's counters when it may be offered now, else null.
+  ADSModel* Offerable(const std::string& name);
   engine::DateTime Now() const;
   void Save();
   void CloseLoading();

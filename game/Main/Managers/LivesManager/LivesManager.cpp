@@ -203,8 +203,12 @@ void LivesManager::CheckLivesForAdRespawn() {
 }
 
 LobbyButtonLivesModel& LivesManager::LivesHudModel() {
-  if (!_livesHudModel) _livesHudModel = std::make_unique<LobbyButtonLivesModel>(_localizationManager);
-  return *_livesHudModel;
+  return *SharedLivesHudModel();
+}
+
+const std::shared_ptr<LobbyButtonLivesModel>& LivesManager::SharedLivesHudModel() {
+  if (!_livesHudModel) _livesHudModel = std::make_shared<LobbyButtonLivesModel>(_localizationManager);
+  return _livesHudModel;
 }
 
 void LivesManager::UpdateButtonLivesModel() {

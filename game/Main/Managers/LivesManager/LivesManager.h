@@ -79,8 +79,10 @@ class LivesManager : public Manager {
   void FireAskForLives() { ASK_FOR_LIVES.Invoke(); }
   void FireSendLife() { SEND_LIFE.Invoke(); }
 
-  // Created on first use.
+  // Created on first use; the lobby's lives button and dropdown view the
+  // shared one.
   LobbyButtonLivesModel& LivesHudModel();
+  const std::shared_ptr<LobbyButtonLivesModel>& SharedLivesHudModel();
   const LivesModel& Model() const { return _model; }
 
   void Load();
@@ -110,7 +112,7 @@ class LivesManager : public Manager {
   engine::TimeSpan _timeToRespawn = engine::TimeSpan::Zero();
   engine::TimeSpan _unlimitedRespawnDuration = engine::TimeSpan::Zero();
   const GameConfig* _config = nullptr;
-  std::unique_ptr<LobbyButtonLivesModel> _livesHudModel;
+  std::shared_ptr<LobbyButtonLivesModel> _livesHudModel;
 };
 
 }  // namespace game

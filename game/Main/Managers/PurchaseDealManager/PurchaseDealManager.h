@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Main/Config/PurchaseDealPackInfo.h"
+#include "Main/Core/OneListener.h"
 #include "Main/Core/PendingManager.h"
 #include "engine/Core/TimeSpan.h"
 
@@ -28,6 +29,13 @@ class PurchaseDealManager : public PendingManager {
   }
   // The running deal was bought.
   virtual void BuyPurchaseDeal() { LogPending("BuyPurchaseDeal"); }
+  // The running deal's discount in percent.
+  virtual float CurrentPurchaseDealDiscount() const {
+    LogPending("CurrentPurchaseDealDiscount");
+    return 0;
+  }
+  // A deal was bought.
+  OneListener<> BUY_PURCHASE_DEAL;
 };
 
 }  // namespace game

@@ -182,6 +182,19 @@ void CurrencyFlyToHudAction::RunEntities() {
     }
   }
   _sequence.SetId(this);
+  // The flight's end lands any icon whose own arrival was not reported (a
+  // nested move can end with the flight without its callback), so the
+  // flight always ends.
+  _sequence.OnComplete([this] { LandStragglers(); });
+}
+
+void CurrencyFlyToHudAction::LandStragglers() {
+  std::vector<CurrencyFlyToHudEffect*> flying;
+  for (const auto& icon : _flying)
+    if (CurrencyFlyToHudEffect* alive = icon.Get()) flying.push_back(alive);
+  for (CurrencyFlyToHudEffect* icon : flying) {
+    if (!IsEnded()) OnEndAnimation(icon, icon->Type());
+  }
 }
 
 engine::Vector3 CurrencyFlyToHudAction::CameraStart(float z) const {
@@ -214,6 +227,7 @@ engine::Sequence CurrencyFlyToHudAction::FlyIcons(EntityType kind, int count, co
     CurrencyFlyToHudEffect* icon = CreateRectTransformEffect<CurrencyFlyToHudEffect>();
     if (icon == nullptr) break;  // logged; the same template fails for every icon
     icon->END_ANIMATION.Add({this, &CurrencyFlyToHudAction::OnEndAnimation});
+    _flying.emplace_back(icon);
     if (isTailActive) icon->SetActiveTail(true);
     sequence.Join(icon->StartMove(path, size, sprite, kind, static_cast<float>(i) * kDelay));
     _effects.emplace_back(icon);
@@ -233,6 +247,9 @@ void CurrencyFlyToHudAction::PlayStartSound(EntityType kind) {
 
 void CurrencyFlyToHudAction::OnEndAnimation(CurrencyFlyToHudEffect* icon, EntityType kind) {
   icon->END_ANIMATION.Remove({this, &CurrencyFlyToHudAction::OnEndAnimation});
+  _flying.erase(std::remove_if(_flying.begin(), _flying.end(),
+                               [icon](const auto& flying) { return flying.Get() == icon || !flying; }),
+                _flying.end());
   OnEntityFlyComplete(kind);
   icon->EndMove();
   icon->RELEASE_EFFECT.Add({this, &CurrencyFlyToHudAction::OnReleaseEffect});
@@ -297,6 +314,7 @@ void CurrencyFlyToHudAction::Dispose() {
     ReleaseView(icon);
   }
   _effects.clear();
+  _flying.clear();
   EffectAction::Dispose();
 }
 

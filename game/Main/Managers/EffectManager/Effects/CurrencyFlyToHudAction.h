@@ -128,12 +128,15 @@ class CurrencyFlyToHudAction : public EffectAction {
   void OnPostTick();
   EntityType CurrentCoins() const;
   void ForgetIcon(CurrencyFlyToHudEffect* icon);
+  void LandStragglers();
 
   EntityList _requested;
   EntityList _entities;
   bool _isSimultaneously;
   CurrencyModel* _currencyModel = nullptr;
   std::vector<engine::WeakRef<CurrencyFlyToHudEffect>> _effects;
+  // The icons that have not arrived yet.
+  std::vector<engine::WeakRef<CurrencyFlyToHudEffect>> _flying;
   engine::Sequence _sequence;
   TimerDelayer _timerDelayer;
   bool _locked = false;

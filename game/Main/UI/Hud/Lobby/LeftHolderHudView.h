@@ -1,0 +1,38 @@
+#pragma once
+// The view of the left column of offers ("Huds/LeftHolder"): its sliding
+// parts and the vertical layout its buttons are put under.
+//
+// Template fields: "_moveableObjects", "_layout".
+#include <vector>
+
+#include "Main/UI/BaseHud.h"
+#include "Main/UI/Hud/Lobby/IBaseLobbyHudView.h"
+
+namespace engine {
+class FieldList;
+class VerticalLayoutGroup;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class LeftHolderHudView : public BaseHud, public IBaseLobbyHudView {
+ public:
+  const std::vector<MoveableBehaviour*>& MoveableObjects() const override { return _moveableObjects; }
+  engine::Transform* Layout() const;
+
+  static void DeclareFields(engine::FieldList& f);
+
+ protected:
+  void OnComponentEnabled() override {}
+  void OnComponentDisabled() override {}
+
+ private:
+  std::vector<MoveableBehaviour*> _moveableObjects;
+  engine::VerticalLayoutGroup* _layout = nullptr;
+};
+
+}  // namespace game
+
+#include "engine/Core/TypeNames.h"
+PD_TYPE_NAME(game::LeftHolderHudView, "Game.UI.LeftHolderHudView")
