@@ -86,7 +86,6 @@ constexpr const char* kPendingParts =
     "and the lobby actions of the tournament, purchase deals, live-ops, social rewards, "
     "apple tree and ads";
 
-
 // Every step of a feature's sequence, in order.
 void Append(LobbyState::ActionList& actions, ActionSequence steps) {
   for (auto& step : steps.ToVector()) actions.push_back(std::move(step));
