@@ -20,6 +20,7 @@
 #include "Main/Core/DateTimeVariables.h"
 #include "Main/Core/GameStateManager.h"
 #include "Main/Managers/DataManager/InputRecorderHook.h"
+#include "Main/Managers/InputManager/InputManager.h"
 #include "Main/Start/GameStartBehaviour.h"
 #include "Main/Start/StartComponents.h"
 #include "engine/Ads/AdsSdk.h"
@@ -129,6 +130,12 @@ class StartFixture : public ::testing::Test {
       Frame();
     }
     return condition();
+  }
+
+  // Frames until nothing holds the touches: a reward flight holds them until
+  // its last icon lands on its counter. False when they stay held.
+  bool WaitForTouches(int limit = 400) {
+    return FramesUntil([this] { return Get<game::InputManager>()->CountLocks() == 0; }, limit);
   }
 
   // A finger taps the scene object at the path (down this frame, up the

@@ -179,8 +179,9 @@ TEST_F(RestaurantGamePlayStateTest, TheFirstLevelInstallsItsHubAndViewAndBuildsI
       continue;
     pending += (pending.empty() ? "" : ", ") + name;
   }
-  EXPECT_EQ(CountLogged("The level plays without what is not built yet: " + pending), 1);
-  EXPECT_EQ(CountLogged("The level plays without what is not built yet"), 1);
+  // Every slot of the level is built: none is named as missing.
+  EXPECT_EQ(pending, "");
+  EXPECT_EQ(CountLogged("The level plays without what is not built yet"), 0);
   EXPECT_TRUE(huds->IsShowed<PauseHudMediator>());
   EXPECT_TRUE(huds->IsShowed<LevelHudMediator>());
   EXPECT_TRUE(huds->IsShowed<ComboHudMediator>());

@@ -77,6 +77,7 @@ TEST_F(BankBoostersTab, TheCardsAtLevelFiveALockedHintAPurchaseAndTooFewGems) {
   EXPECT_EQ(Count(EntityType::DoubleCoins), coins + 3) << "granted when the rewards popup is collected";
   EXPECT_TRUE(Windows()->IsOpen(WindowPopUp::BankPopUp)) << "the bank stays on its boosters tab";
   EXPECT_EQ(Bank()->CurrentTab(), BankTab::Boosters);
+  ASSERT_TRUE(WaitForTouches()) << "the boosters' flight lands";
 
   // Short of gems: the gems tab.
   ASSERT_TRUE(Tap(std::string(kPanels) + "DoubleCoins/Unlocked/BtnBuy"));

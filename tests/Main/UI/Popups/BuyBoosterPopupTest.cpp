@@ -105,6 +105,7 @@ TEST_F(BuyBoosterPopup, APurchaseFliesTheBoosterAndBeforeALevelChoosesIt) {
   EXPECT_EQ(Count(EntityType::HelpingHand), hands + 1);
   EXPECT_TRUE(chosen.empty()) << "in a level nothing is chosen";
   EXPECT_TRUE(FramesUntil([this] { return !Windows()->IsOpen(WindowPopUp::BuyBooster); }, 120));
+  ASSERT_TRUE(WaitForTouches()) << "the booster's flight lands";
 
   Open(EntityType::HelpingHand, BuyType::InLobby);
   ASSERT_TRUE(Tap(std::string(kPopup) + "Buttons/Buy/BtnBuy"));
