@@ -1,5 +1,7 @@
-# The map tools number a copy of the shipped map "Maps/USA" from 41, and the
-# copy still passes the template checker:
+# The map tools on a copy of the shipped map "Maps/USA": they number its dots
+# from 41, resize two restaurants' first children (only their "scale" fields
+# change) and save its light path as an asset; the copy still passes the
+# template checker:
 #   -DTOOL=<pd_map_tools> -DCHECK=<pd_template_check> -DDATA=<data folder> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -29,9 +31,103 @@ endforeach()
 if(NOT "${numbers}" STREQUAL "${expected}")
   message(FATAL_ERROR "the dots read ${numbers}, expected ${expected}")
 endif()
+# The index of the child of that name in the JSON array at the given keys.
+function(child_index out json name)
+  string(JSON count LENGTH "${json}" ${ARGN})
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON child GET "${json}" ${ARGN} ${i} name)
+    if(child STREQUAL name)
+      set(${out} ${i} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "no child ${name}")
+endfunction()
+
+execute_process(COMMAND ${env} ${TOOL} --data ${WORK}/data resize ${WORK}/data/Maps/USA.json 1.25
+                        Restaurants/FastFood Restaurants/Juices
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "pd_map_tools resize: exit ${code}\n${out}")
+endif()
+file(READ ${WORK}/data/Maps/USA.json resized)
+child_index(restaurants "${resized}" Restaurants root children)
+foreach(name FastFood Juices)
+  child_index(n "${resized}" ${name} root children ${restaurants} children)
+  string(JSON scale GET "${resized}" root children ${restaurants} children ${n} children 0 transform scale)
+  if(NOT scale MATCHES "1\\.25.*1\\.25.*1\\.25")
+    message(FATAL_ERROR "${name}'s first child has the scale ${scale}")
+  endif()
+endforeach()
+# Nothing else moved: without the two scales the file is the numbered one.
+string(REGEX REPLACE ",\n *\"scale\": \\[\n *1\\.25,\n *1\\.25,\n *1\\.25\n *\\]" "" stripped "${resized}")
+if(NOT stripped STREQUAL map)
+  message(FATAL_ERROR "the resize changed more than the two scales")
+endif()
+
+execute_process(COMMAND ${env} ${TOOL} --data ${WORK}/data save-path ${WORK}/data/Maps/USA.json Path ${WORK}/path.json
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "pd_map_tools save-path: exit ${code}\n${out}")
+endif()
+file(READ ${WORK}/path.json asset)
+child_index(path "${resized}" Path root children)
+string(JSON points LENGTH "${resized}" root children ${path} components 1 points)
+string(JSON pointers LENGTH "${asset}" pointers)
+string(JSON x GET "${resized}" root children ${path} components 1 points 8 position 0)
+string(JSON savedX GET "${asset}" pointers 8 main 0)
+if(NOT pointers EQUAL points OR NOT x STREQUAL savedX)
+  message(FATAL_ERROR "the saved path has ${pointers} points of ${points}, the last at ${savedX} for ${x}")
+endif()
+file(READ ${WORK}/data/Maps/USA.json after)
+if(NOT after STREQUAL resized)
+  message(FATAL_ERROR "save-path changed the map")
+endif()
+
+# The shipped dots hold no light path pointers: build-path leaves the map
+# alone; with pointers on the first three dots it lays the path through them.
+execute_process(COMMAND ${env} ${TOOL} --data ${WORK}/data build-path ${WORK}/data/Maps/USA.json LevelDots Path
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
+file(READ ${WORK}/data/Maps/USA.json after)
+if(code EQUAL 0 OR NOT after STREQUAL resized)
+  message(FATAL_ERROR "build-path without pointers: exit ${code}, the map changed or not\n${out}")
+endif()
+child_index(dots "${resized}" LevelDots root children)
+set(pointer [=[{"name": "LightwayPointer", "children": [{"name": "MainPoint", "transform": {"position": [0, 0.5, 0]},
+  "children": [{"name": "LeftTangentPoint", "transform": {"position": [-1, 0, 0]}},
+               {"name": "RightTangentPoint", "transform": {"position": [1, 0.25, 0]}}]}]}]=])
+set(pointed "${resized}")
+foreach(i 0 1 2)
+  string(JSON n LENGTH "${pointed}" root children ${dots} children ${i} children)
+  string(JSON pointed SET "${pointed}" root children ${dots} children ${i} children ${n} "${pointer}")
+endforeach()
+file(WRITE ${WORK}/data/Maps/USA.json "${pointed}")
+execute_process(COMMAND ${env} ${TOOL} --data ${WORK}/data build-path ${WORK}/data/Maps/USA.json LevelDots Path
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "pd_map_tools build-path: exit ${code}\n${out}")
+endif()
+file(READ ${WORK}/data/Maps/USA.json built)
+string(JSON points LENGTH "${built}" root children ${path} components 1 points)
+# The first dot stands at (-14.4, -1.3): its pointer half a unit above.
+string(JSON x GET "${built}" root children ${path} components 1 points 0 position 0)
+string(JSON y GET "${built}" root children ${path} components 1 points 0 position 1)
+string(JSON right GET "${built}" root children ${path} components 1 points 2 rightTangent)
+if(NOT points EQUAL 3 OR NOT x MATCHES "^-14\\.4(0000|$)" OR NOT y MATCHES "^-0\\.(8|7999)"
+   OR NOT right MATCHES "^\\[ *1(\\.0)?, *0\\.25, *0")
+  message(FATAL_ERROR "the built path: ${points} points, the first at ${x}, ${y}, the third's right tangent ${right}")
+endif()
+# Only the path's points changed.
+string(JSON expected SET "${pointed}" root children ${path} components 1 points "[]")
+string(JSON actual SET "${built}" root children ${path} components 1 points "[]")
+if(NOT expected STREQUAL actual)
+  message(FATAL_ERROR "build-path changed more than the path's points")
+endif()
+
 execute_process(COMMAND ${env} ${CHECK} ${WORK}/data RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "the numbered copy fails the template check: exit ${code}\n${out}")
 endif()
 file(REMOVE_RECURSE ${WORK})
-message(STATUS "map tools ok: ${numbers}")
+message(STATUS "map tools ok: ${numbers}, two characters resized, ${pointers} path points saved, ${points} laid")

@@ -116,9 +116,12 @@ TEST_F(DevToolsGameTest, LanguageButtonsSwitchTheShownTextsInPlace) {
   ASSERT_GE(german, 0);
   localization->SetLocalization(0, false);
   const std::string english = localization->Get("play");
-  engine::GameObject* panel = engine::GameObject::CreateWithRect("Languages");
-  auto* label = engine::GameObject::CreateWithRect("Label", panel->GetTransform())->AddComponent<engine::Text>();
+  auto* label = engine::GameObject::CreateWithRect("Label")->AddComponent<engine::Text>();
   label->SetText(english);
+  // The panel's own label stays as it is.
+  engine::GameObject* panel = engine::GameObject::CreateWithRect("Languages");
+  auto* own = engine::GameObject::CreateWithRect("Label", panel->GetTransform())->AddComponent<engine::Text>();
+  own->SetText(english);
   panel->SetActive(false);
   auto* view = panel->AddComponent<game::DevTools::LocalizationHelperView>();
   for (int i = 0; i < localization->CountLanguages(); ++i)
@@ -128,6 +131,7 @@ TEST_F(DevToolsGameTest, LanguageButtonsSwitchTheShownTextsInPlace) {
   EXPECT_EQ(localization->CurrentLanguage(), german);
   EXPECT_EQ(label->GetText(), localization->Get("play"));
   EXPECT_NE(label->GetText(), english);
+  EXPECT_EQ(own->GetText(), english);
   panel->SetActive(false);  // the listeners go
   view->_buttons[0]->Press();
   EXPECT_EQ(localization->CurrentLanguage(), german);
@@ -168,7 +172,7 @@ TEST_F(DevToolsGameTest, TheMainPageOverTheGame) {
 
 namespace {
 
-TEST_F(DevToolsGameTest, TheOfflinePopupInEnglishThenGermanAfterALanguageButton) {
+TEST_F(DevToolsGameTest, TheConsolesGermanButtonSwitchesTheOfflinePopupInPlace) {
   engine::Screen::SetResolution(1280, 720, false);
   engine::RenderSystem renderer(nullptr);
   renderer.Attach(loop);
@@ -176,31 +180,50 @@ TEST_F(DevToolsGameTest, TheOfflinePopupInEnglishThenGermanAfterALanguageButton)
   ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find("CanvasUI/WindowLayer/OfflineMode(Clone)") != nullptr; }));
   Frames(60);
   auto* localization = Get<game::LocalizationManager>();
-  // The helper on the console's object, with a button per language.
-  engine::GameObject* console = engine::GameObject::Find("/Console");
-  console->SetActive(false);
-  auto* view = console->AddComponent<game::DevTools::LocalizationHelperView>();
-  for (int i = 0; i < localization->CountLanguages(); ++i)
-    view->_buttons.push_back(engine::GameObject::CreateWithRect("Language", console->GetTransform())->AddComponent<engine::Button>());
-  console->SetActive(true);
+  auto* console = engine::GameObject::Find("/Console")->GetComponent<ConsoleActivator>();
   auto shows = [](const std::string& word) {
     engine::GameObject* popup = engine::GameObject::Find("CanvasUI/WindowLayer/OfflineMode(Clone)");
     for (engine::Text* text : popup->GetComponentsInChildren<engine::Text>())
       if (text->GetText() == word) return true;
     return false;
   };
+  auto languageButton = [](const std::string& name) -> engine::Button* {
+    engine::GameObject* go = engine::GameObject::Find("Console/Canvas/Languages/" + name);
+    return go != nullptr ? go->GetComponent<engine::Button>() : nullptr;
+  };
   const std::string folder = std::string(PD_TEST_DATA_DIR) + "/../";
-  EXPECT_TRUE(renderer.SaveScreenshot(folder + "devtools-language-before.png"));
+  // Hidden console: no language buttons anywhere, the popup readable in English.
+  EXPECT_EQ(languageButton("German"), nullptr);
   EXPECT_TRUE(shows("Continue"));
-  int german = 0;
-  for (int i = 0; i < localization->CountLanguages(); ++i)
-    if (localization->GetInfo(i).Language == "German") german = i;
-  view->_buttons[german]->Press();
+  EXPECT_TRUE(renderer.SaveScreenshot(folder + "devtools-language-before.png"));
+  console->SetActive(true);
   Frames(2);
-  EXPECT_TRUE(renderer.SaveScreenshot(folder + "devtools-language-after.png"));
+  ASSERT_NE(languageButton("English"), nullptr);
+  ASSERT_NE(languageButton("German"), nullptr);
+  EXPECT_TRUE(renderer.SaveScreenshot(folder + "devtools-language-console.png"));
+  const std::vector<std::string> labels = console->ButtonLabels();
+  languageButton("German")->Press();
+  Frames(2);
   EXPECT_TRUE(shows("Weiter"));
   EXPECT_FALSE(shows("Continue"));
-  EXPECT_EQ(localization->CurrentLanguage(), german);
+  EXPECT_EQ(localization->GetInfo(localization->CurrentLanguage()).Language, "German");
+  // The console's own labels stay as built.
+  EXPECT_EQ(console->ButtonLabels(), labels);
+  EXPECT_EQ(engine::GameObject::Find("Console/Canvas/Languages/English/Label")->GetComponent<engine::Text>()->GetText(),
+            "English");
+  // Closed: the popup in German, nothing of the console left on screen.
+  console->Close();
+  Frames(2);
+  EXPECT_EQ(languageButton("German"), nullptr);
+  EXPECT_TRUE(renderer.SaveScreenshot(folder + "devtools-language-after.png"));
+  // Shown again: the rebuilt buttons still switch.
+  console->SetActive(true);
+  Frames(2);
+  languageButton("English")->Press();
+  Frames(2);
+  EXPECT_TRUE(shows("Continue"));
+  console->SetActive(false);
+  Frames(2);
   engine::Screen::Reset();
 }
 

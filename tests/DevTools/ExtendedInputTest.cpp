@@ -170,3 +170,31 @@ TEST_F(ExtendedInputTest, TheReplayEndsWithFinishReplay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The position line of a touch: braces and quotes around each number go;
+// the numbers are read as far as they are numbers, the rest stays 0.
+TEST(TouchInputDataTest, ThePositionLineInItsForms) {
+  struct Case {
+    const char* line;
+    engine::Vector3 value;
+  };
+  const Case cases[] = {
+      {"{640.5:360.25:0}", {640.5f, 360.25f, 0}},
+      {"\"{1.5:2:3}\"\r", {1.5f, 2, 3}},
+      {"{\"1.5\":\"-2\":\"3\"}", {1.5f, -2, 3}},
+      {"{1.5:x:3}", {1.5f, 0, 0}},
+      {"{7}", {7, 0, 0}},
+      {"", {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    game::DevTools::RecordingText reader(std::string(c.line) + "\n2\n");
+    game::DevTools::TouchInputData data(InputType::Touch, 0, {}, 0);
+    data.Parse(reader);
+    EXPECT_EQ(data.Value, c.value) << c.line;
+    EXPECT_EQ(data.Phase, 2) << c.line;
+  }
+}
+
+}  // namespace

@@ -7,10 +7,12 @@
 #include "DevTools/Console/ConsoleLogSender.h"
 #include "DevTools/Console/ConsoleTimeFormat.h"
 #include "DevTools/FPS/FPSDisplay.h"
+#include "DevTools/Localization/LocalizationHelperView.h"
 #include "DevTools/Recorder/ExtendedInput.h"
 #include "LogLib/Log.h"
 #include "Main/Core/Channel.h"
 #include "Main/Core/Context.h"
+#include "Main/Managers/LocalizationManager/LocalizationManager.h"
 #include "Main/Core/DateTimeVariables.h"
 #include "Main/Managers/DDA/DDAManager.h"
 #include "Main/Start/GameStartBehaviour.h"
@@ -39,6 +41,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/HorizontalLayoutGroup.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/Image.h"
@@ -53,6 +56,8 @@ constexpr float kPanelWidth = 560;
 constexpr float kPanelHeight = 600;
 constexpr float kSpacing = 20;
 constexpr float kFontSize = 30;
+constexpr float kLanguageWidth = 160;
+constexpr float kLanguageHeight = 50;
 
 struct Statics {
   engine::DateTime startTime;
@@ -61,6 +66,13 @@ struct Statics {
 Statics& S() {
   static Statics statics;
   return statics;
+}
+
+// The running game's services: null before the game has started.
+Context* RunningContext() {
+  engine::GameObject* controller = engine::GameObject::Find("/Controller");
+  auto* start = controller != nullptr ? controller->GetComponent<GameStartBehaviour>() : nullptr;
+  return start != nullptr ? start->GetContext() : nullptr;
 }
 
 bool Headless() {
@@ -279,9 +291,7 @@ void ConsoleActivator::RebuildCommand(const std::string& name) {
 }
 
 int ConsoleActivator::DdaRating() const {
-  engine::GameObject* controller = engine::GameObject::Find("/Controller");
-  auto* start = controller != nullptr ? controller->GetComponent<GameStartBehaviour>() : nullptr;
-  Context* context = start != nullptr ? start->GetContext() : nullptr;
+  Context* context = RunningContext();
   DDAManager* dda = context != nullptr ? context->Get<DDAManager>() : nullptr;
   return dda != nullptr ? dda->Rating() : 0;
 }
@@ -451,6 +461,8 @@ void ConsoleActivator::Build() {
   fpsLabel->SetHorizontalAlignment(engine::TextHorizontalAlign::Left);
   _fpsLabel = fpsLabel;
 
+  AddLanguageButtons(root);
+
   if (engine::EventSystem::Current() == nullptr && ExtendedInput::Instance() == nullptr) {
     engine::GameObject* events = engine::GameObject::Create("EventSystem", GetTransform());
     events->AddComponent<engine::EventSystem>();
@@ -460,19 +472,49 @@ void ConsoleActivator::Build() {
   const std::vector<ButtonSpec> specs = PageButtons();
   const float count = static_cast<float>(std::max<size_t>(specs.size(), 1));
   const float height = (kPanelHeight - kSpacing * (count - 1)) / count;
-  for (const ButtonSpec& spec : specs) AddButton(buttons->GetTransform(), spec, height);
+  for (const ButtonSpec& spec : specs) AddButton(buttons->GetTransform(), spec, kPanelWidth, height);
 }
 
-engine::GameObject* ConsoleActivator::AddButton(engine::Transform* parent, const ButtonSpec& spec, float height) {
+void ConsoleActivator::AddLanguageButtons(engine::GameObject* root) {
+  Context* context = RunningContext();
+  auto* localization = context != nullptr ? context->Get<LocalizationManager>() : nullptr;
+  if (localization == nullptr || localization->CountLanguages() == 0) return;
+  // The language switch, top right: one button per language of the sheet,
+  // named as its header cell; the helper listens to them while it shows.
+  engine::GameObject* row = engine::GameObject::CreateWithRect("Languages", root->GetTransform());
+  row->SetActive(false);
+  engine::RectTransform* rect = row->GetRectTransform();
+  rect->SetAnchorMin({1, 1});
+  rect->SetAnchorMax({1, 1});
+  rect->SetPivot({1, 1});
+  const float count = static_cast<float>(localization->CountLanguages());
+  rect->SetSizeDelta({count * kLanguageWidth + (count - 1) * kSpacing, kLanguageHeight});
+  rect->SetAnchoredPosition({-10, -10});
+  auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+  layout->SetSpacing(kSpacing);
+  layout->SetChildControlWidth(true);
+  layout->SetChildControlHeight(true);
+  layout->SetChildForceExpandWidth(true);
+  layout->SetChildForceExpandHeight(true);
+  auto* view = row->AddComponent<LocalizationHelperView>();
+  for (int i = 0; i < localization->CountLanguages(); ++i) {
+    engine::GameObject* go =
+        AddButton(row->GetTransform(), {localization->GetInfo(i).Language, {}}, kLanguageWidth, kLanguageHeight);
+    view->_buttons.emplace_back(go->GetComponent<engine::Button>());
+  }
+  row->SetActive(true);
+}
+
+engine::GameObject* ConsoleActivator::AddButton(engine::Transform* parent, const ButtonSpec& spec, float width,
+                                                float height) {
   engine::GameObject* go = engine::GameObject::CreateWithRect(spec.label, parent);
   auto* image = go->AddComponent<engine::Image>();
   auto rounded = std::make_shared<engine::Material>("RoundedCorners");
-  rounded->SetVector("_WidthHeightRadius", engine::Vector4(kPanelWidth, height, 10, 10));
+  rounded->SetVector("_WidthHeightRadius", engine::Vector4(width, height, 10, 10));
   image->SetMaterial(rounded);
   image->SetColor(engine::Color(46 / 255.0f, 168 / 255.0f, 229 / 255.0f, 233 / 255.0f));
   auto* button = go->AddComponent<engine::Button>();
-  std::function<void()> action = spec.action;
-  button->OnClick().AddListener([action] { action(); });
+  if (std::function<void()> action = spec.action) button->OnClick().AddListener([action] { action(); });
   engine::Text* label = AddLabel(go, spec.label);
   if (spec.label == "SaveToDropbox") _txtDropboxLabel = label;
   return go;

@@ -7,6 +7,8 @@
 // "DETECT_FPS"), after 5 s of frame rates below 60. Its overlay is built at
 // run time for the page it shows: buttons that act here (pages, save and
 // upload of the log, the detection switch) or send a named command to the
+// scene object "Controller"; top right, one button per language switches the
+// running game's texts in place (LocalizationHelperView). Commands go to the
 // scene object "Controller" (SendMessage: logged, recorded, delivered).
 //
 // A headless run never opens it by itself: an error only sets the page, a
@@ -109,7 +111,9 @@ class ConsoleActivator : public engine::Component {
   void Build();
   void DestroyOverlay();
   std::vector<ButtonSpec> PageButtons();
-  engine::GameObject* AddButton(engine::Transform* parent, const ButtonSpec& spec, float height);
+  // A button of the overlay; an empty action leaves its clicks to a listener.
+  engine::GameObject* AddButton(engine::Transform* parent, const ButtonSpec& spec, float width, float height);
+  void AddLanguageButtons(engine::GameObject* root);
   void Command(const std::string& name, bool hide = false);
   void CommandWithArg(const std::string& name, std::vector<std::string> args, bool hide);
   void RebuildCommand(const std::string& name);

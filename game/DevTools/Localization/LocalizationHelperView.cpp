@@ -32,12 +32,15 @@ void Relocalise(LocalizationManager& localization, const std::vector<std::pair<T
   for (const auto& [text, key] : remembered) text->SetText(localization.Get(key));
 }
 
+// The keys of the texts on screen, leaving out those under `own` (the
+// developer panel the helper sits in keeps its literal labels).
 template <class T>
-std::vector<std::pair<T*, std::string>> Remember(const LocalizationManager& localization) {
+std::vector<std::pair<T*, std::string>> Remember(const LocalizationManager& localization, const engine::Transform* own) {
   std::vector<T*> texts;
   CollectTexts(texts);
   std::vector<std::pair<T*, std::string>> remembered;
   for (T* text : texts) {
+    if (text->GetTransform()->IsChildOf(own)) continue;
     if (std::optional<std::string> key = localization.GetKey(text->GetText())) remembered.emplace_back(text, *key);
   }
   return remembered;
@@ -67,8 +70,9 @@ void LocalizationHelperView::SwitchLanguage(const int& number) {
     Log::Warning(Channel::Debug, "No running game: the language cannot be switched");
     return;
   }
-  auto uiTexts = Remember<engine::Text>(*localization);
-  auto worldTexts = Remember<engine::WorldText>(*localization);
+  const engine::Transform* own = GetTransform()->Root();
+  auto uiTexts = Remember<engine::Text>(*localization, own);
+  auto worldTexts = Remember<engine::WorldText>(*localization, own);
   localization->SetLocalization(number, false);
   Relocalise(*localization, uiTexts);
   Relocalise(*localization, worldTexts);

@@ -2,7 +2,9 @@
 // A developer scene component: one button per language; button i switches
 // the running game to language i in place: every text on screen whose text
 // is a known localised string is looked up again in the new language (no
-// reload). The buttons are listened to while the component is enabled.
+// reload). The texts under the helper's own root object (the developer
+// panel it sits in) keep their literal labels. The buttons are listened to
+// while the component is enabled.
 #include <memory>
 #include <vector>
 

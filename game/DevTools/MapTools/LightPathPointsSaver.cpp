@@ -1,12 +1,15 @@
 #include "DevTools/MapTools/LightPathPointsSaver.h"
 
+#include <charconv>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 namespace game::DevTools {
 
 namespace {
-nlohmann::json Vector(const engine::Vector3& v) {
-  return nlohmann::json::array({v.x, v.y, v.z});
+nlohmann::ordered_json Vector(const engine::Vector3& v) {
+  return nlohmann::ordered_json::array({ShortestDecimal(v.x), ShortestDecimal(v.y), ShortestDecimal(v.z)});
 }
 std::optional<engine::Vector3> VectorOf(const nlohmann::json& j) {
   if (!j.is_array() || j.size() != 3) return std::nullopt;
@@ -16,10 +19,26 @@ std::optional<engine::Vector3> VectorOf(const nlohmann::json& j) {
 }
 }  // namespace
 
+double ShortestDecimal(float value) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  double shortest = value;
+  std::from_chars(text, written.ptr, shortest);
+  return shortest;
+}
+
 std::string LightPathPointsSaver::ToJson() const {
-  nlohmann::json list = nlohmann::json::array();
-  for (const Pointer& p : pointers) list.push_back({{"main", Vector(p.main)}, {"left", Vector(p.left)}, {"right", Vector(p.right)}});
-  return nlohmann::json{{"pointers", list}}.dump(1);
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const Pointer& p : pointers) {
+    nlohmann::ordered_json pointer;
+    pointer["main"] = Vector(p.main);
+    pointer["left"] = Vector(p.left);
+    pointer["right"] = Vector(p.right);
+    list.push_back(std::move(pointer));
+  }
+  nlohmann::ordered_json asset;
+  asset["pointers"] = std::move(list);
+  return asset.dump(1);
 }
 
 std::optional<LightPathPointsSaver> LightPathPointsSaver::FromJson(const std::string& text) {

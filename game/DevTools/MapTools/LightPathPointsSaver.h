@@ -25,4 +25,7 @@ class LightPathPointsSaver {
   static std::optional<LightPathPointsSaver> FromJson(const std::string& text);
 };
 
+// The double whose shortest text is the float's: -14.4f is written -14.4.
+double ShortestDecimal(float value);
+
 }  // namespace game::DevTools

@@ -1,5 +1,6 @@
 #include "DevTools/Recorder/RecordingText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -7,6 +8,7 @@ namespace game::DevTools {
 
 RecordingText::RecordingText(std::string_view text) : _text(text) {
   const std::string_view all(_text);
+  _lines.reserve(static_cast<size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
   size_t start = 0;
   while (start <= all.size()) {
     size_t end = all.find('\n', start);

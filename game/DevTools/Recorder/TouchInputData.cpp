@@ -6,19 +6,21 @@
 namespace game::DevTools {
 
 void TouchInputData::Parse(RecordingText& reader) {
-  std::string_view raw = reader.ReadLine();
-  // Line ends, braces and quotes go.
-  std::string line;
-  line.reserve(raw.size());
-  for (char c : raw)
-    if (c != '\r' && c != '\n' && c != '{' && c != '}' && c != '"') line += c;
+  const std::string_view line = reader.ReadLine();
+  // "{x:y:z}": braces and quotes around each number go.
+  auto framing = [](char c) { return c == '\r' || c == '\n' || c == '{' || c == '}' || c == '"'; };
+  auto number = [&framing](std::string_view part) {
+    while (!part.empty() && framing(part.front())) part.remove_prefix(1);
+    while (!part.empty() && framing(part.back())) part.remove_suffix(1);
+    return RecordingText::ParseFloat(part);
+  };
   // x, y, z as far as they are numbers; the rest stays 0.
   float values[3] = {0, 0, 0};
   size_t start = 0;
   for (int i = 0; i < 3 && start <= line.size(); ++i) {
     size_t end = line.find(':', start);
-    if (end == std::string::npos) end = line.size();
-    std::optional<float> value = RecordingText::ParseFloat(std::string_view(line).substr(start, end - start));
+    if (end == std::string_view::npos) end = line.size();
+    std::optional<float> value = number(line.substr(start, end - start));
     if (!value) break;
     values[i] = *value;
     start = end + 1;
