@@ -472,7 +472,7 @@ void ConsoleActivator::Build() {
   const std::vector<ButtonSpec> specs = PageButtons();
   const float count = static_cast<float>(std::max<size_t>(specs.size(), 1));
   const float height = (kPanelHeight - kSpacing * (count - 1)) / count;
-  for (const ButtonSpec& spec : specs) AddButton(buttons->GetTransform(), spec, kPanelWidth, height);
+  for (const ButtonSpec& entry : specs) AddButton(buttons->GetTransform(), entry, kPanelWidth, height);
 }
 
 void ConsoleActivator::AddLanguageButtons(engine::GameObject* root) {
@@ -505,18 +505,18 @@ void ConsoleActivator::AddLanguageButtons(engine::GameObject* root) {
   row->SetActive(true);
 }
 
-engine::GameObject* ConsoleActivator::AddButton(engine::Transform* parent, const ButtonSpec& spec, float width,
+engine::GameObject* ConsoleActivator::AddButton(engine::Transform* parent, const ButtonSpec& entry, float width,
                                                 float height) {
-  engine::GameObject* go = engine::GameObject::CreateWithRect(spec.label, parent);
+  engine::GameObject* go = engine::GameObject::CreateWithRect(entry.label, parent);
   auto* image = go->AddComponent<engine::Image>();
   auto rounded = std::make_shared<engine::Material>("RoundedCorners");
   rounded->SetVector("_WidthHeightRadius", engine::Vector4(width, height, 10, 10));
   image->SetMaterial(rounded);
   image->SetColor(engine::Color(46 / 255.0f, 168 / 255.0f, 229 / 255.0f, 233 / 255.0f));
   auto* button = go->AddComponent<engine::Button>();
-  if (std::function<void()> action = spec.action) button->OnClick().AddListener([action] { action(); });
-  engine::Text* label = AddLabel(go, spec.label);
-  if (spec.label == "SaveToDropbox") _txtDropboxLabel = label;
+  if (std::function<void()> action = entry.action) button->OnClick().AddListener([action] { action(); });
+  engine::Text* label = AddLabel(go, entry.label);
+  if (entry.label == "SaveToDropbox") _txtDropboxLabel = label;
   return go;
 }
 

@@ -112,7 +112,7 @@ class ConsoleActivator : public engine::Component {
   void DestroyOverlay();
   std::vector<ButtonSpec> PageButtons();
   // A button of the overlay; an empty action leaves its clicks to a listener.
-  engine::GameObject* AddButton(engine::Transform* parent, const ButtonSpec& spec, float width, float height);
+  engine::GameObject* AddButton(engine::Transform* parent, const ButtonSpec& entry, float width, float height);
   void AddLanguageButtons(engine::GameObject* root);
   void Command(const std::string& name, bool hide = false);
   void CommandWithArg(const std::string& name, std::vector<std::string> args, bool hide);
