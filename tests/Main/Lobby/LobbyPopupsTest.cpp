@@ -510,7 +510,7 @@ TEST_F(LobbyPopups, WithoutAnUnlimitedPackTheErrorIsLoggedAndTheRestWorks) {
   ASSERT_TRUE(WaitForWindow(WindowPopUp::GiftCollectPopup)) << "the life is shown as a gift";
   Windows()->Close(WindowPopUp::GiftCollectPopup);
   ASSERT_TRUE(WaitClosed(WindowPopUp::GiftCollectPopup));
-  Frames(30);
+  Frames(180);  // the life's flight to the HUD lands
   SetGems(20);
   ASSERT_TRUE(Tap(std::string(kMoreLives) + "Main/Buttons/Refill"));
   ASSERT_TRUE(WaitClosed(WindowPopUp::MoreLives));
