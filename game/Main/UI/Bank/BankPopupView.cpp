@@ -1,5 +1,6 @@
 #include "Main/UI/Bank/BankPopupView.h"
 
+#include "Main/UI/Bank/BankPopupAnimator.h"
 #include "Main/UI/CurrencyView.h"
 #include "Main/UI/TextOverride.h"
 #include "Main/UI/Windows/TabItemView.h"
@@ -40,6 +41,10 @@ void BankPopupView::OnComponentDisabled() {
   for (size_t i = 0; i < 2; ++i)
     if (engine::Transform* button = Button(i)) engine::Tweens::Kill(button, true);
   BaseWindowView::OnComponentDisabled();
+}
+
+std::unique_ptr<WindowPopupAnimator> BankPopupView::CreateAnimator() {
+  return std::make_unique<BankPopupAnimator>(this, this, _moveableObjects);
 }
 
 engine::Transform* BankPopupView::Button(size_t i) const {

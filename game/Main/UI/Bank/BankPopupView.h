@@ -61,6 +61,8 @@ class BankPopupView : public BaseWindowView<BankInput>, public IWindowWithTabs {
  protected:
   void Awake() override;
   void OnComponentDisabled() override;
+  // The bank's own fade and slide (BankPopupAnimator.h).
+  std::unique_ptr<WindowPopupAnimator> CreateAnimator() override;
 
  private:
   // The buttons' local offset of kDistance world units.

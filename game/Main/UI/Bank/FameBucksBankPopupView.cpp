@@ -1,5 +1,6 @@
 #include "Main/UI/Bank/FameBucksBankPopupView.h"
 
+#include "Main/UI/Bank/BankPopupAnimator.h"
 #include "Main/UI/ComponentPoolFactory.h"
 #include "Main/UI/CurrencyView.h"
 #include "Main/UI/TextOverride.h"
@@ -35,6 +36,10 @@ void FameBucksBankPopupView::SetBankMoreViews(float width) {
 void FameBucksBankPopupView::OnModelChanged(FameBucksPopupModel* model) {
   if (engine::Object::IsAlive(_txtTitle)) _txtTitle->SetText(model->LocalizationTitle);
   if (engine::Object::IsAlive(_txtComingSoon)) _txtComingSoon->SetText(model->LocalizationComingSoon);
+}
+
+std::unique_ptr<WindowPopupAnimator> FameBucksBankPopupView::CreateAnimator() {
+  return std::make_unique<BankPopupAnimator>(this, this, _moveableObjects);
 }
 
 }  // namespace game

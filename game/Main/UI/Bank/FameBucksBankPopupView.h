@@ -39,6 +39,8 @@ class FameBucksBankPopupView : public BaseWindowViewWithModel<FameBucksPopupMode
 
  protected:
   void OnModelChanged(FameBucksPopupModel* model) override;
+  // The bank's own fade and slide (BankPopupAnimator.h).
+  std::unique_ptr<WindowPopupAnimator> CreateAnimator() override;
 
  private:
   engine::Transform* _bankContent = nullptr;

@@ -125,6 +125,51 @@ TEST_F(BankPopupTest, TheGemsTabPagesAndPricesInEnglishAndGerman) {
   }
 }
 
+// The bank fades in and out without scaling; its tab buttons wait up out of
+// sight while it opens, drop in after the base duration and rise again on
+// closing; the close ends after the base duration.
+TEST_F(BankPopupTest, TheBankFadesInAndOutWhileItsTabButtonsDropInAndRise) {
+  auto* bank = Bank();
+  Record();
+  const float opened = engine::Time::GameTime();
+  windows->Open(WindowPopUp::BankPopUp);
+  ASSERT_NE(bank->View(), nullptr);
+  auto* group = bank->View()->GetGameObject()->GetComponent<engine::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  auto* transform = bank->View()->GetTransform();
+  EXPECT_FALSE(bank->View()->IsAnimating()) << "the opening reports its end at once";
+  RunUntil(opened, 0.15f);
+  EXPECT_NEAR(group->Alpha(), 0.5f, 0.06f) << "half way through the 0.3 s fade";
+  EXPECT_FLOAT_EQ(transform->LocalScale().x, 1.0f) << "the bank does not scale";
+  EXPECT_GT(TabHeight("Gems"), 900.0f) << "the tabs wait up out of sight";
+  EXPECT_GT(TabHeight("Boosters"), 900.0f);
+  ASSERT_TRUE(renderer->SaveScreenshot(std::string(PD_TEST_DATA_DIR) + "/../bank_opening_mid.png"));
+  RunUntil(opened, 0.28f);
+  EXPECT_GT(TabHeight("Gems"), 900.0f) << "they drop only after the base duration";
+  RunUntil(opened, 0.32f);
+  EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+  RunUntil(opened, 0.55f);
+  EXPECT_NEAR(TabHeight("Gems"), 0.0f, 0.5f) << "the active tab at its rest height";
+  EXPECT_GT(TabHeight("Boosters"), 10.0f);
+  EXPECT_LT(TabHeight("Boosters"), 100.0f);
+  ASSERT_TRUE(renderer->SaveScreenshot(std::string(PD_TEST_DATA_DIR) + "/../bank_opening_end.png"));
+  const float boosters = TabHeight("Boosters");
+
+  const float closing = engine::Time::GameTime();
+  journal.clear();
+  windows->Close(WindowPopUp::BankPopUp);
+  RunUntil(closing, 0.1f);
+  EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << "the fade out waits half the base duration";
+  EXPECT_NEAR(TabHeight("Gems"), 500.0f, 100.0f) << "the tabs rise linearly over 0.2 s";
+  EXPECT_NEAR(TabHeight("Boosters"), boosters + 500.0f, 100.0f);
+  RunUntil(closing, 0.225f);
+  EXPECT_NEAR(group->Alpha(), 0.5f, 0.12f);
+  EXPECT_FLOAT_EQ(transform->LocalScale().x, 1.0f);
+  EXPECT_EQ(journal.find("CLOSE:"), std::string::npos) << "still closing: " << journal;
+  RunUntil(closing, 0.35f);
+  EXPECT_NE(journal.find("CLOSE:BankPopUp"), std::string::npos) << journal;
+}
+
 TEST_F(BankPopupTest, TheFameBucksBankShowsItsPacksThenFadesItsComingSoonPanelInAfterThem) {
   auto* bank = dynamic_cast<game::FameBucksBaseBankPopupMediator*>(
       windows->GetMediatorByWindowType(WindowPopUp::FameBucksBankPopup));
@@ -134,6 +179,11 @@ TEST_F(BankPopupTest, TheFameBucksBankShowsItsPacksThenFadesItsComingSoonPanelIn
     localization->SetLocalization(language, false);
     windows->Open(WindowPopUp::FameBucksBankPopup);
     Frame(2);
+    auto* group = bank->View()->GetGameObject()->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_GT(group->Alpha(), 0.0f) << "the bank's own fade in";
+    EXPECT_LT(group->Alpha(), 0.2f);
+    EXPECT_FLOAT_EQ(bank->View()->GetTransform()->LocalScale().x, 1.0f) << "without scaling";
     const auto& views = bank->Pages().Views();
     ASSERT_EQ(views.size(), 3u);
     EXPECT_EQ(views[0]->Model()->Price, "EUR 1.99");

@@ -11,6 +11,7 @@
 #include "Main/Managers/BoosterManager/BoosterManager.h"
 #include "Main/Managers/BoosterManager/IBoosterPresenter.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
+#include "Main/Managers/PurchaseDealBoostersManager/PurchaseDealBoostersManager.h"
 #include "Main/Managers/StorageManager/StorageManager.h"
 #include "Main/UI/BoosterModel.h"
 #include "Main/UI/Popups/BuyBooster/BuyBoosterPopupMediator.h"
@@ -22,6 +23,17 @@ using game::BoosterType;
 using game::BuyType;
 using game::EntityType;
 using game::WindowPopUp;
+
+// The one-booster deal offered for the boosters listed, every query noted.
+class BoosterDealDouble : public game::PurchaseDealBoostersManager {
+ public:
+  bool CanShowHud(int price, BoosterType type) override {
+    asked.push_back(engine::EnumName(type) + "@" + std::to_string(price));
+    return offered == type;
+  }
+  BoosterType offered = BoosterType::None;
+  std::vector<std::string> asked;
+};
 
 class BuyBoosterPopup : public shoptest::ShopFlow {
  protected:
@@ -118,10 +130,11 @@ TEST_F(BuyBoosterPopup, APurchaseFliesTheBoosterAndBeforeALevelChoosesIt) {
 TEST_F(BuyBoosterPopup, TooFewGemsAndTheGemsPanelLeadToTheBankAndTheCountFollowsTheStore) {
   ReachTheLobby();
   SetGems(10);
-  Open(EntityType::HelpingHand, BuyType::InLobby);
   Clear();
+  Open(EntityType::HelpingHand, BuyType::InLobby);
   ASSERT_TRUE(Tap(std::string(kPopup) + "Buttons/Buy/BtnBuy"));
   EXPECT_TRUE(FramesUntil([this] { return Windows()->IsOpen(WindowPopUp::BankPopUp); }, 60));
+  EXPECT_FALSE(Logged("PurchaseDealBoostersManager")) << "the deal's stand-in is never asked";
   EXPECT_EQ(Count(EntityType::Gems), 10) << "nothing spent";
   EXPECT_TRUE(Windows()->IsOpen(WindowPopUp::BuyBooster)) << "the popup stays behind the bank";
   Get<game::StorageManager>()->AddGems(100);  // as a purchase in the bank would
@@ -162,6 +175,42 @@ TEST_F(BuyBoosterPopup, ABoosterWithoutABankRowIsNotSoldAndTheSlotsOpenThePopup)
   EXPECT_EQ(Model()->Type, BoosterType::DoubleCoins);
   EXPECT_EQ(Model()->Count, 3);
   CloseAll();
+}
+
+// Short of gems, the deal when it is offered for the booster at the popup's
+// price (its popup opens with the booster), else the bank.
+TEST_F(BuyBoosterPopup, TooFewGemsOpenTheBoosterDealWhileItIsOffered) {
+  ReachTheLobby();
+  SetGems(10);
+  auto deals = std::make_shared<BoosterDealDouble>();
+  deals->offered = BoosterType::HelpingHand;
+  Context().InstallByType<game::PurchaseDealBoostersManager>(deals);
+  Windows()->ReplaceMediator(WindowPopUp::BuyBooster, std::make_shared<game::BuyBoosterPopupMediator>());
+  struct Case {
+    EntityType booster;
+    BuyType type;
+    const char* asked;
+    bool deal;
+  };
+  const Case cases[] = {
+      {EntityType::HelpingHand, BuyType::InLobby, "HelpingHand@30", true},
+      {EntityType::HelpingHand, BuyType::InGame, "HelpingHand@600", true},
+      {EntityType::BurnProofer, BuyType::InLobby, "BurnProofer@30", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    Open(c.booster, c.type);
+    deals->asked.clear();
+    Clear();
+    ASSERT_TRUE(Tap(std::string(kPopup) + "Buttons/Buy/BtnBuy"));
+    Frames(30);
+    EXPECT_EQ(deals->asked, std::vector<std::string>{c.asked});
+    EXPECT_EQ(Logged("Open PurchaseDealBoostersWindow"), c.deal);
+    EXPECT_EQ(Windows()->IsOpen(WindowPopUp::BankPopUp), !c.deal);
+    EXPECT_EQ(Count(EntityType::Gems), 10) << "nothing spent";
+    EXPECT_TRUE(Windows()->IsOpen(WindowPopUp::BuyBooster));
+    CloseAll();
+  }
 }
 
 }  // namespace

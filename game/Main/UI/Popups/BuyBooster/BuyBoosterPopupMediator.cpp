@@ -1,9 +1,12 @@
 #include "Main/UI/Popups/BuyBooster/BuyBoosterPopupMediator.h"
 
+#include <typeinfo>
+
 #include "LogLib/Log.h"
 #include "Main/Config/GameConfig.h"
 #include "Main/Core/Channel.h"
 #include "Main/Core/Entity.h"
+#include "Main/Core/PendingService.h"
 #include "Main/Managers/BoosterManager/BoosterManager.h"
 #include "Main/Managers/LocalizationManager/LocalizationManager.h"
 #include "Main/Managers/OfflineModeManager/OfflineModeManager.h"
@@ -90,8 +93,11 @@ void BuyBoosterPopupMediator::Hide() {
 }
 
 bool BuyBoosterPopupMediator::CanOfferDeal() const {
-  return _model != nullptr && _purchaseDealBoostersManager != nullptr &&
-         _purchaseDealBoostersManager->CanShowHud(_model->Price, _model->Type);
+  if (_model == nullptr || _purchaseDealBoostersManager == nullptr) return false;
+  // The stand-in itself (not a subclass standing a deal in) is never asked.
+  const bool standIn = dynamic_cast<const PendingService*>(_purchaseDealBoostersManager) != nullptr &&
+                       typeid(*_purchaseDealBoostersManager) == typeid(PurchaseDealBoostersManager);
+  return !standIn && _purchaseDealBoostersManager->CanShowHud(_model->Price, _model->Type);
 }
 
 void BuyBoosterPopupMediator::OnEntityChanged(EntityType type) {

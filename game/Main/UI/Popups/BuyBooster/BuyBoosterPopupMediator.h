@@ -11,7 +11,8 @@
 // booster flies to the HUD, before a level it is also chosen for the level,
 // and the popup closes. Short of gems: the one-booster deal when it is
 // offered for this price, else the bank (the running deal first); the popup
-// stays. A booster with no bank row is not sold: a warning and the popup
+// stays. While the deal service is its stand-in the popup does not ask it.
+// A booster with no bank row is not sold: a warning and the popup
 // closes. The gems count follows the store.
 //
 // Injected: GameConfig, StorageManager, SpriteManager, LocalizationManager,

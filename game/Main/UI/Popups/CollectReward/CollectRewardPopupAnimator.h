@@ -14,7 +14,7 @@ class CollectRewardPopupAnimator : public WindowPopupAnimator {
 
   void DoScale(const engine::Vector3& source, const engine::Vector3& target) override;
 
- private:
+ protected:
   engine::Routine ShowRoutine();
   engine::Routine HideRoutine();
 };
