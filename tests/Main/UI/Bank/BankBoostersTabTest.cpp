@@ -73,6 +73,7 @@ TEST_F(BankBoostersTab, TheCardsAtLevelFiveALockedHintAPurchaseAndTooFewGems) {
   EXPECT_EQ(Count(EntityType::Gems), 10);
   ASSERT_TRUE(FramesUntil([this] { return Windows()->IsOpen(WindowPopUp::RewardsCollectPopup); }, 120));
   Windows()->Close(WindowPopUp::RewardsCollectPopup);
+  Frames(60);
   EXPECT_EQ(Count(EntityType::DoubleCoins), coins + 3) << "granted when the rewards popup is collected";
   EXPECT_TRUE(Windows()->IsOpen(WindowPopUp::BankPopUp)) << "the bank stays on its boosters tab";
   EXPECT_EQ(Bank()->CurrentTab(), BankTab::Boosters);
