@@ -153,7 +153,9 @@ TEST_F(OnlineStart, BadAnswersEndInTheErrorStateOrFallBackToDeviceTime) {
       return config;
     }();
     EXPECT_EQ(Reached("GameErrorState"), c.errorState);
-    if (!c.errorState) EXPECT_FALSE(Logged("LoadTime ethernet date time :1/5/2026")) << "device time";
+    if (!c.errorState) {
+      EXPECT_FALSE(Logged("LoadTime ethernet date time :1/5/2026")) << "device time";
+    }
   }
 }
 
